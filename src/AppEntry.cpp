@@ -1,0 +1,37 @@
+#include "AppEntry.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "Main.h"
+#include "platform/Application.h"
+#include "platform/Assets.h"
+#include "platform/Lib.h"
+
+namespace tavrin {
+
+fl::WindowSpec AppEntry::window() {
+  return {1024, 600, 30.0, 0x000000,
+          fl::Lib::HARDWARE | fl::Lib::RESIZABLE | fl::Lib::VSYNC | fl::Lib::ALLOW_SHADERS,
+          "Vestrel Vudev"};
+}
+
+void AppEntry::main() {
+  fl::Lib::setPackage(COMPANY, FILE, PACKAGE, VERSION);
+  const fl::WindowSpec spec = window();
+  fl::Lib::create(start, spec.width, spec.height, spec.frameRate, spec.background, spec.flags, spec.title);
+}
+
+void AppEntry::start() {
+  if (fl::Stage* stage = fl::Lib::current().stage()) {
+    stage->setAlign(fl::StageAlign::TopLeft);
+    stage->setScaleMode(fl::StageScaleMode::NoScale);
+  }
+  // The assets lie beside the executable; start from elsewhere still works with the old folder.
+  std::error_code ignored;
+  std::filesystem::current_path(fl::Lib::programFolder(), ignored);
+  fl::Assets::initialize(".");
+  Main::main();
+}
+
+}  // namespace tavrin

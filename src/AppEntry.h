@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/WindowSpec.h"
+
+namespace tavrin {
+
+// The program's fixed configuration and its way from the process entry to the first frame.
+class AppEntry {
+ public:
+  static constexpr const char* COMPANY = "Tavrin Games";
+  static constexpr const char* FILE = "Vestrel";
+  static constexpr const char* PACKAGE = "com.tavrin.Vestrel";
+  static constexpr const char* VERSION = "1.0.22";
+
+  // Sets the package information, opens the window and runs until the program ends.
+  static void main();
+  // The window the program asks for.
+  static fl::WindowSpec window();
+  // Called once the window and its stage exist.
+  static void start();
+};
+
+}  // namespace tavrin

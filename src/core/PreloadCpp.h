@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Bitmap.h"
+#include "platform/Sprite.h"
+
+namespace tavrin::core {
+
+// The loading screen: the embedded picture stretched over the screen by sx and sy.
+class PreloadCpp : public fl::Sprite {
+ public:
+  PreloadCpp(double sx, double sy);
+
+  std::shared_ptr<fl::Bitmap> _back;
+};
+
+}  // namespace tavrin::core

@@ -1,0 +1,136 @@
+#include "game/Game.h"
+
+#include <chrono>
+
+#include "core/Globals.h"
+#include "core/Tools.h"
+#include "game/Config.h"
+#include "game/themes/ThemeFactory.h"
+#include "platform/Assets.h"
+#include "platform/Lib.h"
+
+namespace tavrin::game {
+
+using core::Globals;
+
+std::shared_ptr<Game> Game::create() {
+  std::shared_ptr<Game> game(new Game());
+  game->construct();
+  return game;
+}
+
+Game::Game() = default;
+
+Game::~Game() {
+  if (_initTimer) _initTimer->stop();
+  if (auto stage = _listenedStage.lock()) {
+    stage->removeEventListener(fl::Event::FOCUS_OUT, this);
+    stage->removeEventListener(fl::Event::FOCUS_IN, this);
+    stage->removeEventListener(fl::Event::EXITING, this);
+  }
+}
+
+void Game::construct() {
+  Globals::init();
+  Globals::set("game", std::static_pointer_cast<Game>(shared_from_this()));
+  core::Tools::init();
+  core::Tools::seed(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+  Config::init();
+  _preload = std::make_shared<core::PreloadCpp>(Config::SCALEX, Config::SCALEY);
+  addChild(_preload);
+  std::weak_ptr<Game> self = std::static_pointer_cast<Game>(shared_from_this());
+  _initTimer = fl::Timer::delay(
+      [self] {
+        if (auto game = self.lock()) game->init();
+      },
+      INIT_DELAY_MS);
+  // Closing the window is a way out from the first frame on.
+  if (auto* stage = fl::Lib::current().stage()) {
+    _listenedStage = std::static_pointer_cast<fl::Stage>(stage->shared_from_this());
+    stage->addEventListener(fl::Event::EXITING, this, [this](fl::Event&) { onExit(); });
+  }
+}
+
+void Game::init() {
+  _param = std::make_shared<core::Param>();
+  _save = Save::create();
+  setMouseEnabled(false);
+  std::weak_ptr<Game> self = std::static_pointer_cast<Game>(shared_from_this());
+  fl::Assets::loadLibrary(Config::IMGPATH, [self] {
+    if (auto game = self.lock()) game->onSwfLoaded();
+  });
+}
+
+void Game::onSwfLoaded() {
+  initSounds();
+  createTheme(_save->_data.theme.value_or(""));
+  if (auto stage = _listenedStage.lock()) {
+    stage->addEventListener(fl::Event::FOCUS_OUT, this, [this](fl::Event&) { onPause(); });
+    stage->addEventListener(fl::Event::FOCUS_IN, this, [this](fl::Event&) { onResume(); });
+  }
+  removeChild(_preload);
+  _deact = 0;
+  _past = _now = std::int64_t(fl::Lib::getTimer());
+}
+
+void Game::initSounds() {
+  _sndMan = &core::SoundMan::self();
+  const double sound = _save->_data.sound.value_or(0);
+  const double music = _save->_data.music.value_or(0);
+  _sndMan->_soundOnOff = sound > 0 ? 1 : -1;
+  _sndMan->_musicOnOff = music > 0 ? 1 : -1;
+  _sndMan->setSoundVol(core::Tools::absFloat(sound));
+  _sndMan->setMusicVol(core::Tools::absFloat(music));
+  for (const char* file : {"click.ogg", "select.ogg", "move.ogg", "nomove.ogg", "line.ogg",
+                           "levelup.ogg", "end.ogg", "tavrin.ogg"}) {
+    _sndMan->load(file, "sounds");
+  }
+}
+
+void Game::update() {
+  if (_deact != 0) return;
+  _now = std::int64_t(fl::Lib::getTimer());
+  _tick = _now - _past;
+  _past = _now;
+  fl::Sprite& root = fl::Lib::current();
+  _param->init(int(_tick), root.mouseX(), root.mouseY());
+  if (_theme) _theme->update(*_param);
+}
+
+void Game::createTheme(const std::string& id) {
+  if (_theme && _theme->_id == id) return;
+  if (_theme) {
+    _sndMan->stopMusic();
+    removeChild(_theme);
+  }
+  _theme = themes::ThemeFactory::create(id, *_sndMan);
+  restartMusic();
+  if (_theme) addChildAt(_theme, 0);
+}
+
+void Game::restartMusic() { _sndMan->playMusic(core::SoundMan::MUSIC_LOOPS); }
+
+void Game::onPause() {
+  _deact = 1;
+  if (_sndMan != nullptr) _sndMan->stopMusic();
+  if (_state == Globals::STATE_PLAY) {
+    _save->save();
+    _state = Globals::STATE_PAUSE_TEMP;
+  }
+}
+
+void Game::onResume() {
+  _now = std::int64_t(fl::Lib::getTimer());
+  _tick = _now - _past;
+  _past = _now;
+  restartMusic();
+  _deact = 0;
+  if (_state == Globals::STATE_PAUSE_TEMP) _state = Globals::STATE_PLAY;
+}
+
+void Game::onExit() {
+  if (_state == Globals::STATE_PLAY) onPause();
+  if (_save) _save->save();
+}
+
+}  // namespace tavrin::game

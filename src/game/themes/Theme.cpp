@@ -1,0 +1,11 @@
+#include "game/themes/Theme.h"
+
+namespace tavrin::game::themes {
+
+Theme::Theme(const std::string& imageId, const std::string& xmlId) {
+  _tm = std::make_shared<core::TileMan>(imageId, xmlId);
+  setMouseEnabled(false);
+  setMouseChildren(false);
+}
+
+}  // namespace tavrin::game::themes

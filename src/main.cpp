@@ -1,0 +1,14 @@
+#include <exception>
+
+#include "AppEntry.h"
+#include "platform/Lib.h"
+
+int main() {
+  try {
+    tavrin::AppEntry::main();
+  } catch (const std::exception& e) {
+    fl::Lib::showError("Error", e.what());
+    return -1;
+  }
+  return 0;
+}

@@ -1,0 +1,127 @@
+#include "platform/Application.h"
+
+#include <SDL.h>
+
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/AudioDevice.h"
+#include "platform/KeyboardEvent.h"
+#include "platform/RenderContext.h"
+
+namespace fl {
+
+Application::Application(std::unique_ptr<Backend> backend, const WindowSpec& spec)
+    : backend_(std::move(backend)), spec_(spec), stage_(std::make_shared<Stage>()),
+      root_(std::make_shared<Sprite>()), pointer_(*stage_) {
+  if (current_ != nullptr) throw std::logic_error("only one application runs at a time");
+  backend_->open(spec_);
+  current_ = this;
+  int w = 0, h = 0;
+  backend_->outputSize(w, h);
+  stage_->setSize(w, h);
+  stage_->setFrameRate(spec_.frameRate);
+  stage_->setDisplayStateHandler([this](StageDisplayState state) {
+    const bool ok = backend_->setFullScreen(state != StageDisplayState::Normal);
+    int width = 0, height = 0;
+    backend_->outputSize(width, height);
+    stage_->setSize(width, height);
+    return ok;
+  });
+  stage_->addChild(root_);
+  AudioDevice::open();
+}
+
+Application::~Application() {
+  AudioDevice::close();
+  current_ = nullptr;
+}
+
+template <class F>
+void Application::guarded(const char* what, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    std::cerr << "vestrel: error in " << what << ": " << e.what() << '\n';
+  }
+}
+
+void Application::run() {
+  const double period = 1000.0 / (spec_.frameRate > 0 ? spec_.frameRate : 30.0);
+  double due = double(backend_->now());
+  while (!exiting_) {
+    frame();
+    due += period;
+    const double now = double(backend_->now());
+    // After a stall, start pacing afresh instead of racing to catch up.
+    if (now > due + period) due = now;
+    backend_->waitUntil(std::uint64_t(due));
+  }
+}
+
+void Application::frame() {
+  std::vector<InputEvent> input;
+  backend_->poll(input);
+  for (const InputEvent& e : input) guarded("input", [&] { deliver(e); });
+  guarded("a timer", [&] { timers_.fireDue(backend_->now()); });
+  guarded("a frame", [&] {
+    Event enterFrame(Event::ENTER_FRAME);
+    stage_->dispatchEvent(enterFrame);
+  });
+  backend_->setHandCursor(pointer_.wantsHandCursor());
+  render();
+}
+
+void Application::exit() {
+  if (exiting_) return;
+  exiting_ = true;
+  guarded("exiting", [&] {
+    Event event(Event::EXITING);
+    stage_->dispatchEvent(event);
+  });
+}
+
+void Application::deliver(const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::Quit:
+      exit();
+      break;
+    case InputEvent::Kind::FocusIn:
+    case InputEvent::Kind::FocusOut: {
+      Event event(e.kind == InputEvent::Kind::FocusIn ? Event::FOCUS_IN : Event::FOCUS_OUT);
+      stage_->dispatchEvent(event);
+      break;
+    }
+    case InputEvent::Kind::Resize: {
+      stage_->setSize(e.value, e.height);
+      Event event(Event::RESIZE);
+      stage_->dispatchEvent(event);
+      break;
+    }
+    case InputEvent::Kind::KeyDown:
+    case InputEvent::Kind::KeyUp: {
+      KeyboardEvent event(e.kind == InputEvent::Kind::KeyDown ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP,
+                          unsigned(e.value));
+      stage_->dispatchEvent(event);
+      break;
+    }
+    default:
+      pointer_.handle(e);
+      break;
+  }
+}
+
+void Application::render() {
+  SDL_Renderer* renderer = backend_->renderer();
+  if (renderer == nullptr) return;
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, (spec_.background >> 16) & 0xFF, (spec_.background >> 8) & 0xFF,
+                         spec_.background & 0xFF, 0xFF);
+  SDL_RenderClear(renderer);
+  RenderContext context(renderer, backend_->softwareRenderer());
+  stage_->render(context, Matrix{}, 1.0);
+  lastDrawCalls_ = context.drawCalls();
+  backend_->present();
+}
+
+}  // namespace fl

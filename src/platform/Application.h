@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/Backend.h"
+#include "platform/PointerInput.h"
+#include "platform/Sprite.h"
+#include "platform/Stage.h"
+#include "platform/TimerQueue.h"
+
+namespace fl {
+
+// The running program: window, stage and root, the frame loop paced at the requested rate,
+// the clock, the timers and the delivery of input between frames.
+class Application {
+ public:
+  Application(std::unique_ptr<Backend> backend, const WindowSpec& spec);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // The application being run, or null.
+  static Application* current() { return current_; }
+
+  Stage& stage() { return *stage_; }
+  // The root display object the program adds its content to.
+  const std::shared_ptr<Sprite>& root() const { return root_; }
+  Backend& backend() { return *backend_; }
+  TimerQueue& timers() { return timers_; }
+  // Milliseconds since the window opened.
+  std::uint64_t getTimer() { return backend_->now(); }
+
+  // Frames until the program is asked to end.
+  void run();
+  // One frame: input, due timers, "enterFrame", drawing.
+  void frame();
+  // Ends the loop after the current frame; "exiting" goes to the stage first, once.
+  void exit();
+  bool exiting() const { return exiting_; }
+  int lastDrawCalls() const { return lastDrawCalls_; }
+
+ private:
+  void deliver(const InputEvent& event);
+  void render();
+  // A failing listener is reported and the program goes on.
+  template <class F>
+  void guarded(const char* what, F&& f);
+
+  static inline Application* current_ = nullptr;
+  std::unique_ptr<Backend> backend_;
+  WindowSpec spec_;
+  std::shared_ptr<Stage> stage_;
+  std::shared_ptr<Sprite> root_;
+  TimerQueue timers_;
+  PointerInput pointer_;
+  bool exiting_ = false;
+  int lastDrawCalls_ = 0;
+};
+
+}  // namespace fl

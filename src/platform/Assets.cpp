@@ -1,0 +1,129 @@
+#include "platform/Assets.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+namespace fl {
+namespace {
+
+struct Entry {
+  std::string path;
+  std::string type;
+};
+
+struct Registry {
+  std::filesystem::path base = ".";
+  std::map<std::string, Entry> files;
+  std::map<std::string, nlohmann::json> symbols;  // "library:symbol" -> description
+  std::map<std::string, std::shared_ptr<BitmapData>> bitmaps;
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+std::optional<nlohmann::json> readJson(const std::filesystem::path& path) {
+  const auto text = readFile(path);
+  if (!text) return std::nullopt;
+  auto parsed = nlohmann::json::parse(*text, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+  return parsed;
+}
+
+std::string stringOr(const nlohmann::json& object, const char* key, const std::string& fallback = "") {
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+}  // namespace
+
+bool Assets::initialize(const std::string& baseDir) {
+  reset();
+  Registry& r = registry();
+  r.base = baseDir;
+  const auto manifest = readJson(r.base / "manifest");
+  const auto list = manifest ? manifest->find("assets") : nlohmann::json::const_iterator{};
+  if (!manifest || list == manifest->end() || !list->is_array()) {
+    std::cerr << "vestrel: the asset list " << (r.base / "manifest") << " is missing or unreadable\n";
+    return false;
+  }
+  for (const auto& item : *list) {
+    if (!item.is_object()) continue;
+    const std::string id = stringOr(item, "id");
+    if (!id.empty()) r.files[id] = {stringOr(item, "path", id), stringOr(item, "type")};
+  }
+  return true;
+}
+
+bool Assets::loadLibrary(const std::string& name, const std::function<void()>& onComplete) {
+  Registry& r = registry();
+  const auto description = readJson(r.base / "libraries" / (name + ".json"));
+  const auto symbols = description ? description->find("symbols") : nlohmann::json::const_iterator{};
+  if (!description || symbols == description->end() || !symbols->is_object()) {
+    std::cerr << "vestrel: the image library '" << name << "' has no readable description\n";
+    return false;
+  }
+  for (const auto& [symbol, definition] : symbols->items()) {
+    if (definition.is_object()) r.symbols[name + ":" + symbol] = definition;
+  }
+  if (onComplete) onComplete();
+  return true;
+}
+
+bool Assets::exists(const std::string& id) {
+  return registry().files.count(id) != 0 || registry().symbols.count(id) != 0;
+}
+
+std::optional<std::string> Assets::getPath(const std::string& id) {
+  const Registry& r = registry();
+  if (const auto file = r.files.find(id); file != r.files.end()) return (r.base / file->second.path).string();
+  if (const auto symbol = r.symbols.find(id); symbol != r.symbols.end()) {
+    const std::string path = stringOr(symbol->second, "path");
+    if (!path.empty()) return (r.base / path).string();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Assets::getText(const std::string& id) {
+  const auto path = getPath(id);
+  return path ? readFile(*path) : std::nullopt;
+}
+
+std::shared_ptr<BitmapData> Assets::getBitmapData(const std::string& id, bool useCache) {
+  Registry& r = registry();
+  if (useCache) {
+    if (const auto cached = r.bitmaps.find(id); cached != r.bitmaps.end()) return cached->second;
+  }
+  const auto path = getPath(id);
+  auto bitmap = path ? BitmapData::fromFile(*path) : nullptr;
+  if (bitmap && useCache) r.bitmaps[id] = bitmap;
+  return bitmap;
+}
+
+std::shared_ptr<Sound> Assets::getSound(const std::string& id) {
+  const auto file = registry().files.find(id);
+  if (file == registry().files.end()) return nullptr;
+  return Sound::fromFile((registry().base / file->second.path).string(), file->second.type == "MUSIC");
+}
+
+const nlohmann::json* Assets::getSymbol(const std::string& id) {
+  const auto symbol = registry().symbols.find(id);
+  return symbol == registry().symbols.end() ? nullptr : &symbol->second;
+}
+
+void Assets::reset() { registry() = Registry{}; }
+
+}  // namespace fl

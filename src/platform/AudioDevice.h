@@ -1,0 +1,16 @@
+#pragma once
+
+namespace fl {
+
+// The sound output. Without a sound card the game runs silent: sounds load and "play" quietly.
+class AudioDevice {
+ public:
+  static bool open();
+  static void close();
+  static bool isOpen() { return open_; }
+
+ private:
+  static inline bool open_ = false;
+};
+
+}  // namespace fl

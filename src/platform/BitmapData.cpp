@@ -1,0 +1,174 @@
+#include "platform/BitmapData.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <unordered_set>
+
+namespace fl {
+namespace {
+
+// Every live bitmap, so that textures can be freed before their renderer goes.
+std::unordered_set<BitmapData*>& liveBitmaps() {
+  static std::unordered_set<BitmapData*> live;
+  return live;
+}
+
+SDL_Surface* newSurface(int width, int height) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 0), std::max(height, 0), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+  if (s == nullptr) throw std::runtime_error(std::string("cannot make a bitmap: ") + SDL_GetError());
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+  return s;
+}
+
+}  // namespace
+
+BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillARGB)
+    : BitmapData(newSurface(width, height)) {
+  transparent_ = transparent;
+  fillRect(rect(), fillARGB);
+}
+
+BitmapData::BitmapData(SDL_Surface* surface)
+    : surface_(surface), width_(surface->w), height_(surface->h), transparent_(true) {
+  liveBitmaps().insert(this);
+}
+
+BitmapData::~BitmapData() {
+  dropTextures();
+  liveBitmaps().erase(this);
+  SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<BitmapData> BitmapData::fromBytes(const std::vector<unsigned char>& bytes) {
+  return fromBytes(bytes.data(), bytes.size());
+}
+
+std::shared_ptr<BitmapData> BitmapData::fromBytes(const unsigned char* data, std::size_t size) {
+  if (data == nullptr || size == 0) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  SDL_Surface* decoded = IMG_Load_RW(rw, 1);
+  if (decoded == nullptr) return nullptr;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(decoded);
+  if (converted == nullptr) return nullptr;
+  SDL_SetSurfaceBlendMode(converted, SDL_BLENDMODE_NONE);
+  return std::shared_ptr<BitmapData>(new BitmapData(converted));
+}
+
+std::shared_ptr<BitmapData> BitmapData::fromFile(const std::string& path) {
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  if (rw == nullptr) return nullptr;
+  const Sint64 size = SDL_RWsize(rw);
+  std::vector<unsigned char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+  const bool complete = !bytes.empty() && SDL_RWread(rw, bytes.data(), 1, bytes.size()) == bytes.size();
+  SDL_RWclose(rw);
+  return complete ? fromBytes(bytes) : nullptr;
+}
+
+const std::uint32_t* BitmapData::pixels() const {
+  return static_cast<const std::uint32_t*>(surface_->pixels);
+}
+
+std::uint32_t BitmapData::getPixel32(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  return pixels()[y * (surface_->pitch / 4) + x];
+}
+
+void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (!transparent_) argb |= 0xFF000000u;
+  static_cast<std::uint32_t*>(surface_->pixels)[y * (surface_->pitch / 4) + x] = argb;
+  changed();
+}
+
+void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
+  if (!transparent_) argb |= 0xFF000000u;
+  SDL_Rect area{int(std::floor(r.x)), int(std::floor(r.y)), int(r.width), int(r.height)};
+  SDL_FillRect(surface_, &area, argb);
+  changed();
+}
+
+void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point destPoint) {
+  SDL_Rect from{int(sourceRect.x), int(sourceRect.y), int(sourceRect.width), int(sourceRect.height)};
+  SDL_Rect to{int(destPoint.x), int(destPoint.y), 0, 0};
+  // A negative origin would shift the copy rather than clip it.
+  if (from.x < 0) {
+    to.x -= from.x;
+    from.w += from.x;
+    from.x = 0;
+  }
+  if (from.y < 0) {
+    to.y -= from.y;
+    from.h += from.y;
+    from.y = 0;
+  }
+  if (from.w <= 0 || from.h <= 0) return;
+  SDL_BlitSurface(source.surface_, &from, surface_, &to);
+  changed();
+}
+
+SDL_Texture* BitmapData::texture(SDL_Renderer* renderer) {
+  if (textureRenderer_ != renderer) dropTextures();
+  if (texture_ != nullptr && textureVersion_ == version_) return texture_;
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+  if (texture_ != nullptr) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  textureRenderer_ = renderer;
+  textureVersion_ = version_;
+  return texture_;
+}
+
+SDL_Texture* BitmapData::scaledTexture(SDL_Renderer* renderer, int width, int height, bool smooth) {
+  if (width <= 0 || height <= 0) return nullptr;
+  if (width == width_ && height == height_) return texture(renderer);
+  if (textureRenderer_ != renderer) dropTextures();
+  textureRenderer_ = renderer;
+  ++useClock_;
+  for (auto it = scaled_.begin(); it != scaled_.end(); ++it) {
+    if (it->width != width || it->height != height || it->smooth != smooth) continue;
+    if (it->version == version_) {
+      it->lastUse = useClock_;
+      return it->texture;
+    }
+    SDL_DestroyTexture(it->texture);
+    scaled_.erase(it);
+    break;
+  }
+  constexpr std::size_t kMaxScaledCopies = 4;
+  if (scaled_.size() >= kMaxScaledCopies) {
+    auto oldest = std::min_element(scaled_.begin(), scaled_.end(),
+                                   [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
+    SDL_DestroyTexture(oldest->texture);
+    scaled_.erase(oldest);
+  }
+  SDL_Surface* stretched = newSurface(width, height);
+  const int ok = smooth ? SDL_SoftStretchLinear(surface_, nullptr, stretched, nullptr)
+                        : SDL_SoftStretch(surface_, nullptr, stretched, nullptr);
+  SDL_Texture* made = ok == 0 ? SDL_CreateTextureFromSurface(renderer, stretched) : nullptr;
+  SDL_FreeSurface(stretched);
+  if (made == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  scaled_.push_back({made, width, height, smooth, version_, useClock_});
+  return made;
+}
+
+void BitmapData::dropTextures() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  for (auto& copy : scaled_) SDL_DestroyTexture(copy.texture);
+  scaled_.clear();
+  textureRenderer_ = nullptr;
+}
+
+void BitmapData::releaseTextures(SDL_Renderer* renderer) {
+  for (BitmapData* b : liveBitmaps()) {
+    if (b->textureRenderer_ == renderer) b->dropTextures();
+  }
+}
+
+}  // namespace fl

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/Sprite.h"
+
+namespace fl {
+
+// The program's entry to its runtime.
+class Lib {
+ public:
+  static constexpr unsigned FULLSCREEN = 1;
+  static constexpr unsigned BORDERLESS = 2;
+  static constexpr unsigned RESIZABLE = 4;
+  static constexpr unsigned HARDWARE = 8;
+  static constexpr unsigned VSYNC = 16;
+  static constexpr unsigned ALLOW_SHADERS = 128;
+
+  // The company and file name name the folder of the saved data.
+  static void setPackage(const std::string& company, const std::string& file,
+                         const std::string& packageName, const std::string& version);
+  // Opens the window, calls `start` once it exists, then runs frames until the program ends.
+  static void create(const std::function<void()>& start, int width, int height, double frameRate,
+                     std::uint32_t color, unsigned flags, const std::string& title);
+  // The root display object of the running program.
+  static Sprite& current();
+  // Milliseconds since the window opened.
+  static std::uint64_t getTimer();
+  // Ends the program after this frame ("exiting" is delivered first).
+  static void exit();
+
+  // The folder of the running executable (tests may point it elsewhere).
+  static std::string programFolder();
+  static void setProgramFolder(std::string folder);
+  // A message box, or stderr when there is no display.
+  static void showError(const std::string& title, const std::string& message);
+};
+
+}  // namespace fl

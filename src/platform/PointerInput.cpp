@@ -1,0 +1,73 @@
+#include "platform/PointerInput.h"
+
+#include "platform/MouseEvent.h"
+#include "platform/Sprite.h"
+#include "platform/Stage.h"
+
+namespace fl {
+namespace {
+
+constexpr int kWheelDeltaPerNotch = 3;
+
+}  // namespace
+
+std::shared_ptr<DisplayObject> PointerInput::targetAt(double x, double y) {
+  DisplayObject* target = stage_.hitTest({x, y}).target;
+  return target == nullptr ? nullptr : std::static_pointer_cast<DisplayObject>(target->shared_from_this());
+}
+
+void PointerInput::dispatch(const std::shared_ptr<DisplayObject>& target, const std::string& type,
+                            int delta) {
+  if (!target) return;
+  MouseEvent event(type, stage_.mouseX(), stage_.mouseY(), delta);
+  target->dispatchEvent(event);
+}
+
+void PointerInput::trackHover(const std::shared_ptr<DisplayObject>& target) {
+  auto previous = hovered_.lock();
+  if (previous == target) return;
+  hovered_ = target;
+  if (previous && previous->stage() != nullptr) dispatch(previous, MouseEvent::MOUSE_OUT);
+  dispatch(target, MouseEvent::MOUSE_OVER);
+}
+
+void PointerInput::handle(const InputEvent& event) {
+  stage_.setMousePosition(event.x, event.y);
+  const auto target = targetAt(event.x, event.y);
+  switch (event.kind) {
+    case InputEvent::Kind::MouseMove:
+      trackHover(target);
+      dispatch(target, MouseEvent::MOUSE_MOVE);
+      break;
+    case InputEvent::Kind::MouseDown:
+      trackHover(target);
+      pressed_ = target;
+      dispatch(target, MouseEvent::MOUSE_DOWN);
+      break;
+    case InputEvent::Kind::MouseUp: {
+      const auto pressed = pressed_.lock();
+      pressed_.reset();
+      dispatch(target, MouseEvent::MOUSE_UP);
+      if (pressed && pressed == target) dispatch(target, MouseEvent::CLICK);
+      break;
+    }
+    case InputEvent::Kind::MouseWheel:
+      dispatch(target, MouseEvent::MOUSE_WHEEL, event.value * kWheelDeltaPerNotch);
+      break;
+    default:
+      break;
+  }
+}
+
+bool PointerInput::wantsHandCursor() const {
+  for (auto node = hovered_.lock(); node; ) {
+    if (auto* sprite = dynamic_cast<const Sprite*>(node.get()); sprite != nullptr && sprite->buttonMode()) {
+      return node->stage() != nullptr;
+    }
+    auto* parent = node->parent();
+    node = parent == nullptr ? nullptr : std::static_pointer_cast<DisplayObject>(parent->shared_from_this());
+  }
+  return false;
+}
+
+}  // namespace fl

@@ -1,0 +1,62 @@
+#include "platform/Sound.h"
+
+#include <SDL_mixer.h>
+
+#include <climits>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/AudioDevice.h"
+
+namespace fl {
+Sound::~Sound() {
+  // The mixer may already be closed at exit; it freed what it played then.
+  if (!AudioDevice::isOpen()) return;
+  if (chunk_ != nullptr) {
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+      if (Mix_GetChunk(channel) == chunk_) Mix_HaltChannel(channel);
+    }
+    Mix_FreeChunk(chunk_);
+  }
+  if (music_ != nullptr) Mix_FreeMusic(music_);
+}
+
+std::shared_ptr<Sound> Sound::fromFile(const std::string& path, bool streamed) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return nullptr;
+  std::shared_ptr<Sound> sound(new Sound());
+  if (!AudioDevice::isOpen()) {
+    sound->streamedSilent_ = streamed;
+    return sound;
+  }
+  if (streamed) {
+    sound->music_ = Mix_LoadMUS(path.c_str());
+    if (sound->music_ == nullptr) return nullptr;
+  } else {
+    sound->chunk_ = Mix_LoadWAV(path.c_str());
+    if (sound->chunk_ == nullptr) return nullptr;
+  }
+  return sound;
+}
+
+std::shared_ptr<SoundChannel> Sound::play(double, int loops, const SoundTransform& transform) {
+  loops = std::max(loops, 0);
+  std::shared_ptr<SoundChannel> channel;
+  if (music_ != nullptr) {
+    // A very large count means "for ever"; the mixer counts plays, not repeats.
+    const int plays = loops >= INT_MAX - 1 || loops >= 1000000 ? -1 : loops + 1;
+    ++musicGeneration_;
+    if (Mix_PlayMusic(music_, plays) != 0) return nullptr;
+    channel = std::make_shared<SoundChannel>(SoundChannel::forMusic(musicGeneration_));
+  } else if (chunk_ != nullptr) {
+    const int mixChannel = Mix_PlayChannel(-1, chunk_, loops);
+    if (mixChannel < 0) return nullptr;
+    channel = std::make_shared<SoundChannel>(SoundChannel::forEffect(mixChannel, chunk_));
+  } else {
+    channel = std::make_shared<SoundChannel>(SoundChannel::silent());
+  }
+  channel->setSoundTransform(transform);
+  return channel;
+}
+
+}  // namespace fl

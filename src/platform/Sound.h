@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/SoundChannel.h"
+#include "platform/SoundTransform.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace fl {
+
+// A decoded effect, or a streamed music track (only one track plays at a time).
+class Sound {
+ public:
+  ~Sound();
+  Sound(const Sound&) = delete;
+  Sound& operator=(const Sound&) = delete;
+
+  // Null when the file cannot be read; a sound loaded without sound output plays silently.
+  static std::shared_ptr<Sound> fromFile(const std::string& path, bool streamed);
+
+  // Plays from the start, `loops` more times after the first.
+  std::shared_ptr<SoundChannel> play(double startTime = 0, int loops = 0,
+                                     const SoundTransform& transform = {});
+  bool streamed() const { return music_ != nullptr || streamedSilent_; }
+
+  // Music in the mixer changes on every start, so an old channel cannot stop a newer track.
+  static std::uint64_t musicGeneration() { return musicGeneration_; }
+
+ private:
+  Sound() = default;
+  Mix_Chunk* chunk_ = nullptr;
+  Mix_Music* music_ = nullptr;
+  bool streamedSilent_ = false;
+  static inline std::uint64_t musicGeneration_ = 0;
+};
+
+}  // namespace fl

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace fl {
+
+// What the program asks of its window.
+struct WindowSpec {
+  int width = 1024;
+  int height = 600;
+  double frameRate = 30;
+  std::uint32_t background = 0x000000;
+  unsigned flags = 0;
+  std::string title;
+};
+
+}  // namespace fl

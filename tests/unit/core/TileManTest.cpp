@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "core/TileMan.h"
+#include "support/TempAssets.h"
+
+namespace {
+
+using testing_support::TempAssets;
+
+// Every pixel of the atlas tells its own position.
+std::uint32_t position(int x, int y) { return 0xFF000000u | (std::uint32_t(x) << 8) | std::uint32_t(y); }
+
+class TileManTest : public ::testing::Test {
+ protected:
+  TempAssets assets;
+  void atlas(const std::string& xml) {
+    assets.picture("img/atlas.png", 120, 100, position);
+    assets.library("img", {{"atlas_png", "img/atlas.png"}});
+    assets.text("xml/atlas.xml", xml);
+    ASSERT_TRUE(assets.open());
+    fl::Assets::loadLibrary("img", {});
+  }
+};
+
+TEST_F(TileManTest, CutsEachSubTextureUnderItsNameUpToTheFirstDot) {
+  atlas(R"(<TextureAtlas>
+      <SubTexture name="ball.png" x="10" y="20" width="50.7" height="50"/>
+      <SubTexture name="a.b.png" x="0" y="0" width="2" height="2"/>
+      <SubTexture name="plain" x="0" y="0" width="3" height="3"/>
+      <Other name="skip.png" x="0" y="0" width="3" height="3"/>
+    </TextureAtlas>)");
+  tavrin::core::TileMan tm("img:atlas_png", "xml/atlas.xml");
+  const auto ball = tm.get("ball");
+  ASSERT_NE(ball, nullptr);
+  EXPECT_EQ(ball->width(), 50);
+  EXPECT_EQ(ball->height(), 50);
+  EXPECT_EQ(ball->getPixel32(0, 0), position(10, 20));
+  EXPECT_EQ(ball->getPixel32(49, 49), position(59, 69));
+  EXPECT_TRUE(tm.exists("a"));
+  EXPECT_TRUE(tm.exists(""));
+  EXPECT_FALSE(tm.exists("skip"));
+  EXPECT_FALSE(tm.exists("nothing"));
+  EXPECT_EQ(tm.get("nothing"), nullptr);
+}
+
+TEST_F(TileManTest, TheLastOfTwoEqualNamesWinsAndBadRectanglesAreSkipped) {
+  atlas(R"(<atlas>
+      <SubTexture name="cell.png" x="0" y="0" width="5" height="5"/>
+      <SubTexture name="cell.png" x="30" y="40" width="6" height="6"/>
+      <SubTexture name="broken.png" x="abc" y="0" width="6" height="6"/>
+      <SubTexture name="nosize.png" x="0" y="0"/>
+    </atlas>)");
+  tavrin::core::TileMan tm("img:atlas_png", "xml/atlas.xml");
+  ASSERT_TRUE(tm.exists("cell"));
+  EXPECT_EQ(tm.get("cell")->width(), 6);
+  EXPECT_EQ(tm.get("cell")->getPixel32(0, 0), position(30, 40));
+  EXPECT_FALSE(tm.exists("broken"));
+  EXPECT_FALSE(tm.exists("nosize"));
+}
+
+TEST_F(TileManTest, AMissingDescriptionOrPictureGivesAnEmptyAtlas) {
+  atlas("<atlas><SubTexture name=\"x.png\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></atlas>");
+  EXPECT_TRUE(tavrin::core::TileMan("img:atlas_png", "xml/none.xml")._tiles.empty());
+  EXPECT_TRUE(tavrin::core::TileMan("img:none_png", "xml/atlas.xml")._tiles.empty());
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "platform/Assets.h"
+#include "support/TempAssets.h"
+
+namespace {
+
+using testing_support::TempAssets;
+
+TEST(Assets, OnlyListedFilesAreFoundAndMissingOnesComeBackEmpty) {
+  TempAssets assets;
+  assets.text("xml/a.xml", "<a/>");
+  assets.write("unlisted.txt", "hidden");
+  ASSERT_TRUE(assets.open());
+  EXPECT_EQ(fl::Assets::getText("xml/a.xml"), "<a/>");
+  EXPECT_FALSE(fl::Assets::getText("unlisted.txt").has_value());
+  EXPECT_FALSE(fl::Assets::getText("nothing").has_value());
+  EXPECT_EQ(fl::Assets::getBitmapData("lib:nothing"), nullptr);
+  EXPECT_EQ(fl::Assets::getSound("sounds/none.ogg"), nullptr);
+}
+
+TEST(Assets, ALibraryResolvesItsSymbolsOnlyOnceLoaded) {
+  TempAssets assets;
+  assets.picture("img/board.png", 4, 2, [](int x, int) { return x < 2 ? 0xFFFF0000u : 0xFF0000FFu; });
+  assets.library("img", {{"board_png", "img/board.png"}});
+  ASSERT_TRUE(assets.open());
+  EXPECT_EQ(fl::Assets::getBitmapData("img:board_png"), nullptr);
+
+  int completed = 0;
+  EXPECT_TRUE(fl::Assets::loadLibrary("img", [&] { ++completed; }));
+  EXPECT_EQ(completed, 1);
+  const auto picture = fl::Assets::getBitmapData("img:board_png");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->width(), 4);
+  EXPECT_EQ(picture->getPixel32(3, 1), 0xFF0000FFu);
+  EXPECT_EQ(fl::Assets::getBitmapData("img:board_png"), picture);  // cached
+}
+
+TEST(Assets, ALibraryWithoutDescriptionNeverCompletes) {
+  TempAssets assets;
+  ASSERT_TRUE(assets.open());
+  int completed = 0;
+  EXPECT_FALSE(fl::Assets::loadLibrary("img", [&] { ++completed; }));
+  assets.write("libraries/broken.json", "{ not json");
+  EXPECT_FALSE(fl::Assets::loadLibrary("broken", [&] { ++completed; }));
+  EXPECT_EQ(completed, 0);
+}
+
+TEST(Assets, AMissingOrGarbageManifestIsReportedNotFatal) {
+  TempAssets assets;
+  EXPECT_FALSE(fl::Assets::initialize(assets.dir().string()));
+  assets.write("manifest", "[1, 2");
+  EXPECT_FALSE(fl::Assets::initialize(assets.dir().string()));
+  EXPECT_FALSE(fl::Assets::getText("manifest").has_value());
+}
+
+}  // namespace
