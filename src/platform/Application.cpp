@@ -8,6 +8,7 @@
 #include "platform/AudioDevice.h"
 #include "platform/KeyboardEvent.h"
 #include "platform/RenderContext.h"
+#include "platform/RunReport.h"
 
 namespace fl {
 
@@ -49,8 +50,15 @@ void Application::guarded(const char* what, F&& f) {
 void Application::run() {
   const double period = 1000.0 / (spec_.frameRate > 0 ? spec_.frameRate : 30.0);
   double due = double(backend_->now());
-  while (!exiting_) {
+  const int framesToRun = RunReport::exitAfterFrames();
+  double firstFrameMs = 0;
+  for (int frames = 1; !exiting_; ++frames) {
     frame();
+    if (frames == 1) firstFrameMs = RunReport::millisecondsSinceProcessStart();
+    if (frames == framesToRun) {
+      RunReport::print(frames, firstFrameMs);
+      exit();
+    }
     due += period;
     const double now = double(backend_->now());
     // After a stall, start pacing afresh instead of racing to catch up.

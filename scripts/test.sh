@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds and runs the whole suite: unit, integration and end-to-end tests, then the unit and
+# integration tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc)
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+
+echo "== build"
+cmake -S . -B build -G Ninja -DVESTREL_WERROR="$werror" >/dev/null
+cmake --build build -j "$jobs"
+echo "== tests"
+(cd build && ctest --output-on-failure -j "$jobs")
+
+echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESTREL_SANITIZE=ON -DVESTREL_WERROR="$werror" \
+  -DVESTREL_BENCH=OFF -DVESTREL_ASSETGEN_EXECUTABLE="$PWD/build/generator/assetgen" >/dev/null
+cmake --build build-asan -j "$jobs"
+(cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" -L 'unit|integration')

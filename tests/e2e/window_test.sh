@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The real game in a real window on an Xvfb screen: it opens its window titled "Vestrel Vudev",
+# shows its loading picture, keeps running, and ends cleanly when the window is closed. The
+# binary runs from a folder of its own without the image library, so the picture stays.
+set -euo pipefail
+closer="$2"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/alone"
+cp "$1" "$work/alone/vestrel"
+game="$work/alone/vestrel"
+export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
+
+xvfb-run -a -s '-screen 0 1024x600x24' bash -s "$game" "$closer" "$work" <<'SESSION'
+set -euo pipefail
+game="$1"; closer="$2"; work="$3"
+"$game" >"$work/out.log" 2>&1 &
+pid=$!
+window=""
+for _ in $(seq 1 100); do
+  window=$(xdotool search --name '^Vestrel Vudev$' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  kill -0 "$pid" 2>/dev/null || { echo "the game ended before its window opened"; cat "$work/out.log"; exit 1; }
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no window titled 'Vestrel Vudev'"; exit 1; }
+echo "window $window: $(xdotool getwindowname "$window")"
+sleep 1.5
+import -window root "$work/shot.png"
+mean=$(convert "$work/shot.png" -colorspace Gray -format '%[fx:mean]' info:)
+echo "screen brightness $mean"
+awk -v m="$mean" 'BEGIN { exit !(m > 0.05) }' || { echo "the screen is black"; exit 1; }
+kill -0 "$pid" 2>/dev/null || { echo "the game stopped running"; cat "$work/out.log"; exit 1; }
+[ -n "${VESTREL_E2E_SHOT:-}" ] && cp "$work/shot.png" "$VESTREL_E2E_SHOT"
+"$closer" "Vestrel Vudev"
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then echo "the game did not end when its window was closed"; kill "$pid"; exit 1; fi
+status=0
+wait "$pid" || status=$?
+echo "exit status $status"
+cat "$work/out.log"
+[ "$status" -eq 0 ]
+SESSION

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "support/GameRun.h"
+#include "support/TempAssets.h"
+
+namespace {
+
+using testing_support::GameRun;
+using tavrin::core::Globals;
+
+int countMains(fl::Sprite& root) {
+  int mains = 0;
+  for (int i = 0; i < root.numChildren(); ++i) mains += dynamic_cast<tavrin::Main*>(root.getChildAt(i).get()) != nullptr;
+  return mains;
+}
+
+TEST(GameStartup, MakesExactlyOneGameWhateverTheStageSays) {
+  GameRun g;
+  auto game = g.game();
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(countMains(*g.run().app().root()), 1);
+  fl::Event resize(fl::Event::RESIZE);
+  g.run().stage().dispatchEvent(resize);
+  g.frames(5);
+  EXPECT_EQ(g.game(), game);
+  EXPECT_EQ(countMains(*g.run().app().root()), 1);
+}
+
+TEST(GameStartup, InitRunsAboutAFifthOfASecondLaterAndTheClockStartsAtTheLibrary) {
+  GameRun g;
+  auto game = g.game();
+  g.frames(1, 99);
+  EXPECT_EQ(game->_param, nullptr);
+  EXPECT_EQ(game->_deact, 1);
+  g.frames(1, 2);  // the 100 ms timer fires: init, the library loads at once
+  ASSERT_NE(game->_param, nullptr);
+  EXPECT_EQ(game->_deact, 0);
+  EXPECT_EQ(game->_past, 101);
+  EXPECT_EQ(game->_preload->parent(), nullptr);
+  g.frames(1, 40);
+  EXPECT_EQ(game->_tick, 40);
+  EXPECT_EQ(game->_param->_time, 40);
+}
+
+TEST(GameStartup, WithoutTheLibraryDescriptionTheLoadingPictureStays) {
+  testing_support::TempAssets bare;  // a manifest, but no image library
+  ASSERT_TRUE(bare.open());
+  GameRun g(bare.dir().string());
+  auto game = g.game();
+  g.frames(30);
+  EXPECT_EQ(game->_deact, 1);
+  EXPECT_NE(game->_param, nullptr);
+  EXPECT_EQ(game->_param->_time, 0);
+  EXPECT_EQ(game->_preload->parent(), game.get());
+}
+
+TEST(GameStartup, TheLoadingPictureFillsTheScreen) {
+  GameRun g(VESTREL_GAME_DIR, 1920, 1080);
+  g.frames(1);
+  const auto shot = g.run().backend().screenshot();
+  ASSERT_EQ(shot->width(), 1920);
+  auto game = g.game();
+  EXPECT_DOUBLE_EQ(game->_preload->width(), 1920);
+  EXPECT_DOUBLE_EQ(game->_preload->height(), 1080);
+  int lit = 0;
+  for (int y = 0; y < 1080; y += 54) {
+    for (int x = 0; x < 1920; x += 96) lit += (shot->getPixel32(x, y) & 0xFFFFFF) != 0;
+  }
+  EXPECT_GT(lit, 300);  // nearly all of the screen shows the picture
+}
+
+class GameFocusTest : public ::testing::Test {
+ protected:
+  GameRun g;
+  std::shared_ptr<tavrin::game::Game> game;
+  void SetUp() override {
+    g.frames(4);
+    game = g.game();
+    ASSERT_EQ(game->_deact, 0);
+  }
+};
+
+TEST_F(GameFocusTest, LosingTheFocusInTheMenusStopsFramesAndStoresNothing) {
+  g.focus(false);
+  EXPECT_EQ(game->_deact, 1);
+  EXPECT_EQ(game->_state, Globals::STATE_PAUSE);
+  EXPECT_FALSE(std::filesystem::exists(g.storeFile()));
+  const auto time = game->_param->_time;
+  g.frames(10);
+  EXPECT_EQ(game->_param->_time, time);
+
+  g.frames(1, 5000);
+  g.focus(true);  // the time without focus never reaches the game
+  EXPECT_EQ(game->_deact, 0);
+  g.frames(1, 33);
+  EXPECT_EQ(game->_tick, 33);
+}
+
+TEST_F(GameFocusTest, LosingTheFocusWhilePlayingSuspendsAndWritesTheStore) {
+  game->_state = Globals::STATE_PLAY;
+  g.focus(false);
+  EXPECT_EQ(game->_state, Globals::STATE_PAUSE_TEMP);
+  EXPECT_TRUE(std::filesystem::exists(g.storeFile()));
+  g.focus(false);
+  EXPECT_EQ(game->_state, Globals::STATE_PAUSE_TEMP);
+  g.focus(true);
+  EXPECT_EQ(game->_state, Globals::STATE_PLAY);
+  EXPECT_EQ(game->_deact, 0);
+}
+
+TEST_F(GameFocusTest, ClosingTheWindowWritesTheStore) {
+  game->_state = Globals::STATE_PLAY;
+  g.run().input({fl::InputEvent::Kind::Quit});
+  g.frames(1);
+  EXPECT_TRUE(g.run().app().exiting());
+  EXPECT_EQ(game->_state, Globals::STATE_PAUSE_TEMP);
+  EXPECT_TRUE(std::filesystem::exists(g.storeFile()));
+}
+
+}  // namespace

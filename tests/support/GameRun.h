@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "AppEntry.h"
+#include "Main.h"
+#include "core/Globals.h"
+#include "game/Game.h"
+#include "platform/Lib.h"
+#include "support/HeadlessRun.h"
+#include "support/TempDataHome.h"
+
+namespace testing_support {
+
+// The whole program started headless, as the real entry starts it, from an asset folder
+// (the generated one unless told otherwise) and with its own data folder.
+class GameRun {
+ public:
+  explicit GameRun(std::string assetFolder = VESTREL_GAME_DIR, int screenWidth = 1024, int screenHeight = 600)
+      : run_(true, screenWidth, screenHeight) {
+    previousFolder_ = std::filesystem::current_path();
+    fl::Lib::setPackage(tavrin::AppEntry::COMPANY, tavrin::AppEntry::FILE, tavrin::AppEntry::PACKAGE,
+                        tavrin::AppEntry::VERSION);
+    fl::Lib::setProgramFolder(assetFolder);
+    tavrin::AppEntry::start();
+  }
+  ~GameRun() {
+    fl::Lib::setProgramFolder("");
+    std::error_code ignored;
+    std::filesystem::current_path(previousFolder_, ignored);
+  }
+
+  HeadlessRun& run() { return run_; }
+  std::shared_ptr<tavrin::game::Game> game() { return tavrin::core::Globals::get<tavrin::game::Game>("game"); }
+  std::filesystem::path storeFile() const { return data_.dir() / "Tavrin Games" / "Vestrel" / "vestrel.json"; }
+  void frames(int n, int ms = 33) { run_.frames(n, ms); }
+  void focus(bool in) {
+    run_.input({in ? fl::InputEvent::Kind::FocusIn : fl::InputEvent::Kind::FocusOut});
+    run_.frames(1, 0);
+  }
+
+ private:
+  TempDataHome data_;
+  std::filesystem::path previousFolder_;
+  HeadlessRun run_;
+};
+
+}  // namespace testing_support
