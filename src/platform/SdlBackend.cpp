@@ -33,7 +33,8 @@ void SdlBackend::open(const WindowSpec& spec) {
   window_ = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              spec.width, spec.height, SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // SDL tries its accelerated drivers first and honours SDL_RENDER_DRIVER; software is the fallback.
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
   SDL_RendererInfo info;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace tavrin::game {
+
+// The player's settings. A record read back from storage keeps the keys it lacks missing, so
+// every reader says what a missing key means (a missing sound is off at volume 0, say).
+struct SaveData {
+  static constexpr std::string_view LANGS = "en,de,fr,es,ru,by";
+  static constexpr std::string_view LANG_UNCHOSEN = "xx";
+  static constexpr std::array<std::string_view, 7> THEMES = {"red",  "orange", "yellow", "green",
+                                                             "cyan", "blue",   "purple"};
+  static constexpr std::array<std::string_view, 3> BALL_STYLES = {"balls", "gems", "carved"};
+
+  std::optional<std::string> lang;  // one of LANGS, or "xx" until the player chooses
+  // The sign switches on (> 0) or off (< 0); the magnitude is the volume, 0 to 1.
+  std::optional<double> sound;
+  std::optional<double> music;
+  std::optional<std::string> theme;     // one of THEMES
+  std::optional<std::string> balls;     // one of BALL_STYLES
+  std::optional<std::string> name;      // player name of the last score submission
+  std::optional<std::string> country;   // two lower-case letters; "xx" while unknown
+  std::optional<std::string> promo;     // promoted titles opened, each preceded by ";"
+  std::optional<int> swipe;             // bit set of swipe lists whose hint has been shown
+  std::optional<std::string> lastPlay;  // key of the game stored most recently, if any
+
+  static SaveData defaults();
+
+  nlohmann::json toJson() const;
+  // A record read back from storage: each present value that is not sound takes its default.
+  static SaveData fromJson(const nlohmann::json& record);
+
+  static bool isLang(std::string_view code);
+  static bool isTheme(const std::string& id);
+  static bool isBallStyle(const std::string& style);
+
+  bool operator==(const SaveData&) const = default;
+};
+
+}  // namespace tavrin::game

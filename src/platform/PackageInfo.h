@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace fl {
+
+// Who made the program and what it is called; names the user's data folder.
+class PackageInfo {
+ public:
+  PackageInfo() = delete;
+
+  static void setPackage(std::string company, std::string file, std::string packageName,
+                         std::string version);
+
+  static const std::string& company() { return company_; }
+  static const std::string& file() { return file_; }
+  static const std::string& packageName() { return packageName_; }
+  static const std::string& version() { return version_; }
+
+  // The per-user folder for the program's data, with a trailing separator, created when missing;
+  // empty when it cannot be had (no package set, no home folder, no permission).
+  static std::string dataFolder();
+
+ private:
+  static inline std::string company_;
+  static inline std::string file_;
+  static inline std::string packageName_;
+  static inline std::string version_;
+};
+
+}  // namespace fl
