@@ -9,6 +9,7 @@ deps:
 build: deps
 	@cmake -S . -B $(BUILD) -G Ninja >/dev/null
 	@cmake --build $(BUILD)
+	@ln -sf $(BUILD)/compile_commands.json compile_commands.json
 
 run: build
 	@scripts/run.sh $(BUILD)/bin/vestrel
