@@ -1,0 +1,87 @@
+#include "Generator.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include "AtlasCatalog.h"
+#include "art/LoadingPicture.h"
+#include "audio/AudioCatalog.h"
+#include "output/AssetPaths.h"
+#include "output/EmbeddedJpeg.h"
+#include "output/LibraryDescription.h"
+#include "output/Manifest.h"
+#include "output/OutputFile.h"
+#include "output/TextureAtlasWriter.h"
+#include "review/ContactSheet.h"
+#include "review/PreviewScreen.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr int kJpegQuality = 90;
+
+// Draws the atlases on a few worker threads; each atlas is independent of the others.
+std::vector<RenderedAtlas> renderAll(const std::vector<Atlas>& atlases) {
+  std::vector<RenderedAtlas> rendered(atlases.size());
+  std::atomic<std::size_t> next{0};
+  std::exception_ptr failure;
+  std::mutex failureLock;
+  auto work = [&] {
+    for (std::size_t i = next++; i < atlases.size(); i = next++) {
+      try {
+        rendered[i] = renderAtlas(atlases[i]);
+      } catch (...) {
+        std::lock_guard lock(failureLock);
+        failure = std::current_exception();
+      }
+    }
+  };
+  const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
+  std::vector<std::thread> threads;
+  for (unsigned i = 0; i < workers; ++i) threads.emplace_back(work);
+  for (auto& thread : threads) thread.join();
+  if (failure) std::rethrow_exception(failure);
+  return rendered;
+}
+
+void writeLoadingPicture(const Options& options) {
+  const TitleFont font = options.font ? TitleFont(*options.font) : TitleFont();
+  const SurfacePtr picture = art::paintLoadingPicture(font);
+  writeIfChanged(*options.embed, embeddedPictureSource(encodeJpeg(picture, kJpegQuality)));
+}
+
+}  // namespace
+
+void generate(const Options& options) {
+  // Sound synthesis is the slowest part: it runs beside the pictures.
+  auto audio = std::async(std::launch::async, audio::writeAllAudio, options.out);
+  std::future<void> loading;
+  if (options.embed) loading = std::async(std::launch::async, writeLoadingPicture, options);
+
+  const std::vector<Atlas> atlases = gameAtlases();
+  const std::vector<RenderedAtlas> rendered = renderAll(atlases);
+
+  Manifest manifest;
+  LibraryDescription library(paths::kImageLibrary);
+  const TextureAtlasWriter writer(options.out);
+  for (const auto& atlas : rendered) {
+    for (const auto& path : writer.write(atlas)) manifest.add(path);
+    library.addImage(atlas.atlas->symbol(), atlas.atlas->picturePath());
+  }
+  writeIfChanged(options.out / paths::kLibraryDescription, library.toJson());
+  manifest.add(paths::kLibraryDescription);
+  manifest.add(paths::kFont);  // copied beside the program by the build
+  for (const auto& path : audio.get()) manifest.add(path);
+  writeIfChanged(options.out / paths::kManifest, manifest.toJson());
+
+  if (options.sheet) writeIfChanged(*options.sheet, encodePng(makeContactSheet(rendered)));
+  if (options.preview) writePreviews(rendered, *options.preview);
+  if (loading.valid()) loading.get();
+}
+
+}  // namespace assetgen

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "art/Palette.h"
+
+namespace assetgen::art {
+
+// The three ball styles the player chooses between; the tile name is style + "_" + colour.
+enum class BallStyle { kStones, kGems, kSymbols };
+
+const char* tilePrefix(BallStyle style);
+
+// Draws a ball of `color` (index into ballColors()) centred at (cx, cy) with radius r, including
+// its contact shadow, which reaches about 0.15 r below the ball.
+void paintBall(cairo_t* cr, BallStyle style, int color, double cx, double cy, double r);
+
+}  // namespace assetgen::art

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace assetgen::paths {
+
+// Folder and library names that the game looks its assets up by.
+inline constexpr const char* kImageLibrary = "img1024x600";
+inline constexpr const char* kDescriptions = "xml1024x600";
+inline constexpr const char* kLibraryDescription = "libraries/img1024x600.json";
+inline constexpr const char* kManifest = "manifest";
+inline constexpr const char* kFont = "fonts/ruslan.ttf";
+
+}  // namespace assetgen::paths

@@ -1,0 +1,124 @@
+#include "review/PreviewScreen.h"
+
+#include <map>
+#include <string>
+
+#include "output/OutputFile.h"
+#include "paint/Random.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr double kBoardX = 471.04;
+constexpr double kBoardY = 60;
+constexpr double kBottleX = 204.8;
+constexpr double kBottleY = 288;
+
+// Which cells each theme's board has, column by column (index = column * 9 + row).
+const std::map<std::string, std::string>& boardMasks() {
+  static const std::map<std::string, std::string> masks = {
+      {"purple", std::string(81, '1')},
+      {"blue", "001111100011111110111111111111111111111111111111111111111111111011111110001111100"},
+      {"cyan", "111000111111111111111111111011111110011111110011111110111111111111111111111000111"},
+      {"green",
+       "010101010111111111011111110111111111011111110111111111011111110111111111010101010"},
+      {"yellow",
+       "111111111111111111111111111111101111111000111111101111111111111111111111111111111"},
+      {"orange",
+       "000111111001111111011111111111111111111111111111111111111111110111111100111111000"},
+      {"red", "111111111110111011101111101111111111111111111111111111101111101110111011111111111"},
+  };
+  return masks;
+}
+
+void drawCentred(cairo_t* cr, const RenderedTile* tile, double x, double y, double scale = 1) {
+  if (tile == nullptr) return;
+  const double w = cairo_image_surface_get_width(tile->picture.get());
+  const double h = cairo_image_surface_get_height(tile->picture.get());
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, scale, scale);
+  cairo_set_source_surface(cr, tile->picture.get(), -w / 2, -h / 2);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+void drawScreen(cairo_t* cr, const RenderedAtlas& board, const RenderedAtlas& theme, int index) {
+  if (const RenderedTile* back = theme.find("back")) {
+    cairo_set_source_surface(cr, back->picture.get(), 0, 0);
+    cairo_paint(cr);
+  } else {
+    cairo_set_source_rgb(cr, 0.05, 0.02, 0.15);
+    cairo_paint(cr);
+  }
+  const std::string& mask = boardMasks().at(theme.atlas->id());
+  const char* styles[] = {"balls_", "gems_", "carved_"};
+  const char* colors[] = {"red", "orange", "yellow", "green", "cyan", "blue", "purple"};
+  const std::string style = styles[index % 3];
+  Random random(static_cast<std::uint32_t>(index + 1));
+  double selectX = -1;
+  double selectY = -1;
+  for (int cell = 0; cell < 81; ++cell) {
+    if (mask[static_cast<std::size_t>(cell)] != '1') continue;
+    const double x = kBoardX + 60 * (cell / 9);
+    const double y = kBoardY + 60 * (cell % 9);
+    drawCentred(cr, board.find("cell"), x, y);
+    const double roll = random.next();
+    const std::string color = colors[static_cast<int>(random.next() * 7)];
+    if (roll < 0.45) {
+      drawCentred(cr, board.find(style + color), x, y);
+      if (selectX < 0) {
+        selectX = x;
+        selectY = y;
+      }
+    } else if (roll < 0.52) {
+      drawCentred(cr, board.find(style + color), x, y, 0.3);
+    }
+  }
+  drawCentred(cr, board.find("select"), selectX, selectY);
+  drawCentred(cr, board.find("blow2"), kBoardX + 60 * 4, kBoardY + 60 * 4);
+  drawCentred(cr, board.find("star"), 380, 250);
+
+  if (const RenderedTile* banner = board.find("vestrelup")) {
+    cairo_set_source_surface(cr, banner->picture.get(), 0, 60);
+    cairo_paint(cr);
+  }
+  // The bottle two thirds full: its contents show through a rectangle rising from the bottom.
+  if (const RenderedTile* contents = theme.find("vestrel")) {
+    const double w = cairo_image_surface_get_width(contents->picture.get());
+    const double h = cairo_image_surface_get_height(contents->picture.get());
+    cairo_save(cr);
+    cairo_rectangle(cr, kBottleX - w / 2, kBottleY + h / 2 - h * 0.66, w, h * 0.66);
+    cairo_clip(cr);
+    drawCentred(cr, contents, kBottleX, kBottleY);
+    cairo_restore(cr);
+  }
+  drawCentred(cr, theme.find("bottle"), kBottleX, kBottleY);
+  drawCentred(cr, theme.find("star0"), kBottleX - 50, kBottleY - 80);
+  drawCentred(cr, theme.find("star3"), kBottleX + 60, kBottleY + 40);
+  drawCentred(cr, theme.find("star5"), kBottleX - 20, kBottleY + 120);
+}
+
+}  // namespace
+
+void writePreviews(const std::vector<RenderedAtlas>& atlases, const std::filesystem::path& folder) {
+  const RenderedAtlas* board = nullptr;
+  for (const auto& atlas : atlases) {
+    if (atlas.atlas->id() == "board") board = &atlas;
+  }
+  if (board == nullptr) return;
+  int index = 0;
+  for (const auto& theme : atlases) {
+    if (&theme == board || boardMasks().count(theme.atlas->id()) == 0) continue;
+    SurfacePtr screen = makeSurface(1024, 600);
+    {
+      ContextPtr cr = makeContext(screen);
+      drawScreen(cr.get(), *board, theme, index++);
+    }
+    cairo_surface_flush(screen.get());
+    writeIfChanged(folder / ("preview_" + theme.atlas->id() + ".png"), encodePng(screen));
+  }
+}
+
+}  // namespace assetgen
