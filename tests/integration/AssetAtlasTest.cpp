@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/TileMan.h"
+#include "platform/Assets.h"
+
 namespace {
 
 const std::filesystem::path kGameDir = VESTREL_GAME_DIR;
@@ -184,6 +187,21 @@ TEST(AssetAtlas, TilesLieInsideTheirPictureApartAndVisible) {
       }
     }
   }
+}
+
+TEST(AssetAtlas, TheGamesOwnReaderCutsEveryTile) {
+  ASSERT_TRUE(fl::Assets::initialize(kGameDir.string()));
+  ASSERT_TRUE(fl::Assets::loadLibrary("img1024x600", {}));
+  for (const auto& [atlas, tiles] : requiredTiles()) {
+    const std::string symbol = atlas == "board" ? "board" : atlas.substr(atlas.find('/') + 1);
+    const tavrin::core::TileMan tm("img1024x600:" + symbol + "_png", "xml1024x600/" + atlas + ".xml");
+    for (const auto& tile : tiles) {
+      const auto bitmap = tm.get(tile);
+      ASSERT_NE(bitmap, nullptr) << atlas << ": " << tile;
+      EXPECT_GT(bitmap->width() * bitmap->height(), 0) << atlas << ": " << tile;
+    }
+  }
+  fl::Assets::reset();
 }
 
 }  // namespace
