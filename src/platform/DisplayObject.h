@@ -67,8 +67,9 @@ class DisplayObject : public EventDispatcher {
   // Transformed bounds in the parent's space.
   double width() const;
   double height() const;
-  void setWidth(double w);
-  void setHeight(double h);
+  // Scales to the size; a text field resizes its box instead.
+  virtual void setWidth(double w);
+  virtual void setHeight(double h);
 
   Point localToGlobal(Point p) const;
   Point globalToLocal(Point p) const;

@@ -1,0 +1,108 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Config.h"
+#include "menu/FontMan.h"
+#include "menu/Text.h"
+#include "platform/Application.h"
+#include "platform/Assets.h"
+#include "platform/Capabilities.h"
+#include "platform/HeadlessBackend.h"
+
+namespace {
+
+using tavrin::menu::ItemDef;
+using tavrin::menu::Text;
+
+constexpr int kFields = 30;
+
+// A headless 1024 x 600 program showing a screenful of glowing menu texts (three columns of ten
+// lines), drawn by SDL's software renderer as on a machine without a GPU.
+class TextScreen {
+ public:
+  TextScreen() {
+    fl::Capabilities::setScreenResolution(1024, 600);
+    auto backend = std::make_unique<fl::HeadlessBackend>(true);
+    backend_ = backend.get();
+    app_ = std::make_unique<fl::Application>(std::move(backend),
+                                             fl::WindowSpec{1024, 600, 30, 0, 0, "bench"});
+    tavrin::game::Config::init();
+    fonted_ = fl::Assets::initialize(VESTREL_GAME_DIR) &&
+              fl::Assets::exists(tavrin::menu::FontMan::FONT_ID);
+    tavrin::menu::FontMan::init();
+    for (int i = 0; i < kFields; ++i) {
+      auto text = std::make_shared<Text>(
+          ItemDef{.x = 0.02 + 0.33 * (i / 10),
+                  .y = 0.02 + 0.095 * (i % 10),
+                  .width = 0.3,
+                  .size = 30,
+                  .color = 0xFFFFFF,
+                  .bold = true,
+                  .align = "center",
+                  .outline = 0x000000,
+                  .texts = {{"en", "Line " + std::to_string(i) + " of text"}}});
+      text->setAlpha(1);
+      app_->root()->addChild(text);
+      texts_.push_back(text);
+    }
+    frame();
+  }
+
+  bool fonted() const { return fonted_; }
+  void frame() {
+    backend_->advance(33);
+    app_->frame();
+  }
+  Text& text(int i) { return *texts_[i]; }
+  int paints() const {
+    int n = 0;
+    for (const auto& t : texts_) n += t->_text->paintCount();
+    return n;
+  }
+
+ private:
+  fl::HeadlessBackend* backend_ = nullptr;
+  std::unique_ptr<fl::Application> app_;
+  std::vector<std::shared_ptr<Text>> texts_;
+  bool fonted_ = false;
+};
+
+// The common case: every text is drawn from its cached picture.
+void BM_TextFrameOfCachedGlowingTexts(benchmark::State& state) {
+  TextScreen screen;
+  if (!screen.fonted()) return state.SkipWithError("the game's font is not among the built assets");
+  const int before = screen.paints();
+  for (auto _ : state) screen.frame();
+  state.counters["paints"] = screen.paints() - before;
+}
+BENCHMARK(BM_TextFrameOfCachedGlowingTexts)->Unit(benchmark::kMillisecond);
+
+// A score counting up: one of the texts changes, and is drawn anew, every frame.
+void BM_TextFrameWithOneTextRedrawn(benchmark::State& state) {
+  TextScreen screen;
+  if (!screen.fonted()) return state.SkipWithError("the game's font is not among the built assets");
+  int score = 0;
+  for (auto _ : state) {
+    screen.text(0).setText(std::to_string(++score));
+    screen.frame();
+  }
+}
+BENCHMARK(BM_TextFrameWithOneTextRedrawn)->Unit(benchmark::kMillisecond);
+
+// A text at a passing scale (a caption popping in): stretched from its picture, never redrawn.
+void BM_TextFrameWithOneTextScaling(benchmark::State& state) {
+  TextScreen screen;
+  if (!screen.fonted()) return state.SkipWithError("the game's font is not among the built assets");
+  double scale = 1;
+  for (auto _ : state) {
+    scale = scale > 1.5 ? 1 : scale + 0.01;
+    screen.text(0).setScale(scale);
+    screen.frame();
+  }
+}
+BENCHMARK(BM_TextFrameWithOneTextScaling)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "core/Param.h"
+#include "core/Some.h"
+
+namespace tavrin::game {
+
+// The level-up banner: fades in at the screen's left edge near its top, holds, and fades out.
+class VestrelUp : public core::Some {
+ public:
+  static constexpr int STATE_OFF = 0;          // hidden
+  static constexpr int STATE_UP = 1;           // fading in
+  static constexpr int STATE_SHOW = 2;         // holding at full opacity
+  static constexpr int STATE_HIDE = 3;         // fading out
+  static constexpr int TIME_SHOW = 9000;       // hold time in milliseconds
+  static constexpr double FADE_IN_RATE = 0.7;  // alpha per second
+  static constexpr double FADE_OUT_RATE = 1;
+
+  // (bx, by): the board's stage position, before the board takes its scale; the banner is the
+  // board's child.
+  VestrelUp(std::shared_ptr<core::TileMan> tm, double bx, double by);
+
+  // Starts the banner when it is hidden; a level-up while it shows neither restarts nor prolongs
+  // it.
+  void up();
+  // 0 in the call that hides the banner at the end of its fade-out, 1 otherwise.
+  int update(const core::Param& p) override;
+
+  int _state = STATE_OFF;
+  int _time = TIME_SHOW;  // milliseconds left in the hold
+};
+
+}  // namespace tavrin::game

@@ -1,0 +1,41 @@
+#include "menu/Item.h"
+
+#include "game/Config.h"
+
+namespace tavrin::menu {
+
+using game::Config;
+
+Item::Item(std::shared_ptr<core::TileMan> tm, const ItemDef& data)
+    : Some(std::move(tm), data.id), _id(data.id), _delay(data.delay), _time(data.delay) {
+  setX(data.x * Config::WIDTH);
+  setY(data.y * Config::HEIGHT);
+  if (data.visible) setVisible(*data.visible);
+}
+
+void Item::hide() {
+  _time = _delay;
+  _state = STATE_HIDE;
+}
+
+int Item::fade(const core::Param& p) {
+  if (!visible() || (_state != STATE_SHOW && _state != STATE_HIDE)) return 1;
+  _time -= p._tick;
+  if (_time > 0) return 0;
+  if (_state == STATE_SHOW) {
+    setAlpha(alpha() + 5 * p._rtick);
+    if (alpha() >= 1) {
+      setAlpha(1);
+      _state = STATE_OK;
+    }
+  } else {
+    setAlpha(alpha() - 5 * p._rtick);
+    if (alpha() <= 0) {
+      setVisible(false);
+      _state = STATE_NONE;
+    }
+  }
+  return 0;
+}
+
+}  // namespace tavrin::menu

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/Param.h"
+#include "core/Some.h"
+#include "core/TileMan.h"
+#include "menu/ItemDef.h"
+
+namespace tavrin::menu {
+
+// An element of a menu screen, built from its definition: placed on the screen, it comes in and
+// goes out with a short animation after its own delay. Subclasses animate in `update`, which
+// reports whether the item is idle.
+class Item : public core::Some {
+ public:
+  static constexpr int STATE_NONE = 0;   // hidden and idle, after a hide
+  static constexpr int STATE_SHOW = 1;   // waiting for the delay, then animating in
+  static constexpr int STATE_HIDE = -1;  // waiting for the delay, then animating out
+  static constexpr int STATE_OK = 2;     // shown and idle
+
+  // `tm` may be null: the item then shows no tile.
+  Item(std::shared_ptr<core::TileMan> tm, const ItemDef& data);
+
+  // Starts the way out; `update` runs it.
+  virtual void hide();
+
+  std::string _id;
+  int _state = STATE_SHOW;
+  int _delay = 0;  // milliseconds
+  int _time = 0;   // what is left of the current wait
+
+ protected:
+  // The fade of the passive items: after the delay, opacity rises (or falls) by 5 per second;
+  // a hide ends with the item invisible. Returns 1 when idle, 0 while waiting or fading.
+  int fade(const core::Param& p);
+};
+
+}  // namespace tavrin::menu

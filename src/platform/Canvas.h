@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace fl {
+
+class BitmapData;
+
+// A picture being composed in memory: premultiplied colour in floats, so that layers laid over
+// one another blend without rounding on the way. Everything outside the canvas is clipped.
+class Canvas {
+ public:
+  struct Pixel {
+    float r = 0, g = 0, b = 0, a = 0;
+  };
+
+  Canvas(int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Pixel& at(int x, int y) { return pixels_[std::size_t(y) * width_ + x]; }
+  const Pixel& at(int x, int y) const { return pixels_[std::size_t(y) * width_ + x]; }
+
+  // Lays an opaque 0xRRGGBB colour over a rectangle.
+  void fill(int x, int y, int w, int h, std::uint32_t rgb);
+  // Lays a 32-bit ARGB surface (straight alpha) over the canvas, its top-left corner at (x, y).
+  void draw(SDL_Surface& surface, int x, int y);
+  // The composed picture, straight alpha.
+  std::shared_ptr<BitmapData> toBitmapData() const;
+
+  // `top` laid over `under`.
+  static Pixel over(const Pixel& top, const Pixel& under) {
+    const float keep = 1 - top.a;
+    return {top.r + under.r * keep, top.g + under.g * keep, top.b + under.b * keep,
+            top.a + under.a * keep};
+  }
+
+ private:
+  int width_;
+  int height_;
+  std::vector<Pixel> pixels_;
+};
+
+}  // namespace fl

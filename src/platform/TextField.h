@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Bitmap.h"
+#include "platform/DisplayObject.h"
+#include "platform/TextFormat.h"
+#include "platform/TextLayout.h"
+#include "platform/TextPainter.h"
+
+struct _TTF_Font;
+
+namespace fl {
+
+// A box of text drawn in one format with a registered font, with its glow filters. The glyphs,
+// box and glows are drawn once into a cached picture, redrawn only when something shown changes
+// or when the field settles at a new drawn scale (so that scaled text stays sharp).
+class TextField : public DisplayObject {
+ public:
+  const std::string& text() const { return text_; }
+  void setText(const std::string& text);
+  // The format the whole text is drawn in.
+  const TextFormat& defaultTextFormat() const { return format_; }
+  void setDefaultTextFormat(const TextFormat& format);
+
+  // A text field's size is its box, as its parent sees it, even with a side of length 0; the
+  // setters resize the box rather than scale the field as DisplayObject's do.
+  double width() const { return localMatrix().transformBounds(localBounds()).width; }
+  double height() const { return localMatrix().transformBounds(localBounds()).height; }
+  void setWidth(double width) override;
+  void setHeight(double height) override;
+  // The size of the text itself, in the field's units.
+  double textWidth() const { return layout().textWidth(); }
+  double textHeight() const { return layout().textHeight(); }
+
+  // Breaks lines between words to fit the box's width.
+  bool wordWrap() const { return wordWrap_; }
+  void setWordWrap(bool on);
+  // Whether the player may select the text; input fields are selectable.
+  bool selectable() const { return selectable_; }
+  void setSelectable(bool on) { selectable_ = on; }
+
+  bool border() const { return border_; }
+  void setBorder(bool on);
+  std::uint32_t borderColor() const { return borderColor_; }
+  void setBorderColor(std::uint32_t rgb);
+  bool background() const { return background_; }
+  void setBackground(bool on);
+  std::uint32_t backgroundColor() const { return backgroundColor_; }
+  void setBackgroundColor(std::uint32_t rgb);
+
+  // The box.
+  Rectangle localBounds() const override { return {0, 0, boxWidth_, boxHeight_}; }
+  // How often the picture has been drawn anew.
+  int paintCount() const { return paintCount_; }
+
+ protected:
+  void renderContent(RenderContext& context, const Matrix& world, double alpha) override;
+
+ private:
+  // Sets a property that changes what is shown; the layout and picture follow on next use.
+  template <class T>
+  void assign(T& property, const T& value);
+  // The face of the format at `scale` times its size; null without a usable font.
+  _TTF_Font* face(double scale) const;
+  const TextLayout& layout() const;
+  bool pictureCurrent(double scale, bool steady) const;
+  void paint(double scale);
+
+  std::string text_;
+  TextFormat format_;
+  double boxWidth_ = 100;
+  double boxHeight_ = 100;
+  bool wordWrap_ = false;
+  bool selectable_ = true;
+  bool border_ = false;
+  std::uint32_t borderColor_ = 0x000000;
+  bool background_ = false;
+  std::uint32_t backgroundColor_ = 0xFFFFFF;
+
+  mutable std::optional<TextLayout> layout_;
+  bool pictureStale_ = true;
+  TextPicture picture_;
+  std::vector<GlowFilter> paintedGlows_;
+  Bitmap shown_{nullptr, PixelSnapping::Auto, true};  // draws the picture; in no display list
+  double lastScale_ = 0;
+  int paintCount_ = 0;
+};
+
+}  // namespace fl

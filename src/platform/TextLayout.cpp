@@ -1,0 +1,66 @@
+#include "platform/TextLayout.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+namespace fl {
+namespace {
+
+// Splits at "\n", "\r\n" and "\r".
+std::vector<std::string> paragraphs(const std::string& text) {
+  std::vector<std::string> result(1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      result.emplace_back();
+    } else {
+      result.back() += c;
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+TextLayout::TextLayout(TTF_Font* font, const std::string& text, double wrapWidth) {
+  if (font == nullptr || text.empty()) return;
+  for (const std::string& paragraph : paragraphs(text)) {
+    if (wrapWidth > 0) {
+      wrap(font, paragraph, wrapWidth);
+    } else {
+      lines_.push_back(paragraph);
+    }
+  }
+  for (const std::string& line : lines_) textWidth_ = std::max(textWidth_, measure(font, line));
+  textHeight_ = static_cast<int>(lines_.size()) * TTF_FontHeight(font);
+}
+
+int TextLayout::measure(TTF_Font* font, const std::string& line) {
+  int w = 0, h = 0;
+  if (line.empty() || TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+void TextLayout::wrap(TTF_Font* font, const std::string& paragraph, double wrapWidth) {
+  std::string line;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t space = paragraph.find(' ', start);
+    const std::string word =
+        paragraph.substr(start, space == std::string::npos ? space : space - start);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (line.empty() || measure(font, longer) <= wrapWidth) {
+      line = longer;
+    } else {
+      lines_.push_back(line);
+      line = word;
+    }
+    if (space == std::string::npos) break;
+    start = space + 1;
+  }
+  lines_.push_back(line);
+}
+
+}  // namespace fl

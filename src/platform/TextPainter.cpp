@@ -1,0 +1,94 @@
+#include "platform/TextPainter.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "platform/Canvas.h"
+#include "platform/GlowPainter.h"
+
+namespace fl {
+namespace {
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+
+struct PlacedLine {
+  std::unique_ptr<SDL_Surface, SurfaceFree> glyphs;
+  int x, y;
+};
+
+// The smallest pixel rectangle holding everything drawn so far.
+struct Extent {
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  bool empty() const { return left >= right || top >= bottom; }
+  void include(int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    left = std::min(left, x);
+    top = std::min(top, y);
+    right = std::max(right, x + w);
+    bottom = std::max(bottom, y + h);
+  }
+};
+
+}  // namespace
+
+int TextPainter::alignedX(int lineWidth, int boxWidth, int gutter) const {
+  switch (format_.align) {
+    case TextFormatAlign::Center:
+      return (boxWidth - lineWidth) / 2;
+    case TextFormatAlign::Right:
+      return boxWidth - gutter - lineWidth;
+    case TextFormatAlign::Left:
+      break;
+  }
+  return gutter;
+}
+
+TextPicture TextPainter::paint(TTF_Font* font, const std::vector<std::string>& lines,
+                               double scale) const {
+  const int boxWidth = int(std::lround(box_.width * scale));
+  const int boxHeight = int(std::lround(box_.height * scale));
+  const int gutter = int(std::lround(GUTTER * scale));
+  Extent extent;
+  if (box_.background || box_.border) extent.include(0, 0, boxWidth, boxHeight);
+
+  std::vector<PlacedLine> placed;
+  if (font != nullptr) {
+    const SDL_Color color{Uint8(format_.color >> 16), Uint8(format_.color >> 8),
+                          Uint8(format_.color), 255};
+    const int lineHeight = TTF_FontHeight(font);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].empty()) continue;
+      std::unique_ptr<SDL_Surface, SurfaceFree> glyphs(
+          TTF_RenderUTF8_Blended(font, lines[i].c_str(), color));
+      if (!glyphs) continue;
+      const int x = alignedX(glyphs->w, boxWidth, gutter);
+      const int y = gutter + int(i) * lineHeight;
+      extent.include(x, y, glyphs->w, glyphs->h);
+      placed.push_back({std::move(glyphs), x, y});
+    }
+  }
+  if (extent.empty()) return {nullptr, 0, 0, scale};
+
+  int margin = 0;
+  for (const GlowFilter& glow : glows_) margin += GlowPainter::reach(glow, scale);
+  Canvas canvas(extent.right - extent.left + 2 * margin, extent.bottom - extent.top + 2 * margin);
+  const int dx = margin - extent.left, dy = margin - extent.top;
+  if (box_.background) canvas.fill(dx, dy, boxWidth, boxHeight, *box_.background);
+  if (box_.border) {
+    const int t = std::max(1, int(std::lround(scale)));
+    canvas.fill(dx, dy, boxWidth, t, *box_.border);
+    canvas.fill(dx, dy + boxHeight - t, boxWidth, t, *box_.border);
+    canvas.fill(dx, dy, t, boxHeight, *box_.border);
+    canvas.fill(dx + boxWidth - t, dy, t, boxHeight, *box_.border);
+  }
+  for (const PlacedLine& line : placed) canvas.draw(*line.glyphs, line.x + dx, line.y + dy);
+  for (const GlowFilter& glow : glows_) GlowPainter::paint(canvas, glow, scale);
+  return {canvas.toBitmapData(), -dx / scale, -dy / scale, scale};
+}
+
+}  // namespace fl

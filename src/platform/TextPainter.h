@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/BitmapData.h"
+#include "platform/GlowFilter.h"
+#include "platform/TextFormat.h"
+
+struct _TTF_Font;
+
+namespace fl {
+
+// A text field's drawing, ready to be shown: a bitmap and where it lies in the field.
+struct TextPicture {
+  std::shared_ptr<BitmapData> bitmap;  // null when there is nothing to draw
+  double x = 0;                        // the bitmap's top-left corner, in field units
+  double y = 0;
+  double scale = 1;  // bitmap pixels per field unit
+};
+
+// Draws a text field's box (background, border), its lines placed and aligned in the box, and
+// the glows around all of it into one picture.
+class TextPainter {
+ public:
+  // Space between the box's edges and its text, in field units.
+  static constexpr double GUTTER = 2;
+
+  struct Box {
+    double width = 0;
+    double height = 0;
+    std::optional<std::uint32_t> background;  // 0xRRGGBB fill
+    std::optional<std::uint32_t> border;      // 0xRRGGBB frame
+  };
+
+  TextPainter(TextFormat format, Box box, std::vector<GlowFilter> glows)
+      : format_(std::move(format)), box_(box), glows_(std::move(glows)) {}
+
+  // `font` must be the format's face at `scale` times its size; null draws the box alone.
+  TextPicture paint(_TTF_Font* font, const std::vector<std::string>& lines, double scale) const;
+
+ private:
+  int alignedX(int lineWidth, int boxWidth, int gutter) const;
+
+  TextFormat format_;
+  Box box_;
+  std::vector<GlowFilter> glows_;
+};
+
+}  // namespace fl

@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "game/Config.h"
+#include "game/themes/Theme.h"
+#include "platform/Capabilities.h"
+#include "support/TestAtlas.h"
+
+namespace {
+
+using namespace testing_support;
+
+TEST(ThemeTest, BuildsItsOwnBottleOnItsAtlasWithoutShowingIt) {
+  fl::Capabilities::setScreenResolution(1024, 600);
+  tavrin::game::Config::init();
+  TempAssets assets;
+  makeAtlas(assets, {{"bottle", 40, 100}, {"vestrel", 40, 100}});
+  tavrin::game::themes::Theme theme("img:test_png", "xml/test.xml");
+  ASSERT_NE(theme._bottle, nullptr);
+  EXPECT_EQ(theme._bottle->parent(), nullptr);
+  EXPECT_DOUBLE_EQ(theme._bottle->_height, 100);
+  EXPECT_FALSE(theme.mouseEnabled());
+}
+
+}  // namespace

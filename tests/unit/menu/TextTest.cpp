@@ -1,0 +1,198 @@
+#include "menu/Text.h"
+
+#include <gtest/gtest.h>
+
+#include "game/Config.h"
+#include "menu/FontMan.h"
+#include "platform/Capabilities.h"
+#include "support/FontFile.h"
+#include "support/HeadlessRun.h"
+
+namespace tavrin::menu {
+namespace {
+
+using game::Config;
+
+std::map<std::string, std::string> allLanguages(const std::string& en) {
+  return {{"en", en},           {"de", en + " (de)"}, {"fr", en + " (fr)"},
+          {"es", en + " (es)"}, {"ru", en + " (ru)"}, {"by", en + " (by)"}};
+}
+
+// On a 1024 x 600 screen: FSIZE 35, FSCALE 1.25.
+class TextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::addGameFont(assets);
+    assets.open();
+    Config::init();
+    FontMan::init();
+  }
+  void TearDown() override { Text::LANG = "en"; }
+
+  static const core::Param& frame(int ms) {
+    static core::Param p;
+    p.init(ms, 0, 0);
+    return p;
+  }
+
+  testing_support::HeadlessRun run;
+  testing_support::TempAssets assets;
+};
+
+TEST_F(TextTest, SizesItsBoxAndFontFromTheDefinition) {
+  struct Case {
+    ItemDef data;
+    double boxHeight, fontSize;
+  };
+  for (const Case& c : {Case{{.width = 0.5, .size = 40}, 50, 50}, Case{{.width = 0.5}, 35, 35},
+                        Case{{.width = 0.5, .height = 0.1, .size = 40}, 60, 50},
+                        Case{{.width = 0.5, .height = 0.1}, 60, 35}}) {
+    Text text(c.data);
+    EXPECT_DOUBLE_EQ(text._text->width(), 512);
+    EXPECT_DOUBLE_EQ(text._text->height(), c.boxHeight);
+    EXPECT_DOUBLE_EQ(text._text->defaultTextFormat().size, c.fontSize);
+    EXPECT_EQ(text.scale(), 1);
+  }
+  EXPECT_DOUBLE_EQ(Text({}).width(), 0);  // no width: an empty box
+}
+
+TEST_F(TextTest, TakesItsFormatFromTheSharedFormats) {
+  Text text({.width = 0.5, .size = 30, .color = 0xFFEE00, .bold = true, .align = "center"});
+  EXPECT_EQ(text._text->defaultTextFormat(), *FontMan::getFormat(37.5, 0xFFEE00, true, "center"));
+  EXPECT_EQ(text._text->defaultTextFormat().font, "Ruslan Display");
+}
+
+TEST_F(TextTest, ShowsTheTextOfTheCurrentLanguageOrNothing) {
+  ItemDef data{.width = 0.5, .texts = allLanguages("Play")};
+  EXPECT_EQ(Text(data).text(), "Play");
+  Text::LANG = "de";
+  EXPECT_EQ(Text(data).text(), "Play (de)");
+  Text::LANG = "es";
+  data.texts["es"] = "";
+  EXPECT_EQ(Text(data).text(), "");
+  data.texts.erase("es");
+  EXPECT_EQ(Text(data).text(), "");
+}
+
+TEST_F(TextTest, KeepsPlaceholdersUntilTheMenuWritesTheText) {
+  Text score({.width = 0.4, .texts = {{"en", "[cs]\n[bs]"}}});
+  EXPECT_EQ(score.text(), "[cs]\n[bs]");
+  EXPECT_EQ(score.setText("001234\n056789"), "001234\n056789");
+  EXPECT_EQ(score._text->text(), "001234\n056789");
+}
+
+TEST_F(TextTest, DisplayTextsLetClicksThroughAndInputTextsTakeThem) {
+  auto below = std::make_shared<fl::Sprite>();
+  below->addChild(std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(1024, 600)));
+  run.app().root()->addChild(below);
+  struct Case {
+    std::optional<std::string> type;
+    bool takesClicks;
+  };
+  for (const Case& c : {Case{std::nullopt, false}, Case{"stext", false}, Case{"itext", true}}) {
+    SCOPED_TRACE(c.type.value_or("no type"));
+    auto text = std::make_shared<Text>(ItemDef{.type = c.type, .x = 0.1, .y = 0.1, .width = 0.5});
+    run.app().root()->addChild(text);
+    EXPECT_EQ(text->_text->selectable(), c.takesClicks);
+    const fl::DisplayObject* target = run.stage().hitTest({200, 70}).target;
+    EXPECT_EQ(target, c.takesClicks ? static_cast<fl::DisplayObject*>(text.get()) : below.get());
+    run.app().root()->removeChild(text);
+  }
+}
+
+TEST_F(TextTest, SetsUpTheBoxFromTheOptionalKeys) {
+  Text plain({.width = 0.5});
+  EXPECT_FALSE(plain._text->wordWrap());
+  EXPECT_FALSE(plain._text->border());
+  EXPECT_FALSE(plain._text->background());
+  EXPECT_TRUE(plain._text->filters().empty());
+  EXPECT_FALSE(plain.outline);
+
+  Text name({.type = "itext",
+             .width = 0.5,
+             .multiline = true,
+             .outline = 0x102030,
+             .border = 0x000000,
+             .background = 0xFFFFFF});
+  EXPECT_TRUE(name._text->wordWrap());
+  EXPECT_TRUE(name._text->border());
+  EXPECT_EQ(name._text->borderColor(), 0x000000u);
+  EXPECT_TRUE(name._text->background());
+  EXPECT_EQ(name._text->backgroundColor(), 0xFFFFFFu);
+  ASSERT_TRUE(name.outline);
+  EXPECT_EQ(name.outline->color, 0x102030u);
+  EXPECT_EQ(name.outline->alpha, 1);
+  EXPECT_DOUBLE_EQ(name.outline->blurX, 5);
+  EXPECT_DOUBLE_EQ(name.outline->blurY, 5);
+  EXPECT_EQ(name.outline->strength, 10);
+  ASSERT_EQ(name._text->filters().size(), 1u);
+  EXPECT_EQ(name._text->filters()[0].color, 0x102030u);
+}
+
+TEST_F(TextTest, UpdateXYWHAPlacesSizesAndCountsAsShown) {
+  Text title({.visible = false, .width = 0});
+  const double height = title._text->height();
+  title.updateXYWHA(10, 20, 300);
+  EXPECT_DOUBLE_EQ(title.x(), 10);
+  EXPECT_DOUBLE_EQ(title.y(), 20);
+  EXPECT_DOUBLE_EQ(title._text->width(), 300);
+  EXPECT_DOUBLE_EQ(title._text->height(), height);
+  EXPECT_EQ(title._state, Item::STATE_OK);
+  title.updateXYWHA(10, 20, 300, 50);
+  EXPECT_DOUBLE_EQ(title._text->height(), 50);
+}
+
+TEST_F(TextTest, CenterTextCoordsCentresTheBoxOnTheOrigin) {
+  Text text({.x = 0.5, .y = 0.5, .width = 200.0 / 1024, .height = 40.0 / 600});
+  text.centerTextCoords();
+  EXPECT_DOUBLE_EQ(text._text->x(), -100);
+  EXPECT_DOUBLE_EQ(text._text->y(), -20);
+  text.centerTextCoords();
+  EXPECT_DOUBLE_EQ(text._text->x(), -100);
+}
+
+TEST_F(TextTest, AVisibleTextFadesInAndAHiddenOneAppearsWholeOnceShown) {
+  Text shown({.delay = 50, .width = 0.5});
+  EXPECT_EQ(shown.alpha(), 0);
+  EXPECT_EQ(shown.update(frame(50)), 0);
+  EXPECT_NEAR(shown.alpha(), 0.25, 1e-9);
+
+  Text hidden({.delay = 50, .visible = false, .width = 0.5});
+  EXPECT_EQ(hidden.alpha(), 1);
+  EXPECT_EQ(hidden.update(frame(50)), 1);
+  hidden.setVisible(true);
+  EXPECT_EQ(hidden.update(frame(50)), 0);
+  EXPECT_EQ(hidden.alpha(), 1);
+  EXPECT_EQ(hidden._state, Item::STATE_OK);
+}
+
+TEST_F(TextTest, ALevelUpTextShowsWhiteLettersInABlackOutline) {
+  auto text = std::make_shared<Text>(ItemDef{.x = 0.3,
+                                             .y = 0.3,
+                                             .width = 0.4,
+                                             .size = 52,
+                                             .color = 0xFFFFFF,
+                                             .bold = true,
+                                             .align = "center",
+                                             .outline = 0x000000,
+                                             .texts = allLanguages("Level up!")});
+  text->setAlpha(1);
+  auto backdrop =
+      std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(1024, 600, true, 0xFF3070C0));
+  run.app().root()->addChild(backdrop);
+  run.app().root()->addChild(text);
+  run.frames(1);
+  const auto picture = run.backend().screenshot();
+  const auto white = testing_support::findColour(*picture, 0xFFFFFF);
+  const auto black = testing_support::findColour(*picture, 0x000000);
+  EXPECT_GT(white.count, 1000);
+  EXPECT_GT(black.count, white.count / 10);
+  EXPECT_LE(black.box.x, white.box.x - 2);
+  EXPECT_LE(black.box.y, white.box.y - 2);
+  EXPECT_GE(black.box.right(), white.box.right() + 2);
+  EXPECT_GE(black.box.bottom(), white.box.bottom() + 2);
+  EXPECT_NEAR(white.box.x + white.box.width / 2, 0.5 * 1024, 4);  // centred in its box
+}
+
+}  // namespace
+}  // namespace tavrin::menu

@@ -1,0 +1,197 @@
+#include "platform/TextField.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Sprite.h"
+#include "support/FontFile.h"
+#include "support/HeadlessRun.h"
+
+namespace {
+
+using testing_support::findColour;
+using testing_support::Ink;
+
+constexpr std::uint32_t kGreen = 0x00FF00;
+constexpr std::uint32_t kRed = 0xFF0000;
+constexpr std::uint32_t kBlue = 0x0000FF;
+
+class TextFieldTest : public ::testing::Test {
+ protected:
+  testing_support::HeadlessRun run;
+  const std::string fontName = testing_support::registeredFontName();
+
+  // A green field at (100, 100), 600 x 60, on the black stage.
+  std::shared_ptr<fl::TextField> field(const std::string& text,
+                                       fl::TextFormatAlign align = fl::TextFormatAlign::Left) {
+    auto f = std::make_shared<fl::TextField>();
+    f->setDefaultTextFormat({.font = fontName, .size = 30, .color = kGreen, .align = align});
+    f->setText(text);
+    f->setX(100);
+    f->setY(100);
+    f->setWidth(600);
+    f->setHeight(60);
+    run.app().root()->addChild(f);
+    return f;
+  }
+  Ink inkOf(std::uint32_t rgb) {
+    run.frames(1);
+    return findColour(*run.backend().screenshot(), rgb);
+  }
+};
+
+TEST_F(TextFieldTest, DrawsLatinCyrillicAndAccentedLettersInItsColourInItsBox) {
+  for (const char* text : {"Level up!", "Уровень выше!", "Узровень ўверх", "Größe Été Niño ça"}) {
+    SCOPED_TRACE(text);
+    auto f = field(text);
+    const Ink ink = inkOf(kGreen);
+    EXPECT_GT(ink.count, 200);
+    EXPECT_GE(ink.box.x, 100);
+    EXPECT_GE(ink.box.y, 100);
+    EXPECT_LE(ink.box.right(), 700);
+    EXPECT_LE(ink.box.bottom(), 160);
+    EXPECT_NEAR(ink.box.width, f->textWidth(), 4);
+    run.app().root()->removeChild(f);
+  }
+}
+
+TEST_F(TextFieldTest, AlignsItsTextInTheBoxWithinTheGutter) {
+  struct Case {
+    fl::TextFormatAlign align;
+    double inkCentre;
+  };
+  auto f = field("Mid");
+  const double half = f->textWidth() / 2;
+  for (const Case& c :
+       {Case{fl::TextFormatAlign::Left, 102 + half}, Case{fl::TextFormatAlign::Center, 400},
+        Case{fl::TextFormatAlign::Right, 698 - half}}) {
+    SCOPED_TRACE(int(c.align));
+    fl::TextFormat format = f->defaultTextFormat();
+    format.align = c.align;
+    f->setDefaultTextFormat(format);
+    const Ink ink = inkOf(kGreen);
+    EXPECT_NEAR(ink.box.x + ink.box.width / 2, c.inkCentre, 3);
+  }
+}
+
+TEST_F(TextFieldTest, LineBreaksAndWordWrapStackLines) {
+  auto f = field("one two three four");
+  const double lineHeight = f->textHeight();
+  const double oneLineInk = inkOf(kGreen).box.height;
+
+  f->setText("one two\nthree four");
+  EXPECT_DOUBLE_EQ(f->textHeight(), 2 * lineHeight);
+
+  f->setText("one two three four");
+  f->setWordWrap(true);
+  f->setWidth(f->textWidth() / 2);
+  EXPECT_GE(f->textHeight(), 2 * lineHeight);
+  EXPECT_LE(f->textWidth(), f->width() - 4);
+  EXPECT_GT(inkOf(kGreen).box.height, oneLineInk + lineHeight / 2);
+}
+
+TEST_F(TextFieldTest, DrawsItsPictureOnceUntilWhatItShowsChanges) {
+  auto f = field("Score");
+  run.frames(3);
+  EXPECT_EQ(f->paintCount(), 1);
+
+  f->setX(300);
+  f->setAlpha(0.5);
+  f->setText("Score");
+  f->setDefaultTextFormat(f->defaultTextFormat());
+  run.frames(2);
+  EXPECT_EQ(f->paintCount(), 1);
+
+  f->setText("Score!");
+  run.frames(2);
+  EXPECT_EQ(f->paintCount(), 2);
+  fl::TextFormat red = f->defaultTextFormat();
+  red.color = kRed;
+  f->setDefaultTextFormat(red);
+  run.frames(1);
+  EXPECT_EQ(f->paintCount(), 3);
+  f->setFilters({fl::GlowFilter{}});
+  run.frames(1);
+  f->setFilters({fl::GlowFilter{}});
+  run.frames(1);
+  EXPECT_EQ(f->paintCount(), 4);
+}
+
+TEST_F(TextFieldTest, RedrawsSharpOnlyOnceAScaleHasSettled) {
+  auto holder = std::make_shared<fl::Sprite>();
+  run.app().root()->addChild(holder);
+  auto f = field("Grow");
+  holder->addChild(f);
+  const Ink plain = inkOf(kGreen);
+
+  for (double scale : {1.3, 1.6, 1.9}) {
+    holder->setScaleX(scale);
+    holder->setScaleY(scale);
+    run.frames(1);
+  }
+  EXPECT_EQ(f->paintCount(), 1);  // drawn from the picture while the scale moves
+
+  holder->setScaleX(2);
+  holder->setScaleY(2);
+  run.frames(3);
+  EXPECT_EQ(f->paintCount(), 2);
+  const Ink doubled = inkOf(kGreen);
+  EXPECT_NEAR(doubled.box.x, 2 * plain.box.x, 3);
+  EXPECT_NEAR(doubled.box.width, 2 * plain.box.width, 4);
+  EXPECT_NEAR(doubled.box.height, 2 * plain.box.height, 4);
+}
+
+TEST_F(TextFieldTest, AGlowOutlinesTheGlyphsBeyondTheirInkAndLeavesTheBoxAlone) {
+  auto f = field("Glow");
+  EXPECT_EQ(inkOf(kRed).count, 0);
+  f->setFilters(
+      {fl::GlowFilter{.color = kRed, .alpha = 1, .blurX = 5, .blurY = 5, .strength = 10}});
+  const Ink text = inkOf(kGreen);
+  const Ink glow = inkOf(kRed);
+  EXPECT_GT(glow.count, text.count / 2);
+  for (const auto& [glowEdge, textEdge] :
+       {std::pair{glow.box.x, text.box.x - 2}, std::pair{glow.box.y, text.box.y - 2},
+        std::pair{-glow.box.right(), -text.box.right() - 2},
+        std::pair{-glow.box.bottom(), -text.box.bottom() - 2}}) {
+    EXPECT_LE(glowEdge, textEdge);
+  }
+  EXPECT_DOUBLE_EQ(f->width(), 600);
+}
+
+TEST_F(TextFieldTest, BackgroundFillsAndBorderFramesTheBox) {
+  auto f = field("");
+  f->setBackground(true);
+  f->setBackgroundColor(kBlue);
+  f->setBorder(true);
+  f->setBorderColor(kRed);
+  const Ink fill = inkOf(kBlue);
+  const Ink frame = inkOf(kRed);
+  EXPECT_EQ(frame.box.x, 100);
+  EXPECT_EQ(frame.box.y, 100);
+  EXPECT_EQ(frame.box.width, 600);
+  EXPECT_EQ(frame.box.height, 60);
+  EXPECT_EQ(fill.count, 598 * 58);
+}
+
+TEST_F(TextFieldTest, WithoutItsFontItShowsNoTextAndGoesOn) {
+  auto f = field("Lost");
+  fl::TextFormat format = f->defaultTextFormat();
+  format.font = "Nonexistent Sans";
+  f->setDefaultTextFormat(format);
+  EXPECT_EQ(inkOf(kGreen).count, 0);
+  EXPECT_EQ(f->textWidth(), 0);
+  f->setBackground(true);
+  f->setBackgroundColor(kBlue);
+  EXPECT_EQ(inkOf(kBlue).count, 600 * 60);
+}
+
+TEST_F(TextFieldTest, ItsSizeIsItsBoxNotAScale) {
+  auto f = field("Box");
+  f->setWidth(250);
+  f->setHeight(40);
+  EXPECT_DOUBLE_EQ(f->width(), 250);
+  EXPECT_DOUBLE_EQ(f->height(), 40);
+  EXPECT_DOUBLE_EQ(f->scaleX(), 1);
+  EXPECT_DOUBLE_EQ(f->scaleY(), 1);
+}
+
+}  // namespace
