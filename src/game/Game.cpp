@@ -6,6 +6,7 @@
 #include "core/Tools.h"
 #include "game/Config.h"
 #include "game/themes/ThemeFactory.h"
+#include "menu/FontMan.h"
 #include "platform/Assets.h"
 #include "platform/Lib.h"
 
@@ -52,6 +53,7 @@ void Game::construct() {
 }
 
 void Game::init() {
+  menu::FontMan::init();
   _param = std::make_shared<core::Param>();
   _save = Save::create();
   setMouseEnabled(false);
@@ -95,6 +97,15 @@ void Game::update() {
   fl::Sprite& root = fl::Lib::current();
   _param->init(int(_tick), root.mouseX(), root.mouseY());
   if (_theme) _theme->update(*_param);
+  if (_state == Globals::STATE_PLAY && _board) {
+    if (_board->update(*_param) != 1) {
+      _sndMan->playSound("end");
+      pause(0);
+    }
+  } else if (_board) {
+    // A paused or finished game goes on fading out.
+    _board->update(*_param);
+  }
 }
 
 void Game::createTheme(const std::string& id) {
@@ -114,6 +125,8 @@ void Game::onPause() {
   _deact = 1;
   if (_sndMan != nullptr) _sndMan->stopMusic();
   if (_state == Globals::STATE_PLAY) {
+    // Stored as it stands: the board stays shown for the player's return.
+    if (_board && _theme) _save->setPlay(_board->getPlay(_theme->_id));
     _save->save();
     _state = Globals::STATE_PAUSE_TEMP;
   }
@@ -126,6 +139,42 @@ void Game::onResume() {
   restartMusic();
   _deact = 0;
   if (_state == Globals::STATE_PAUSE_TEMP) _state = Globals::STATE_PLAY;
+}
+
+void Game::start(int how) {
+  if (_board) {
+    _board->show();
+    return;
+  }
+  const std::string theme = _save->_data.theme.value_or("");
+  const auto stored =
+      how == CONTINUE_LAST ? _save->getLastPlay() : _save->getPlay(_mode, theme, _hard);
+  Play play = stored ? *stored : Play::newGame(_mode, theme, _hard);
+  if (stored && how == CONTINUE_NONE) {
+    // A new game of a stored combination keeps its best score and its drain interval.
+    play.bottle = 0;
+    play.score = 0;
+    play.level = 1;
+    play.balls.reset();
+  }
+  createTheme(play.theme);
+  if (!_theme) return;
+  _board = Board::create(play, *_theme, _save->_data.balls.value_or("balls"));
+  addChild(_board);
+}
+
+void Game::pause(int how) {
+  if (_board && _theme) {
+    _board->hide();
+    const auto play = _board->getPlay(_theme->_id);
+    if (how == 1) {
+      _save->setPlay(play);
+    } else {
+      _save->delPlay(play->mode, play->theme, play->hard);
+    }
+    _save->save();
+  }
+  _state = Globals::STATE_PAUSE;
 }
 
 void Game::onExit() {

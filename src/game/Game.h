@@ -7,6 +7,7 @@
 #include "core/Param.h"
 #include "core/PreloadCpp.h"
 #include "core/SoundMan.h"
+#include "game/Board.h"
 #include "game/Save.h"
 #include "game/themes/Theme.h"
 #include "platform/Sprite.h"
@@ -40,6 +41,12 @@ class Game : public fl::Sprite {
   void createTheme(const std::string& id);
   void onPause();
   void onResume();
+  // Shows a paused board again, or builds the board of a new game (CONTINUE_NONE), of the
+  // stored game of the chosen combination (CONTINUE_OLD) or of the game stored last
+  // (CONTINUE_LAST).
+  void start(int how = CONTINUE_NONE);
+  // Fades the board out and stores its game (1) or deletes it (any other value); play stops.
+  void pause(int how = 1);
 
   int _state = 0;
   int _hard = 4;
@@ -51,6 +58,7 @@ class Game : public fl::Sprite {
   int _deact = 1;
   std::shared_ptr<themes::Theme> _theme;
   core::SoundMan* _sndMan = nullptr;
+  std::shared_ptr<Board> _board;
   std::shared_ptr<Save> _save;
   std::shared_ptr<core::PreloadCpp> _preload;
 

@@ -1,0 +1,160 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/Globals.h"
+#include "core/Param.h"
+#include "core/Some.h"
+#include "game/Board.h"
+#include "game/BoardLayouts.h"
+#include "game/CellGrid.h"
+#include "game/Config.h"
+#include "game/LineFinder.h"
+#include "game/Play.h"
+#include "game/themes/Theme.h"
+#include "platform/Application.h"
+#include "platform/Assets.h"
+#include "platform/Capabilities.h"
+#include "platform/HeadlessBackend.h"
+#include "platform/InputEvent.h"
+
+// The frame of a game that shows the most at once, drawn by the headless software renderer: a
+// board full of balls from which one move has just removed four crossing lines (29 balls), with
+// 29 explosions, 29 stars flying to the bottle, the bottle's level-up burst and the level-up
+// banner, over the theme's stretched background. Set VESTREL_BENCH_SHOTS to a folder to keep a
+// picture of it.
+
+namespace {
+
+using tavrin::game::Board;
+using tavrin::game::CellGrid;
+using tavrin::game::Config;
+using tavrin::game::Play;
+
+constexpr const char* kTheme = "red";  // its board keeps the four lines through the centre whole
+constexpr int kCentre = 40;
+constexpr int kMover = 39;  // just above the centre, in the column through it
+
+bool onCentreLine(int index) {
+  const int column = CellGrid::column(index);
+  const int row = CellGrid::row(index);
+  return column == 4 || row == 4 || column == row || column + row == 8;
+}
+
+// Reds on the four lines through the empty centre, colours elsewhere that make no line.
+Play busyRecord() {
+  Play play = Play::newGame(Board::MODE_CLASSIC, kTheme, 4);
+  const std::string_view mask = tavrin::game::BoardLayouts::mask(kTheme);
+  Play::Balls balls{};
+  for (int i = 0; i < CellGrid::CELL_COUNT; ++i) {
+    if (mask[i] != '1' || i == kCentre) continue;
+    balls[i] = onCentreLine(i) ? 1 : 2 + (CellGrid::column(i) + 2 * CellGrid::row(i)) % 6;
+  }
+  play.balls = balls;
+  play.bottle = 20;  // half full after the level-up, so that its contents show
+  return play;
+}
+
+class BusyFrame {
+ public:
+  BusyFrame(int width, int height) {
+    fl::Capabilities::setScreenResolution(width, height);
+    auto backend = std::make_unique<fl::HeadlessBackend>(true);
+    backend_ = backend.get();
+    app_ = std::make_unique<fl::Application>(std::move(backend),
+                                             fl::WindowSpec{width, height, 30, 0, 0, "bench"});
+    Config::init();
+    fl::Assets::initialize(VESTREL_GAME_DIR);
+    fl::Assets::loadLibrary(Config::IMGPATH, {});
+    theme_ = std::make_shared<tavrin::game::themes::Theme>(
+        Config::IMGPATH + ":" + kTheme + "_png", Config::XMLPATH + "/themes/" + kTheme + ".xml");
+    auto atlas = std::make_shared<tavrin::core::TileMan>(
+        Config::IMGPATH + ":" + kTheme + "_png", Config::XMLPATH + "/themes/" + kTheme + ".xml");
+    auto back = std::make_shared<tavrin::core::Some>(atlas, "back");
+    back->setX(Config::CENTERX);
+    back->setY(Config::CENTERY);
+    back->setScaleX(Config::SCALEX);
+    back->setScaleY(Config::SCALEY);
+    app_->root()->addChild(back);
+    app_->stage().addEventListener(fl::Event::ENTER_FRAME, this, [this](fl::Event&) {
+      param_.init(tick_, 0, 0);
+      if (board_) board_->update(param_);
+    });
+  }
+  ~BusyFrame() {
+    app_->stage().removeEventListener(fl::Event::ENTER_FRAME, this);
+    board_ = nullptr;
+    tavrin::core::Globals::init();
+    fl::Assets::reset();
+  }
+
+  // A new board, shown at once, with the move that clears the lines just made.
+  void prepare() {
+    if (board_) app_->root()->removeChild(board_);
+    board_ = Board::create(busyRecord(), *theme_, "balls");
+    app_->root()->addChild(board_);
+    frame(1000);  // fully faded in
+    click(kMover);
+    click(kCentre);  // one step: it lands and the lines go in this frame
+    // Explosions, stars, burst and banner all under way and visible.
+    for (int i = 0; i < 4; ++i) frame();
+  }
+  void frame(int ms = 33) {
+    tick_ = ms;
+    backend_->advance(ms);
+    app_->frame();
+  }
+  bool busy() const {
+    return board_->_blows.running() == 29 && board_->_stars.flying() == 29 && board_->_level == 2;
+  }
+  int drawCalls() const { return app_->lastDrawCalls(); }
+  void saveShot(const std::string& name) const {
+    if (const char* folder = std::getenv("VESTREL_BENCH_SHOTS")) {
+      backend_->saveScreenshot(std::string(folder) + "/" + name + ".png");
+    }
+  }
+
+ private:
+  void click(int index) {
+    const auto at = board_->_cellAt[index]->localToGlobal({0, 0});
+    for (const auto kind : {fl::InputEvent::Kind::MouseMove, fl::InputEvent::Kind::MouseDown,
+                            fl::InputEvent::Kind::MouseUp}) {
+      backend_->queue({kind, at.x, at.y});
+    }
+    frame();
+  }
+
+  fl::HeadlessBackend* backend_ = nullptr;
+  std::unique_ptr<fl::Application> app_;
+  std::shared_ptr<tavrin::game::themes::Theme> theme_;
+  std::shared_ptr<Board> board_;
+  tavrin::core::Param param_;
+  int tick_ = 33;
+};
+
+void BM_BoardBusiestFrame(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  const int height = static_cast<int>(state.range(1));
+  BusyFrame busy(width, height);
+  for (auto _ : state) {
+    state.PauseTiming();
+    busy.prepare();
+    if (!busy.busy()) {
+      state.SkipWithError("the scripted move did not clear its lines");
+      break;
+    }
+    state.ResumeTiming();
+    busy.frame();  // update and draw
+  }
+  state.counters["draw_calls"] = busy.drawCalls();
+  busy.saveShot("board_busy_" + std::to_string(width) + "x" + std::to_string(height));
+}
+BENCHMARK(BM_BoardBusiestFrame)
+    ->Args({1024, 600})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
+
+}  // namespace
