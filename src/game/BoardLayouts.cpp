@@ -36,4 +36,11 @@ CellSet BoardLayouts::cells(std::string_view themeId) {
   return cells;
 }
 
+bool BoardLayouts::hasLayout(std::string_view themeId) {
+  for (const auto& [id, mask] : _layouts) {
+    if (id == themeId) return true;
+  }
+  return false;
+}
+
 }  // namespace tavrin::game

@@ -17,6 +17,8 @@ class BoardLayouts {
   // The mask of a theme; a theme without a shape of its own plays on the full square.
   static std::string_view mask(std::string_view themeId);
   static CellSet cells(std::string_view themeId);
+  // Whether the id names a colour theme with a board of its own.
+  static bool hasLayout(std::string_view themeId);
 
  private:
   static const std::array<std::pair<std::string_view, std::string_view>, 7> _layouts;

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "game/BoardLayouts.h"
 #include "output/OutputFile.h"
 #include "paint/Random.h"
 
@@ -14,23 +15,6 @@ constexpr double kBoardX = 471.04;
 constexpr double kBoardY = 60;
 constexpr double kBottleX = 204.8;
 constexpr double kBottleY = 288;
-
-// Which cells each theme's board has, column by column (index = column * 9 + row).
-const std::map<std::string, std::string>& boardMasks() {
-  static const std::map<std::string, std::string> masks = {
-      {"purple", std::string(81, '1')},
-      {"blue", "001111100011111110111111111111111111111111111111111111111111111011111110001111100"},
-      {"cyan", "111000111111111111111111111011111110011111110011111110111111111111111111111000111"},
-      {"green",
-       "010101010111111111011111110111111111011111110111111111011111110111111111010101010"},
-      {"yellow",
-       "111111111111111111111111111111101111111000111111101111111111111111111111111111111"},
-      {"orange",
-       "000111111001111111011111111111111111111111111111111111111111110111111100111111000"},
-      {"red", "111111111110111011101111101111111111111111111111111111101111101110111011111111111"},
-  };
-  return masks;
-}
 
 void drawCentred(cairo_t* cr, const RenderedTile* tile, double x, double y, double scale = 1) {
   if (tile == nullptr) return;
@@ -52,7 +36,7 @@ void drawScreen(cairo_t* cr, const RenderedAtlas& board, const RenderedAtlas& th
     cairo_set_source_rgb(cr, 0.05, 0.02, 0.15);
     cairo_paint(cr);
   }
-  const std::string& mask = boardMasks().at(theme.atlas->id());
+  const std::string_view mask = tavrin::game::BoardLayouts::mask(theme.atlas->id());
   const char* styles[] = {"balls_", "gems_", "carved_"};
   const char* colors[] = {"red", "orange", "yellow", "green", "cyan", "blue", "purple"};
   const std::string style = styles[index % 3];
@@ -110,7 +94,7 @@ void writePreviews(const std::vector<RenderedAtlas>& atlases, const std::filesys
   if (board == nullptr) return;
   int index = 0;
   for (const auto& theme : atlases) {
-    if (&theme == board || boardMasks().count(theme.atlas->id()) == 0) continue;
+    if (&theme == board || !tavrin::game::BoardLayouts::hasLayout(theme.atlas->id())) continue;
     SurfacePtr screen = makeSurface(1024, 600);
     {
       ContextPtr cr = makeContext(screen);
