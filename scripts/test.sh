@@ -18,4 +18,5 @@ echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESTREL_SANITIZE=ON -DVESTREL_WERROR="$werror" \
   -DVESTREL_BENCH=OFF -DVESTREL_ASSETGEN_EXECUTABLE="$PWD/build/generator/assetgen" >/dev/null
 cmake --build build-asan -j "$jobs"
-(cd build-asan && ctest --output-on-failure -j "$jobs" -L 'unit|integration')
+# The generator's own checks (re-running it, decoding every track) exercise no game code: once is enough.
+(cd build-asan && ctest --output-on-failure -j "$jobs" -L 'unit|integration' -E 'AssetGeneratorRun|MusicFile|SoundEffectFile|MusicLoudness')
