@@ -64,7 +64,7 @@ class BusyFrame {
     auto backend = std::make_unique<fl::HeadlessBackend>(true);
     backend_ = backend.get();
     app_ = std::make_unique<fl::Application>(std::move(backend),
-                                             fl::WindowSpec{width, height, 30, 0, 0, "bench"});
+                                             fl::WindowSettings{width, height, 30, 0, 0, "bench"});
     Config::init();
     fl::Assets::initialize(VESTREL_GAME_DIR);
     fl::Assets::loadLibrary(Config::IMGPATH, {});

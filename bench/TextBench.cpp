@@ -28,7 +28,7 @@ class TextScreen {
     auto backend = std::make_unique<fl::HeadlessBackend>(true);
     backend_ = backend.get();
     app_ = std::make_unique<fl::Application>(std::move(backend),
-                                             fl::WindowSpec{1024, 600, 30, 0, 0, "bench"});
+                                             fl::WindowSettings{1024, 600, 30, 0, 0, "bench"});
     tavrin::game::Config::init();
     fonted_ = fl::Assets::initialize(VESTREL_GAME_DIR) &&
               fl::Assets::exists(tavrin::menu::FontMan::FONT_ID);

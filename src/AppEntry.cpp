@@ -10,16 +10,20 @@
 
 namespace tavrin {
 
-fl::WindowSpec AppEntry::window() {
-  return {1024, 600, 30.0, 0x000000,
+fl::WindowSettings AppEntry::window() {
+  return {1024,
+          600,
+          30.0,
+          0x000000,
           fl::Lib::HARDWARE | fl::Lib::RESIZABLE | fl::Lib::VSYNC | fl::Lib::ALLOW_SHADERS,
           "Vestrel Vudev"};
 }
 
 void AppEntry::main() {
   fl::Lib::setPackage(COMPANY, FILE, PACKAGE, VERSION);
-  const fl::WindowSpec spec = window();
-  fl::Lib::create(start, spec.width, spec.height, spec.frameRate, spec.background, spec.flags, spec.title);
+  const fl::WindowSettings settings = window();
+  fl::Lib::create(start, settings.width, settings.height, settings.frameRate, settings.background,
+                  settings.flags, settings.title);
 }
 
 void AppEntry::start() {

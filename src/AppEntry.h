@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WindowSpec.h"
+#include "platform/WindowSettings.h"
 
 namespace tavrin {
 
@@ -15,7 +15,7 @@ class AppEntry {
   // Sets the package information, opens the window and runs until the program ends.
   static void main();
   // The window the program asks for.
-  static fl::WindowSpec window();
+  static fl::WindowSettings window();
   // Called once the window and its stage exist.
   static void start();
 };

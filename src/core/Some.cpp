@@ -2,7 +2,8 @@
 
 namespace tavrin::core {
 
-Some::Some(std::shared_ptr<TileMan> tm, const std::optional<std::string>& name) : _tm(std::move(tm)) {
+Some::Some(std::shared_ptr<TileMan> tm, const std::optional<std::string>& name)
+    : _tm(std::move(tm)) {
   if (_tm && name) show(*name);
 }
 

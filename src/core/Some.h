@@ -15,7 +15,8 @@ namespace tavrin::core {
 // scaled uniformly and able to exchange its tile by name.
 class Some : public fl::Sprite {
  public:
-  explicit Some(std::shared_ptr<TileMan> tm = nullptr, const std::optional<std::string>& name = std::nullopt);
+  explicit Some(std::shared_ptr<TileMan> tm = nullptr,
+                const std::optional<std::string>& name = std::nullopt);
 
   double scale() const { return scaleX(); }
   // Leaves both scales alone when scaleX already has the value.

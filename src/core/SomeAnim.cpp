@@ -2,9 +2,11 @@
 
 namespace tavrin::core {
 
-SomeAnim::SomeAnim(std::shared_ptr<TileMan> tm, const std::string& name, int count) : Some(std::move(tm)) {
+SomeAnim::SomeAnim(std::shared_ptr<TileMan> tm, const std::string& name, int count)
+    : Some(std::move(tm)) {
   for (int i = 0; i < count; ++i) {
-    if (auto tile = _tm ? _tm->get(name + std::to_string(i)) : nullptr) _bmps.push_back(centredBitmap(tile));
+    if (auto tile = _tm ? _tm->get(name + std::to_string(i)) : nullptr)
+      _bmps.push_back(centredBitmap(tile));
   }
   _count = count;
   if (!_bmps.empty()) addChild(_bmps.front());

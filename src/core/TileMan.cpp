@@ -35,7 +35,8 @@ TileMan::TileMan(const std::string& imageId, const std::string& xmlId) {
   cut(*atlas, *description, xmlId);
 }
 
-void TileMan::cut(const fl::BitmapData& atlas, const std::string& description, const std::string& xmlId) {
+void TileMan::cut(const fl::BitmapData& atlas, const std::string& description,
+                  const std::string& xmlId) {
   pugi::xml_document document;
   if (!document.load_string(description.c_str())) {
     std::cerr << "vestrel: atlas description " << xmlId << " is not readable\n";
@@ -49,7 +50,8 @@ void TileMan::cut(const fl::BitmapData& atlas, const std::string& description, c
     const auto width = leadingNumber(node.attribute("width"));
     const auto height = leadingNumber(node.attribute("height"));
     if (!x || !y || !width || !height || *width < 1 || *height < 1) {
-      std::cerr << "vestrel: atlas " << xmlId << ": tile '" << fullName << "' has no usable rectangle\n";
+      std::cerr << "vestrel: atlas " << xmlId << ": tile '" << fullName
+                << "' has no usable rectangle\n";
       continue;
     }
     const auto dot = fullName.find('.');

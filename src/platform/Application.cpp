@@ -12,16 +12,19 @@
 
 namespace fl {
 
-Application::Application(std::unique_ptr<Backend> backend, const WindowSpec& spec)
-    : backend_(std::move(backend)), spec_(spec), stage_(std::make_shared<Stage>()),
-      root_(std::make_shared<Sprite>()), pointer_(*stage_) {
+Application::Application(std::unique_ptr<Backend> backend, const WindowSettings& settings)
+    : backend_(std::move(backend)),
+      settings_(settings),
+      stage_(std::make_shared<Stage>()),
+      root_(std::make_shared<Sprite>()),
+      pointer_(*stage_) {
   if (current_ != nullptr) throw std::logic_error("only one application runs at a time");
-  backend_->open(spec_);
+  backend_->open(settings_);
   current_ = this;
   int w = 0, h = 0;
   backend_->outputSize(w, h);
   stage_->setSize(w, h);
-  stage_->setFrameRate(spec_.frameRate);
+  stage_->setFrameRate(settings_.frameRate);
   stage_->setDisplayStateHandler([this](StageDisplayState state) {
     const bool ok = backend_->setFullScreen(state != StageDisplayState::Normal);
     int width = 0, height = 0;
@@ -48,7 +51,7 @@ void Application::guarded(const char* what, F&& f) {
 }
 
 void Application::run() {
-  const double period = 1000.0 / (spec_.frameRate > 0 ? spec_.frameRate : 30.0);
+  const double period = 1000.0 / (settings_.frameRate > 0 ? settings_.frameRate : 30.0);
   double due = double(backend_->now());
   const int framesToRun = RunReport::exitAfterFrames();
   double firstFrameMs = 0;
@@ -108,8 +111,9 @@ void Application::deliver(const InputEvent& e) {
     }
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp: {
-      KeyboardEvent event(e.kind == InputEvent::Kind::KeyDown ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP,
-                          unsigned(e.value));
+      KeyboardEvent event(
+          e.kind == InputEvent::Kind::KeyDown ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP,
+          unsigned(e.value));
       stage_->dispatchEvent(event);
       break;
     }
@@ -123,8 +127,8 @@ void Application::render() {
   SDL_Renderer* renderer = backend_->renderer();
   if (renderer == nullptr) return;
   SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, (spec_.background >> 16) & 0xFF, (spec_.background >> 8) & 0xFF,
-                         spec_.background & 0xFF, 0xFF);
+  SDL_SetRenderDrawColor(renderer, (settings_.background >> 16) & 0xFF,
+                         (settings_.background >> 8) & 0xFF, settings_.background & 0xFF, 0xFF);
   SDL_RenderClear(renderer);
   RenderContext context(renderer, backend_->softwareRenderer());
   stage_->render(context, Matrix{}, 1.0);

@@ -15,7 +15,7 @@ namespace fl {
 // the clock, the timers and the delivery of input between frames.
 class Application {
  public:
-  Application(std::unique_ptr<Backend> backend, const WindowSpec& spec);
+  Application(std::unique_ptr<Backend> backend, const WindowSettings& settings);
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -49,7 +49,7 @@ class Application {
 
   static inline Application* current_ = nullptr;
   std::unique_ptr<Backend> backend_;
-  WindowSpec spec_;
+  WindowSettings settings_;
   std::shared_ptr<Stage> stage_;
   std::shared_ptr<Sprite> root_;
   TimerQueue timers_;

@@ -43,7 +43,8 @@ std::optional<nlohmann::json> readJson(const std::filesystem::path& path) {
   return parsed;
 }
 
-std::string stringOr(const nlohmann::json& object, const char* key, const std::string& fallback = "") {
+std::string stringOr(const nlohmann::json& object, const char* key,
+                     const std::string& fallback = "") {
   const auto it = object.find(key);
   return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
@@ -57,7 +58,8 @@ bool Assets::initialize(const std::string& baseDir) {
   const auto manifest = readJson(r.base / "manifest");
   const auto list = manifest ? manifest->find("assets") : nlohmann::json::const_iterator{};
   if (!manifest || list == manifest->end() || !list->is_array()) {
-    std::cerr << "vestrel: the asset list " << (r.base / "manifest") << " is missing or unreadable\n";
+    std::cerr << "vestrel: the asset list " << (r.base / "manifest")
+              << " is missing or unreadable\n";
     return false;
   }
   for (const auto& item : *list) {
@@ -71,7 +73,8 @@ bool Assets::initialize(const std::string& baseDir) {
 bool Assets::loadLibrary(const std::string& name, const std::function<void()>& onComplete) {
   Registry& r = registry();
   const auto description = readJson(r.base / "libraries" / (name + ".json"));
-  const auto symbols = description ? description->find("symbols") : nlohmann::json::const_iterator{};
+  const auto symbols =
+      description ? description->find("symbols") : nlohmann::json::const_iterator{};
   if (!description || symbols == description->end() || !symbols->is_object()) {
     std::cerr << "vestrel: the image library '" << name << "' has no readable description\n";
     return false;
@@ -89,7 +92,8 @@ bool Assets::exists(const std::string& id) {
 
 std::optional<std::string> Assets::getPath(const std::string& id) {
   const Registry& r = registry();
-  if (const auto file = r.files.find(id); file != r.files.end()) return (r.base / file->second.path).string();
+  if (const auto file = r.files.find(id); file != r.files.end())
+    return (r.base / file->second.path).string();
   if (const auto symbol = r.symbols.find(id); symbol != r.symbols.end()) {
     const std::string path = stringOr(symbol->second, "path");
     if (!path.empty()) return (r.base / path).string();
@@ -116,7 +120,8 @@ std::shared_ptr<BitmapData> Assets::getBitmapData(const std::string& id, bool us
 std::shared_ptr<Sound> Assets::getSound(const std::string& id) {
   const auto file = registry().files.find(id);
   if (file == registry().files.end()) return nullptr;
-  return Sound::fromFile((registry().base / file->second.path).string(), file->second.type == "MUSIC");
+  return Sound::fromFile((registry().base / file->second.path).string(),
+                         file->second.type == "MUSIC");
 }
 
 const nlohmann::json* Assets::getSymbol(const std::string& id) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/InputEvent.h"
-#include "platform/WindowSpec.h"
+#include "platform/WindowSettings.h"
 
 struct SDL_Renderer;
 
@@ -17,7 +17,7 @@ class Backend {
   virtual ~Backend() = default;
 
   // Throws when no window can be had.
-  virtual void open(const WindowSpec& spec) = 0;
+  virtual void open(const WindowSettings& settings) = 0;
   // Null when nothing is drawn.
   virtual SDL_Renderer* renderer() = 0;
   virtual bool softwareRenderer() const = 0;

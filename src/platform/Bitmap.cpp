@@ -4,9 +4,7 @@
 
 namespace fl {
 
-Rectangle Bitmap::localBounds() const {
-  return data_ ? data_->rect() : Rectangle{};
-}
+Rectangle Bitmap::localBounds() const { return data_ ? data_->rect() : Rectangle{}; }
 
 void Bitmap::renderContent(RenderContext& context, const Matrix& world, double alpha) {
   if (!data_ || data_->width() <= 0 || data_->height() <= 0) return;

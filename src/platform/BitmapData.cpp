@@ -20,7 +20,8 @@ std::unordered_set<BitmapData*>& liveBitmaps() {
 SDL_Surface* newSurface(int width, int height) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 0), std::max(height, 0), 32,
                                                   SDL_PIXELFORMAT_ARGB8888);
-  if (s == nullptr) throw std::runtime_error(std::string("cannot make a bitmap: ") + SDL_GetError());
+  if (s == nullptr)
+    throw std::runtime_error(std::string("cannot make a bitmap: ") + SDL_GetError());
   SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
   return s;
 }
@@ -65,7 +66,8 @@ std::shared_ptr<BitmapData> BitmapData::fromFile(const std::string& path) {
   if (rw == nullptr) return nullptr;
   const Sint64 size = SDL_RWsize(rw);
   std::vector<unsigned char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
-  const bool complete = !bytes.empty() && SDL_RWread(rw, bytes.data(), 1, bytes.size()) == bytes.size();
+  const bool complete =
+      !bytes.empty() && SDL_RWread(rw, bytes.data(), 1, bytes.size()) == bytes.size();
   SDL_RWclose(rw);
   return complete ? fromBytes(bytes) : nullptr;
 }
@@ -93,8 +95,10 @@ void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
   changed();
 }
 
-void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point destPoint) {
-  SDL_Rect from{int(sourceRect.x), int(sourceRect.y), int(sourceRect.width), int(sourceRect.height)};
+void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect,
+                            Point destPoint) {
+  SDL_Rect from{int(sourceRect.x), int(sourceRect.y), int(sourceRect.width),
+                int(sourceRect.height)};
   SDL_Rect to{int(destPoint.x), int(destPoint.y), 0, 0};
   // A negative origin would shift the copy rather than clip it.
   if (from.x < 0) {
@@ -141,8 +145,9 @@ SDL_Texture* BitmapData::scaledTexture(SDL_Renderer* renderer, int width, int he
   }
   constexpr std::size_t kMaxScaledCopies = 4;
   if (scaled_.size() >= kMaxScaledCopies) {
-    auto oldest = std::min_element(scaled_.begin(), scaled_.end(),
-                                   [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
+    auto oldest =
+        std::min_element(scaled_.begin(), scaled_.end(),
+                         [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
     SDL_DestroyTexture(oldest->texture);
     scaled_.erase(oldest);
   }

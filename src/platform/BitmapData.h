@@ -70,7 +70,8 @@ class BitmapData {
     std::uint64_t version;
     std::uint64_t lastUse;
   };
-  // A few sizes at once: one tile is often shown at two steady sizes (say, a full and a small ball).
+  // A few sizes at once: one tile is often shown at two steady sizes (say, a full and a small
+  // ball).
   std::vector<ScaledCopy> scaled_;
   std::uint64_t useClock_ = 0;
 };

@@ -15,7 +15,8 @@ class Capabilities {
 
   static void setScreenResolution(double width, double height);
   static void setLanguage(std::string tag);
-  // Reads the language from the environment (LC_ALL, LC_MESSAGES, LANG), e.g. "de_DE.UTF-8" -> "de-DE".
+  // Reads the language from the environment (LC_ALL, LC_MESSAGES, LANG), e.g. "de_DE.UTF-8" ->
+  // "de-DE".
   static std::string languageFromEnvironment();
 
  private:

@@ -11,13 +11,14 @@ DisplayObjectContainer::~DisplayObjectContainer() {
   for (auto& child : children_) child->parent_ = nullptr;
 }
 
-std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(std::shared_ptr<DisplayObject> child) {
+std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(
+    std::shared_ptr<DisplayObject> child) {
   const int end = numChildren() - (child && child->parent_ == this ? 1 : 0);
   return addChildAt(std::move(child), end);
 }
 
-std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child,
-                                                                  int index) {
+std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(
+    std::shared_ptr<DisplayObject> child, int index) {
   if (!child) throw std::invalid_argument("addChildAt: null child");
   for (const DisplayObject* p = this; p != nullptr; p = p->parent_) {
     if (p == child.get()) throw std::invalid_argument("addChildAt: a container cannot hold itself");
@@ -77,7 +78,8 @@ Rectangle DisplayObjectContainer::localBounds() const {
   for (const auto& child : children_) {
     if (child->isMask()) continue;
     const Rectangle childBounds = child->localBounds();
-    if (!childBounds.isEmpty()) bounds = bounds.united(child->localMatrix().transformBounds(childBounds));
+    if (!childBounds.isEmpty())
+      bounds = bounds.united(child->localMatrix().transformBounds(childBounds));
   }
   return bounds;
 }
@@ -95,7 +97,8 @@ DisplayObject::HitResult DisplayObjectContainer::hitTest(Point stagePoint) {
   return {};
 }
 
-void DisplayObjectContainer::renderContent(RenderContext& context, const Matrix& world, double alpha) {
+void DisplayObjectContainer::renderContent(RenderContext& context, const Matrix& world,
+                                           double alpha) {
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->render(context, world, alpha);
 }
 

@@ -15,7 +15,8 @@ class DisplayObjectContainer : public DisplayObject {
   ~DisplayObjectContainer() override;
 
   virtual std::shared_ptr<DisplayObject> addChild(std::shared_ptr<DisplayObject> child);
-  virtual std::shared_ptr<DisplayObject> addChildAt(std::shared_ptr<DisplayObject> child, int index);
+  virtual std::shared_ptr<DisplayObject> addChildAt(std::shared_ptr<DisplayObject> child,
+                                                    int index);
   virtual std::shared_ptr<DisplayObject> removeChild(const std::shared_ptr<DisplayObject>& child);
   virtual std::shared_ptr<DisplayObject> removeChildAt(int index);
 

@@ -20,7 +20,8 @@ class Event {
   // The program is about to end (window closed or the process asked to quit).
   static inline const std::string EXITING = "exiting";
 
-  explicit Event(std::string type, bool bubbles = false) : type_(std::move(type)), bubbles_(bubbles) {}
+  explicit Event(std::string type, bool bubbles = false)
+      : type_(std::move(type)), bubbles_(bubbles) {}
   virtual ~Event() = default;
 
   const std::string& type() const { return type_; }

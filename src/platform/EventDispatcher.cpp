@@ -4,8 +4,8 @@
 
 namespace fl {
 
-void EventDispatcher::addEventListener(const std::string& type, const void* owner, Listener listener,
-                                       bool useCapture) {
+void EventDispatcher::addEventListener(const std::string& type, const void* owner,
+                                       Listener listener, bool useCapture) {
   auto& entries = listeners_[type];
   for (const auto& e : entries) {
     if (e->owner == owner && e->useCapture == useCapture) return;

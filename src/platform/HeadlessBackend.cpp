@@ -12,7 +12,9 @@ namespace fl {
 
 HeadlessBackend::~HeadlessBackend() { makeSurface(0, 0); }
 
-void HeadlessBackend::open(const WindowSpec& spec) { makeSurface(spec.width, spec.height); }
+void HeadlessBackend::open(const WindowSettings& settings) {
+  makeSurface(settings.width, settings.height);
+}
 
 void HeadlessBackend::makeSurface(int width, int height) {
   if (renderer_ != nullptr) {
@@ -52,8 +54,8 @@ std::shared_ptr<BitmapData> HeadlessBackend::screenshot() const {
   if (surface_ == nullptr) return nullptr;
   auto shot = std::make_shared<BitmapData>(surface_->w, surface_->h, false, 0);
   for (int y = 0; y < surface_->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(surface_->pixels) +
-                                                            y * surface_->pitch);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const char*>(surface_->pixels) + y * surface_->pitch);
     for (int x = 0; x < surface_->w; ++x) shot->setPixel32(x, y, row[x]);
   }
   return shot;

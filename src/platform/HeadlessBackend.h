@@ -27,7 +27,7 @@ class HeadlessBackend : public Backend {
   bool handCursor() const { return handCursor_; }
   int presentedFrames() const { return presented_; }
 
-  void open(const WindowSpec& spec) override;
+  void open(const WindowSettings& settings) override;
   SDL_Renderer* renderer() override { return renderer_; }
   bool softwareRenderer() const override { return true; }
   std::uint64_t now() override { return clock_; }

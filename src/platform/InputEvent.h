@@ -4,7 +4,18 @@ namespace fl {
 
 // What a backend reports between frames, in window pixels.
 struct InputEvent {
-  enum class Kind { MouseMove, MouseDown, MouseUp, MouseWheel, KeyDown, KeyUp, FocusIn, FocusOut, Resize, Quit };
+  enum class Kind {
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    MouseWheel,
+    KeyDown,
+    KeyUp,
+    FocusIn,
+    FocusOut,
+    Resize,
+    Quit
+  };
   Kind kind;
   double x = 0;
   double y = 0;

@@ -9,7 +9,8 @@ class KeyboardEvent : public Event {
   static inline const std::string KEY_DOWN = "keyDown";
   static inline const std::string KEY_UP = "keyUp";
 
-  KeyboardEvent(std::string type, unsigned keyCode) : Event(std::move(type), true), keyCode_(keyCode) {}
+  KeyboardEvent(std::string type, unsigned keyCode)
+      : Event(std::move(type), true), keyCode_(keyCode) {}
   unsigned keyCode() const { return keyCode_; }
 
  private:

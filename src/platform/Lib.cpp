@@ -26,15 +26,15 @@ Application& running() {
 
 }  // namespace
 
-void Lib::setPackage(const std::string& company, const std::string& file, const std::string& packageName,
-                     const std::string& version) {
+void Lib::setPackage(const std::string& company, const std::string& file,
+                     const std::string& packageName, const std::string& version) {
   PackageInfo::setPackage(company, file, packageName, version);
 }
 
 void Lib::create(const std::function<void()>& start, int width, int height, double frameRate,
                  std::uint32_t color, unsigned flags, const std::string& title) {
   Application app(std::make_unique<SdlBackend>(),
-                  WindowSpec{width, height, frameRate, color, flags, title});
+                  WindowSettings{width, height, frameRate, color, flags, title});
   start();
   app.run();
 }

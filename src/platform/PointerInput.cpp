@@ -13,7 +13,8 @@ constexpr int kWheelDeltaPerNotch = 3;
 
 std::shared_ptr<DisplayObject> PointerInput::targetAt(double x, double y) {
   DisplayObject* target = stage_.hitTest({x, y}).target;
-  return target == nullptr ? nullptr : std::static_pointer_cast<DisplayObject>(target->shared_from_this());
+  return target == nullptr ? nullptr
+                           : std::static_pointer_cast<DisplayObject>(target->shared_from_this());
 }
 
 void PointerInput::dispatch(const std::shared_ptr<DisplayObject>& target, const std::string& type,
@@ -60,12 +61,14 @@ void PointerInput::handle(const InputEvent& event) {
 }
 
 bool PointerInput::wantsHandCursor() const {
-  for (auto node = hovered_.lock(); node; ) {
-    if (auto* sprite = dynamic_cast<const Sprite*>(node.get()); sprite != nullptr && sprite->buttonMode()) {
+  for (auto node = hovered_.lock(); node;) {
+    if (auto* sprite = dynamic_cast<const Sprite*>(node.get());
+        sprite != nullptr && sprite->buttonMode()) {
       return node->stage() != nullptr;
     }
     auto* parent = node->parent();
-    node = parent == nullptr ? nullptr : std::static_pointer_cast<DisplayObject>(parent->shared_from_this());
+    node = parent == nullptr ? nullptr
+                             : std::static_pointer_cast<DisplayObject>(parent->shared_from_this());
   }
   return false;
 }

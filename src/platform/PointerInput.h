@@ -21,7 +21,8 @@ class PointerInput {
 
  private:
   std::shared_ptr<DisplayObject> targetAt(double x, double y);
-  void dispatch(const std::shared_ptr<DisplayObject>& target, const std::string& type, int delta = 0);
+  void dispatch(const std::shared_ptr<DisplayObject>& target, const std::string& type,
+                int delta = 0);
   void trackHover(const std::shared_ptr<DisplayObject>& target);
 
   Stage& stage_;

@@ -33,7 +33,8 @@ void RenderContext::applyClip() {
   }
   const Rectangle& c = clips_.back();
   const int left = int(std::floor(c.x)), top = int(std::floor(c.y));
-  const SDL_Rect rect{left, top, int(std::ceil(c.right())) - left, int(std::ceil(c.bottom())) - top};
+  const SDL_Rect rect{left, top, int(std::ceil(c.right())) - left,
+                      int(std::ceil(c.bottom())) - top};
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 

@@ -20,7 +20,7 @@ SdlBackend::~SdlBackend() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS);
 }
 
-void SdlBackend::open(const WindowSpec& spec) {
+void SdlBackend::open(const WindowSettings& settings) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("No display to open a window on: ") + SDL_GetError());
   }
@@ -30,15 +30,19 @@ void SdlBackend::open(const WindowSpec& spec) {
   }
   Capabilities::setLanguage(Capabilities::languageFromEnvironment());
 
-  window_ = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             spec.width, spec.height, SDL_WINDOW_RESIZABLE);
-  if (window_ == nullptr) throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
-  // SDL tries its accelerated drivers first and honours SDL_RENDER_DRIVER; software is the fallback.
+  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             settings.width, settings.height, SDL_WINDOW_RESIZABLE);
+  if (window_ == nullptr)
+    throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
+  // SDL tries its accelerated drivers first and honours SDL_RENDER_DRIVER; software is the
+  // fallback.
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_ == nullptr) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+  if (renderer_ == nullptr)
+    throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
   SDL_RendererInfo info;
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  software_ =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   startTicks_ = SDL_GetTicks64();
 }
@@ -67,21 +71,25 @@ void SdlBackend::poll(std::vector<InputEvent>& out) {
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
         const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
-        if (notches != 0) out.push_back({InputEvent::Kind::MouseWheel, double(x), double(y), notches});
+        if (notches != 0)
+          out.push_back({InputEvent::Kind::MouseWheel, double(x), double(y), notches});
         break;
       }
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         const unsigned code = keyCodeOf(e.key.keysym.sym);
         if (code != 0) {
-          out.push_back({e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp,
-                         0, 0, int(code)});
+          out.push_back(
+              {e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, 0, 0,
+               int(code)});
         }
         break;
       }
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.push_back({InputEvent::Kind::FocusIn});
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.push_back({InputEvent::Kind::FocusOut});
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+          out.push_back({InputEvent::Kind::FocusIn});
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+          out.push_back({InputEvent::Kind::FocusOut});
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           int w = 0, h = 0;
           outputSize(w, h);
@@ -114,7 +122,8 @@ void SdlBackend::setHandCursor(bool hand) {
 }
 
 void SdlBackend::outputSize(int& width, int& height) {
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) SDL_GetWindowSize(window_, &width, &height);
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0)
+    SDL_GetWindowSize(window_, &width, &height);
 }
 
 }  // namespace fl

@@ -11,7 +11,7 @@ class SdlBackend : public Backend {
  public:
   ~SdlBackend() override;
 
-  void open(const WindowSpec& spec) override;
+  void open(const WindowSettings& settings) override;
   SDL_Renderer* renderer() override { return renderer_; }
   bool softwareRenderer() const override { return software_; }
   std::uint64_t now() override;

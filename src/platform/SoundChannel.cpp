@@ -11,7 +11,9 @@
 namespace fl {
 namespace {
 
-int mixVolume(double volume) { return int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+int mixVolume(double volume) {
+  return int(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
@@ -21,7 +23,8 @@ bool SoundChannel::ownsMixChannel() const {
 }
 
 bool SoundChannel::ownsMusic() const {
-  return AudioDevice::isOpen() && musicGeneration_ != 0 && musicGeneration_ == Sound::musicGeneration();
+  return AudioDevice::isOpen() && musicGeneration_ != 0 &&
+         musicGeneration_ == Sound::musicGeneration();
 }
 
 void SoundChannel::stop() {

@@ -10,7 +10,9 @@ namespace fl {
 // now plays something else, does nothing.
 class SoundChannel {
  public:
-  static SoundChannel forEffect(int mixChannel, const void* chunk) { return {mixChannel, chunk, 0}; }
+  static SoundChannel forEffect(int mixChannel, const void* chunk) {
+    return {mixChannel, chunk, 0};
+  }
   static SoundChannel forMusic(std::uint64_t generation) { return {-1, nullptr, generation}; }
   static SoundChannel silent() { return {-1, nullptr, 0}; }
 

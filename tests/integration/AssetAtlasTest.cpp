@@ -194,7 +194,8 @@ TEST(AssetAtlas, TheGamesOwnReaderCutsEveryTile) {
   ASSERT_TRUE(fl::Assets::loadLibrary("img1024x600", {}));
   for (const auto& [atlas, tiles] : requiredTiles()) {
     const std::string symbol = atlas == "board" ? "board" : atlas.substr(atlas.find('/') + 1);
-    const tavrin::core::TileMan tm("img1024x600:" + symbol + "_png", "xml1024x600/" + atlas + ".xml");
+    const tavrin::core::TileMan tm("img1024x600:" + symbol + "_png",
+                                   "xml1024x600/" + atlas + ".xml");
     for (const auto& tile : tiles) {
       const auto bitmap = tm.get(tile);
       ASSERT_NE(bitmap, nullptr) << atlas << ": " << tile;

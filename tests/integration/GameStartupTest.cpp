@@ -5,12 +5,13 @@
 
 namespace {
 
-using testing_support::GameRun;
 using tavrin::core::Globals;
+using testing_support::GameRun;
 
 int countMains(fl::Sprite& root) {
   int mains = 0;
-  for (int i = 0; i < root.numChildren(); ++i) mains += dynamic_cast<tavrin::Main*>(root.getChildAt(i).get()) != nullptr;
+  for (int i = 0; i < root.numChildren(); ++i)
+    mains += dynamic_cast<tavrin::Main*>(root.getChildAt(i).get()) != nullptr;
   return mains;
 }
 

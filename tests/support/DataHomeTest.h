@@ -24,7 +24,9 @@ class DataHomeTest : public ::testing::Test {
   void TearDown() override { home_.reset(); }
 
   std::filesystem::path dataFolder() const { return root_ / "Tavrin Games" / "Vestrel"; }
-  std::filesystem::path storeFile(const std::string& name) const { return dataFolder() / (name + ".json"); }
+  std::filesystem::path storeFile(const std::string& name) const {
+    return dataFolder() / (name + ".json");
+  }
 
   static void writeFile(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());

@@ -18,11 +18,12 @@ namespace testing_support {
 // (the generated one unless told otherwise) and with its own data folder.
 class GameRun {
  public:
-  explicit GameRun(std::string assetFolder = VESTREL_GAME_DIR, int screenWidth = 1024, int screenHeight = 600)
+  explicit GameRun(std::string assetFolder = VESTREL_GAME_DIR, int screenWidth = 1024,
+                   int screenHeight = 600)
       : run_(true, screenWidth, screenHeight) {
     previousFolder_ = std::filesystem::current_path();
-    fl::Lib::setPackage(tavrin::AppEntry::COMPANY, tavrin::AppEntry::FILE, tavrin::AppEntry::PACKAGE,
-                        tavrin::AppEntry::VERSION);
+    fl::Lib::setPackage(tavrin::AppEntry::COMPANY, tavrin::AppEntry::FILE,
+                        tavrin::AppEntry::PACKAGE, tavrin::AppEntry::VERSION);
     fl::Lib::setProgramFolder(assetFolder);
     tavrin::AppEntry::start();
   }
@@ -33,8 +34,12 @@ class GameRun {
   }
 
   HeadlessRun& run() { return run_; }
-  std::shared_ptr<tavrin::game::Game> game() { return tavrin::core::Globals::get<tavrin::game::Game>("game"); }
-  std::filesystem::path storeFile() const { return data_.dir() / "Tavrin Games" / "Vestrel" / "vestrel.json"; }
+  std::shared_ptr<tavrin::game::Game> game() {
+    return tavrin::core::Globals::get<tavrin::game::Game>("game");
+  }
+  std::filesystem::path storeFile() const {
+    return data_.dir() / "Tavrin Games" / "Vestrel" / "vestrel.json";
+  }
   void frames(int n, int ms = 33) { run_.frames(n, ms); }
   void focus(bool in) {
     run_.input({in ? fl::InputEvent::Kind::FocusIn : fl::InputEvent::Kind::FocusOut});

@@ -15,8 +15,8 @@ class HeadlessRun {
     fl::Capabilities::setScreenResolution(screenWidth, screenHeight);
     auto backend = std::make_unique<fl::HeadlessBackend>(render);
     backend_ = backend.get();
-    app_ = std::make_unique<fl::Application>(std::move(backend),
-                                             fl::WindowSpec{screenWidth, screenHeight, 30, 0, 0, "test"});
+    app_ = std::make_unique<fl::Application>(
+        std::move(backend), fl::WindowSettings{screenWidth, screenHeight, 30, 0, 0, "test"});
   }
 
   fl::Application& app() { return *app_; }

@@ -40,7 +40,8 @@ class TempAssets {
     listed_[id] = {path.empty() ? id : path, type};
   }
   // A picture whose pixel (x, y) has the colour paint(x, y), as 0xAARRGGBB.
-  void picture(const std::string& path, int w, int h, const std::function<std::uint32_t(int, int)>& paint) {
+  void picture(const std::string& path, int w, int h,
+               const std::function<std::uint32_t(int, int)>& paint) {
     std::filesystem::create_directories((dir_ / path).parent_path());
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < h; ++y) {
@@ -53,13 +54,17 @@ class TempAssets {
   // A library description naming pictures as its symbols.
   void library(const std::string& name, const std::map<std::string, std::string>& symbolPaths) {
     nlohmann::json symbols = nlohmann::json::object();
-    for (const auto& [symbol, path] : symbolPaths) symbols[symbol] = {{"type", "image"}, {"path", path}};
-    write("libraries/" + name + ".json", nlohmann::json{{"name", name}, {"symbols", symbols}}.dump());
+    for (const auto& [symbol, path] : symbolPaths)
+      symbols[symbol] = {{"type", "image"}, {"path", path}};
+    write("libraries/" + name + ".json",
+          nlohmann::json{{"name", name}, {"symbols", symbols}}.dump());
   }
   // A short quiet tone as a WAV file, listed as a SOUND or MUSIC.
   void sound(const std::string& id, const std::string& type = "SOUND", int samples = 2205) {
     std::string wav = "RIFF";
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav += char((v >> (8 * i)) & 0xFF); };
+    auto u32 = [&](std::uint32_t v) {
+      for (int i = 0; i < 4; ++i) wav += char((v >> (8 * i)) & 0xFF);
+    };
     auto u16 = [&](std::uint16_t v) { wav += char(v & 0xFF), wav += char(v >> 8); };
     u32(36 + samples * 2);
     wav += "WAVEfmt ";

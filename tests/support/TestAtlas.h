@@ -16,17 +16,20 @@ struct TileSpec {
   int height;
 };
 
-inline std::shared_ptr<tavrin::core::TileMan> makeAtlas(TempAssets& assets, const std::vector<TileSpec>& tiles) {
+inline std::shared_ptr<tavrin::core::TileMan> makeAtlas(TempAssets& assets,
+                                                        const std::vector<TileSpec>& tiles) {
   std::string xml = "<TextureAtlas>";
   int x = 0, tallest = 1;
   for (const auto& t : tiles) {
-    xml += "<SubTexture name=\"" + t.name + ".png\" x=\"" + std::to_string(x) + "\" y=\"0\" width=\"" +
-           std::to_string(t.width) + "\" height=\"" + std::to_string(t.height) + "\"/>";
+    xml += "<SubTexture name=\"" + t.name + ".png\" x=\"" + std::to_string(x) +
+           "\" y=\"0\" width=\"" + std::to_string(t.width) + "\" height=\"" +
+           std::to_string(t.height) + "\"/>";
     x += t.width;
     tallest = std::max(tallest, t.height);
   }
   xml += "</TextureAtlas>";
-  assets.picture("img/test.png", std::max(x, 1), tallest, [](int px, int) { return 0xFF000000u | std::uint32_t(px); });
+  assets.picture("img/test.png", std::max(x, 1), tallest,
+                 [](int px, int) { return 0xFF000000u | std::uint32_t(px); });
   assets.library("img", {{"test_png", "img/test.png"}});
   assets.text("xml/test.xml", xml);
   assets.open();

@@ -13,8 +13,12 @@ class SomeAnimTest : public ::testing::Test {
  protected:
   TempAssets assets;
   // Frames tell themselves apart by width.
-  std::shared_ptr<tavrin::core::TileMan> tm =
-      makeAtlas(assets, {{"f0", 10, 5}, {"f1", 11, 5}, {"f2", 12, 5}, {"f3", 13, 5}, {"gap0", 20, 5}, {"gap2", 22, 5}});
+  std::shared_ptr<tavrin::core::TileMan> tm = makeAtlas(assets, {{"f0", 10, 5},
+                                                                 {"f1", 11, 5},
+                                                                 {"f2", 12, 5},
+                                                                 {"f3", 13, 5},
+                                                                 {"gap0", 20, 5},
+                                                                 {"gap2", 22, 5}});
 };
 
 TEST_F(SomeAnimTest, NextWrapsAfterTheLastFrameAndPrevWrapsBeforeTheFirst) {

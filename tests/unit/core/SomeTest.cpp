@@ -10,7 +10,8 @@ using namespace testing_support;
 class SomeTest : public ::testing::Test {
  protected:
   TempAssets assets;
-  std::shared_ptr<tavrin::core::TileMan> tm = makeAtlas(assets, {{"wide", 60, 40}, {"small", 10, 10}});
+  std::shared_ptr<tavrin::core::TileMan> tm =
+      makeAtlas(assets, {{"wide", 60, 40}, {"small", 10, 10}});
 };
 
 TEST_F(SomeTest, ShowsItsTileCentredOnTheOrigin) {

@@ -8,7 +8,9 @@ namespace {
 using testing_support::TempAssets;
 
 // Every pixel of the atlas tells its own position.
-std::uint32_t position(int x, int y) { return 0xFF000000u | (std::uint32_t(x) << 8) | std::uint32_t(y); }
+std::uint32_t position(int x, int y) {
+  return 0xFF000000u | (std::uint32_t(x) << 8) | std::uint32_t(y);
+}
 
 class TileManTest : public ::testing::Test {
  protected:

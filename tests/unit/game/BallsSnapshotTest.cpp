@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "support/BoardPicture.h"
 #include "core/Tools.h"
 #include "game/BoardLayouts.h"
+#include "support/BoardPicture.h"
 
 namespace tavrin::game {
 namespace {

@@ -6,12 +6,12 @@
 #include <random>
 #include <vector>
 
-#include "support/BoardPicture.h"
 #include "core/Tools.h"
 #include "game/BoardLayouts.h"
 #include "game/BoardTurn.h"
 #include "game/LineFinder.h"
 #include "game/WavePlanner.h"
+#include "support/BoardPicture.h"
 
 namespace tavrin::game {
 namespace {

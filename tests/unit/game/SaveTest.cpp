@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "support/DataHomeTest.h"
 #include "core/Globals.h"
 #include "platform/Capabilities.h"
+#include "support/DataHomeTest.h"
 
 namespace tavrin::game {
 namespace {

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "support/BoardPicture.h"
 #include "core/Tools.h"
 #include "game/BoardLayouts.h"
 #include "game/BoardTurn.h"
+#include "support/BoardPicture.h"
 
 namespace tavrin::game {
 namespace {

@@ -21,7 +21,8 @@ TEST(Assets, OnlyListedFilesAreFoundAndMissingOnesComeBackEmpty) {
 
 TEST(Assets, ALibraryResolvesItsSymbolsOnlyOnceLoaded) {
   TempAssets assets;
-  assets.picture("img/board.png", 4, 2, [](int x, int) { return x < 2 ? 0xFFFF0000u : 0xFF0000FFu; });
+  assets.picture("img/board.png", 4, 2,
+                 [](int x, int) { return x < 2 ? 0xFFFF0000u : 0xFF0000FFu; });
   assets.library("img", {{"board_png", "img/board.png"}});
   ASSERT_TRUE(assets.open());
   EXPECT_EQ(fl::Assets::getBitmapData("img:board_png"), nullptr);

@@ -10,7 +10,8 @@ TEST(BitmapData, CopyPixelsReplacesWithoutBlendingAndClipsToBothBitmaps) {
   fl::BitmapData dest(3, 3, true, 0xFF00FF00);
   dest.copyPixels(source, {2, 2, 5, 5}, {1, 1});
   EXPECT_EQ(dest.getPixel32(0, 0), 0xFF00FF00u);
-  EXPECT_EQ(dest.getPixel32(1, 1), 0x80FF0000u);  // no blending: the half-transparent pixel as it is
+  EXPECT_EQ(dest.getPixel32(1, 1),
+            0x80FF0000u);  // no blending: the half-transparent pixel as it is
   EXPECT_EQ(dest.getPixel32(2, 2), 0x00000000u);  // a transparent pixel replaces too
 }
 

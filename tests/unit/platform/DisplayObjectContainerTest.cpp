@@ -20,7 +20,8 @@ TEST(DisplayObjectContainer, AddingMovesAChildFromItsOldParent) {
 
 TEST(DisplayObjectContainer, AddChildAtOrdersAndReAddingMovesToTheTop) {
   auto parent = std::make_shared<fl::Sprite>();
-  auto x = std::make_shared<fl::Sprite>(), y = std::make_shared<fl::Sprite>(), z = std::make_shared<fl::Sprite>();
+  auto x = std::make_shared<fl::Sprite>(), y = std::make_shared<fl::Sprite>(),
+       z = std::make_shared<fl::Sprite>();
   parent->addChild(x);
   parent->addChild(y);
   parent->addChildAt(z, 0);
@@ -47,7 +48,8 @@ TEST(DisplayObjectContainer, JoiningTheStageTellsEveryDescendantAtOnce) {
   branch->addChild(leaf);
   std::vector<const void*> added, removed;
   for (auto* node : {branch.get(), leaf.get()}) {
-    node->addEventListener(fl::Event::ADDED_TO_STAGE, node, [&added, node](fl::Event&) { added.push_back(node); });
+    node->addEventListener(fl::Event::ADDED_TO_STAGE, node,
+                           [&added, node](fl::Event&) { added.push_back(node); });
     node->addEventListener(fl::Event::REMOVED_FROM_STAGE, node,
                            [&removed, node](fl::Event&) { removed.push_back(node); });
   }

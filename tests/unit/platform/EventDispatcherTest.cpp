@@ -36,7 +36,8 @@ TEST(EventDispatcher, CapturesDownThenReachesTargetThenBubblesUp) {
   fl::MouseEvent click(fl::MouseEvent::CLICK, 0, 0);
   t.leaf->dispatchEvent(click);
 
-  EXPECT_EQ(seen, (std::vector<std::string>{"root-capture:1:t", "leaf:2:t", "middle:3:t", "root:3:t"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"root-capture:1:t", "leaf:2:t", "middle:3:t", "root:3:t"}));
   EXPECT_EQ(click.target(), t.leaf.get());
 }
 
@@ -53,7 +54,8 @@ TEST(EventDispatcher, StopPropagationEndsTheJourney) {
   Tree t;
   int rootCalls = 0;
   int owner = 0;
-  t.middle->addEventListener(fl::MouseEvent::CLICK, &owner, [](fl::Event& e) { e.stopPropagation(); });
+  t.middle->addEventListener(fl::MouseEvent::CLICK, &owner,
+                             [](fl::Event& e) { e.stopPropagation(); });
   t.root->addEventListener(fl::MouseEvent::CLICK, &owner, [&](fl::Event&) { ++rootCalls; });
   fl::MouseEvent click(fl::MouseEvent::CLICK, 0, 0);
   t.leaf->dispatchEvent(click);

@@ -14,7 +14,8 @@ using testing_support::HeadlessRun;
 
 std::shared_ptr<fl::Sprite> button(double x, double y, int size = 50) {
   auto s = std::make_shared<fl::Sprite>();
-  s->addChild(std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(size, size, true, 0xFF00FF00)));
+  s->addChild(
+      std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(size, size, true, 0xFF00FF00)));
   s->setX(x);
   s->setY(y);
   return s;
@@ -25,8 +26,9 @@ class PointerInputTest : public ::testing::Test {
   HeadlessRun run{false};
   std::vector<std::string> log;
   void listen(fl::DisplayObject& target, const std::string& name) {
-    for (const auto& type : {fl::MouseEvent::CLICK, fl::MouseEvent::MOUSE_DOWN, fl::MouseEvent::MOUSE_UP,
-                             fl::MouseEvent::MOUSE_OUT, fl::MouseEvent::MOUSE_WHEEL}) {
+    for (const auto& type :
+         {fl::MouseEvent::CLICK, fl::MouseEvent::MOUSE_DOWN, fl::MouseEvent::MOUSE_UP,
+          fl::MouseEvent::MOUSE_OUT, fl::MouseEvent::MOUSE_WHEEL}) {
       target.addEventListener(type, this, [this, name](fl::Event& e) {
         std::string entry = name + "." + e.type();
         if (auto* m = dynamic_cast<fl::MouseEvent*>(&e); m != nullptr && m->delta() != 0) {

@@ -16,7 +16,8 @@ class RenderContextTest : public ::testing::Test {
  protected:
   HeadlessRun run;
   std::shared_ptr<fl::Bitmap> square(int size, std::uint32_t color = kRed) {
-    auto b = std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(size, size, true, color));
+    auto b =
+        std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(size, size, true, color));
     run.app().root()->addChild(b);
     return b;
   }

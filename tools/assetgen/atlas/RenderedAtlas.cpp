@@ -13,15 +13,15 @@ RenderedAtlas renderAtlas(const Atlas& atlas) {
   RenderedAtlas result;
   result.atlas = &atlas;
   std::vector<ShelfPacker::Size> sizes;
-  for (const auto& spec : atlas.tiles()) {
-    SurfacePtr picture = makeSurface(spec.width, spec.height);
+  for (const auto& tile : atlas.tiles()) {
+    SurfacePtr picture = makeSurface(tile.width, tile.height);
     {
       ContextPtr cr = makeContext(picture);
-      spec.paint(cr.get(), spec.width, spec.height);
+      tile.paint(cr.get(), tile.width, tile.height);
     }
     cairo_surface_flush(picture.get());
-    result.tiles.push_back({spec.name, picture, {}});
-    sizes.push_back({spec.width, spec.height});
+    result.tiles.push_back({tile.name, picture, {}});
+    sizes.push_back({tile.width, tile.height});
   }
 
   const Packing packing = ShelfPacker().pack(sizes);

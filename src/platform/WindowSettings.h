@@ -6,7 +6,7 @@
 namespace fl {
 
 // What the program asks of its window.
-struct WindowSpec {
+struct WindowSettings {
   int width = 1024;
   int height = 600;
   double frameRate = 30;
