@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "paint/CairoHandles.h"
+#include "paint/Glow.h"
 #include "paint/Random.h"
 #include "paint/Rgb.h"
 #include "paint/Shapes.h"
@@ -14,16 +15,6 @@ namespace assetgen::art {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-void glow(cairo_t* cr, double cx, double cy, double radius, const Rgb& color, double alpha) {
-  auto halo = radial(cx, cy, 0, cx, cy, radius);
-  addStop(halo.get(), 0, color, alpha);
-  addStop(halo.get(), 0.4, color, alpha * 0.45);
-  addStop(halo.get(), 1, color, 0);
-  useSource(cr, std::move(halo));
-  cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);
-  cairo_fill(cr);
-}
 
 }  // namespace
 
@@ -122,8 +113,8 @@ void paintBurst(cairo_t* cr, int width, int height, int frame, int frames) {
   const Rgb white{1, 1, 1};
 
   // A bright flash that swells and dies away.
-  glow(cr, cx, cy, reach * (0.5 + 0.45 * t), gold, 0.95 * fade * fade);
-  glow(cr, cx, cy, reach * (0.42 + 0.2 * t), white, std::max(0.0, 1.0 - 1.6 * t));
+  softGlow(cr, cx, cy, reach * (0.5 + 0.45 * t), gold, 0.95 * fade * fade);
+  softGlow(cr, cx, cy, reach * (0.42 + 0.2 * t), white, std::max(0.0, 1.0 - 1.6 * t));
 
   // The shock ring widens and thins out.
   cairo_new_path(cr);
@@ -145,7 +136,7 @@ void paintBurst(cairo_t* cr, int width, int height, int frame, int frames) {
     const Rgb color = i % 3 == 0 ? white : (i % 3 == 1 ? gold : Rgb::hex(0xFF9BD2));
     const double alpha = std::max(0.0, 1 - 0.8 * t * t);
     const double radius = reach * 0.3 * size * (1.0 - 0.55 * t);
-    glow(cr, x, y, radius * 1.3, color, 0.6 * alpha);
+    softGlow(cr, x, y, radius * 1.3, color, 0.6 * alpha);
     shapes::sparkle(cr, x, y, radius, 0.2);
     setSource(cr, color.lighter(0.55), alpha);
     cairo_fill(cr);
@@ -179,7 +170,7 @@ void paintFlyingStar(cairo_t* cr, int width, int height) {
   const double cx = width / 2.0;
   const double cy = height / 2.0;
   const double radius = std::min(width, height) / 2.0;
-  glow(cr, cx, cy, radius, Rgb::hex(0xFFE066), 0.55);
+  softGlow(cr, cx, cy, radius, Rgb::hex(0xFFE066), 0.55);
   paintGoldStar(cr, cx, cy + radius * 0.05, radius * 0.72);
 }
 
@@ -295,7 +286,7 @@ void paintLevelUpBanner(cairo_t* cr, int width, int height) {
                                 {starsFrom + step * 1.55, top - 8, 10},
                                 {tailStart - 8, bottom + 6, 6}};
   for (const auto& [x, y, r] : twinkles) {
-    glow(cr, x, y, r * 1.6, Rgb::hex(0xFFF2A8), 0.6);
+    softGlow(cr, x, y, r * 1.6, Rgb::hex(0xFFF2A8), 0.6);
     shapes::sparkle(cr, x, y, r);
     cairo_set_source_rgb(cr, 1, 1, 0.92);
     cairo_fill(cr);

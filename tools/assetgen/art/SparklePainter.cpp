@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "paint/CairoHandles.h"
+#include "paint/Glow.h"
 #include "paint/Shapes.h"
 
 namespace assetgen::art {
@@ -13,16 +14,6 @@ namespace assetgen::art {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-void halo(cairo_t* cr, double cx, double cy, double radius, const Rgb& color, double alpha) {
-  auto glow = radial(cx, cy, 0, cx, cy, radius);
-  addStop(glow.get(), 0, color, alpha);
-  addStop(glow.get(), 0.35, color, alpha * 0.4);
-  addStop(glow.get(), 1, color, 0);
-  useSource(cr, std::move(glow));
-  cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);
-  cairo_fill(cr);
-}
 
 void shadedFill(cairo_t* cr, double cx, double cy, double radius, const Rgb& inner,
                 const Rgb& outer, const Rgb& edge) {
@@ -50,7 +41,7 @@ void paintThemeSparkle(cairo_t* cr, const ThemeStyle& style, int index, int widt
   const double cx = width / 2.0;
   const double cy = height / 2.0;
   const double r = std::min(width, height) / 2.0;
-  halo(cr, cx, cy, r, style.main.lighter(0.3), 0.75);
+  softGlow(cr, cx, cy, r, style.main.lighter(0.3), 0.75, 0.35, 0.4);
   switch (index % kLevelUpSparkles) {
     case 0:  // a long four-pointed twinkle
       shapes::sparkle(cr, cx, cy, r * 0.92, 0.16);

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "paint/CairoHandles.h"
+#include "paint/Glow.h"
 
 namespace assetgen::art::scenery {
 
@@ -47,13 +48,7 @@ void fillHill(cairo_t* cr, int width, int height, double baseY, const std::vecto
 }
 
 void glow(cairo_t* cr, double cx, double cy, double radius, const Rgb& color, double alpha) {
-  auto halo = radial(cx, cy, 0, cx, cy, radius);
-  addStop(halo.get(), 0, color, alpha);
-  addStop(halo.get(), 0.3, color, alpha * 0.55);
-  addStop(halo.get(), 1, color, 0);
-  useSource(cr, std::move(halo));
-  cairo_rectangle(cr, cx - radius, cy - radius, radius * 2, radius * 2);
-  cairo_fill(cr);
+  softGlow(cr, cx, cy, radius, color, alpha, 0.3, 0.55);
 }
 
 void cloud(cairo_t* cr, double cx, double cy, double size, double alpha, const Rgb& shade) {
