@@ -7,12 +7,12 @@
 #include "core/Globals.h"
 #include "core/Param.h"
 #include "core/Some.h"
-#include "game/Board.h"
-#include "game/BoardLayouts.h"
-#include "game/CellGrid.h"
-#include "game/Config.h"
-#include "game/LineFinder.h"
-#include "game/Play.h"
+#include "game/board/Board.h"
+#include "game/rules/BoardLayouts.h"
+#include "game/rules/CellGrid.h"
+#include "core/Config.h"
+#include "game/rules/LineFinder.h"
+#include "game/store/Play.h"
 #include "game/themes/Theme.h"
 #include "platform/Application.h"
 #include "platform/Assets.h"
@@ -30,7 +30,7 @@ namespace {
 
 using tavrin::game::Board;
 using tavrin::game::CellGrid;
-using tavrin::game::Config;
+using tavrin::core::Config;
 using tavrin::game::Play;
 
 constexpr const char* kTheme = "red";  // its board keeps the four lines through the centre whole

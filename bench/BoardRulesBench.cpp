@@ -2,10 +2,10 @@
 
 #include <random>
 
-#include "game/BoardCells.h"
-#include "game/CellGrid.h"
-#include "game/LineFinder.h"
-#include "game/PathFinder.h"
+#include "game/rules/BoardCells.h"
+#include "game/rules/CellGrid.h"
+#include "game/rules/LineFinder.h"
+#include "game/rules/PathFinder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Config.h"
+#include "core/Config.h"
 #include "menu/FontMan.h"
 #include "menu/Text.h"
 #include "platform/Application.h"
@@ -29,7 +29,7 @@ class TextScreen {
     backend_ = backend.get();
     app_ = std::make_unique<fl::Application>(std::move(backend),
                                              fl::WindowSettings{1024, 600, 30, 0, 0, "bench"});
-    tavrin::game::Config::init();
+    tavrin::core::Config::init();
     fonted_ = fl::Assets::initialize(VESTREL_GAME_DIR) &&
               fl::Assets::exists(tavrin::menu::FontMan::FONT_ID);
     tavrin::menu::FontMan::init();

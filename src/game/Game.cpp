@@ -4,13 +4,15 @@
 
 #include "core/Globals.h"
 #include "core/Tools.h"
-#include "game/Config.h"
+#include "core/Config.h"
 #include "game/themes/ThemeFactory.h"
 #include "menu/FontMan.h"
 #include "platform/Assets.h"
 #include "platform/Lib.h"
 
 namespace tavrin::game {
+
+using core::Config;
 
 using core::Globals;
 

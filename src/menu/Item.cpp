@@ -1,10 +1,11 @@
 #include "menu/Item.h"
 
-#include "game/Config.h"
+#include "core/Config.h"
 
 namespace tavrin::menu {
 
-using game::Config;
+using core::Config;
+
 
 Item::Item(std::shared_ptr<core::TileMan> tm, const ItemDef& data)
     : Some(std::move(tm), data.id), _id(data.id), _delay(data.delay), _time(data.delay) {

@@ -1,11 +1,12 @@
 #include "menu/Text.h"
 
-#include "game/Config.h"
+#include "core/Config.h"
 #include "menu/FontMan.h"
 
 namespace tavrin::menu {
 
-using game::Config;
+using core::Config;
+
 
 Text::Text(const ItemDef& data) : Item(nullptr, data), _text(std::make_shared<fl::TextField>()) {
   const double fontSize = data.size ? *data.size * Config::FSCALE : Config::FSIZE;

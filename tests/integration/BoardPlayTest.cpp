@@ -7,7 +7,7 @@
 
 #include "core/Globals.h"
 #include "core/SoundMan.h"
-#include "game/Board.h"
+#include "game/board/Board.h"
 #include "support/BoardKit.h"
 #include "support/GameRun.h"
 

@@ -10,9 +10,9 @@
 
 #include "core/Globals.h"
 #include "core/Tools.h"
-#include "game/Board.h"
-#include "game/PathFinder.h"
-#include "game/SaveData.h"
+#include "game/board/Board.h"
+#include "game/rules/PathFinder.h"
+#include "game/store/SaveData.h"
 #include "platform/Assets.h"
 #include "support/BoardKit.h"
 
@@ -27,7 +27,7 @@ namespace {
 using namespace testing_support;
 using tavrin::game::Board;
 using tavrin::game::CellGrid;
-using tavrin::game::Config;
+using tavrin::core::Config;
 using tavrin::game::Play;
 using tavrin::game::SaveData;
 using tavrin::game::themes::Theme;

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/Param.h"
-#include "game/Board.h"
-#include "game/Config.h"
-#include "game/Play.h"
-#include "game/SaveData.h"
+#include "game/board/Board.h"
+#include "core/Config.h"
+#include "game/store/Play.h"
+#include "game/store/SaveData.h"
 #include "game/themes/Theme.h"
 #include "platform/Bitmap.h"
 #include "platform/Event.h"
@@ -83,7 +83,7 @@ inline void writeBoardAssets(TempAssets& assets) {
 
 // The theme of an id as the controller would make it, without its scenery.
 inline std::shared_ptr<tavrin::game::themes::Theme> makeTheme(const std::string& id) {
-  using tavrin::game::Config;
+  using tavrin::core::Config;
   auto theme = std::make_shared<tavrin::game::themes::Theme>(
       Config::IMGPATH + ":" + id + "_png", Config::XMLPATH + "/themes/" + id + ".xml");
   theme->_id = id;
@@ -118,7 +118,7 @@ class BoardDriver {
  public:
   explicit BoardDriver(bool render = false, int width = 1024, int height = 600)
       : run_(render, width, height) {
-    tavrin::game::Config::init();
+    tavrin::core::Config::init();
     run_.stage().addEventListener(fl::Event::ENTER_FRAME, this, [this](fl::Event&) {
       if (!board_) return;
       param_.init(tick_, 0, 0);

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "game/BoardCells.h"
-#include "game/CellGrid.h"
+#include "game/rules/BoardCells.h"
+#include "game/rules/CellGrid.h"
 
 namespace tavrin::game {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Some.h"
-#include "game/Bottle.h"
+#include "game/board/Bottle.h"
 
 namespace tavrin::game::themes {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Config.h"
+#include "core/Config.h"
 #include "platform/Capabilities.h"
 #include "support/TestAtlas.h"
 
@@ -20,7 +20,7 @@ class ItemTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fl::Capabilities::setScreenResolution(1000, 500);
-    game::Config::init();
+    core::Config::init();
   }
   void TearDown() override { fl::Capabilities::setScreenResolution(1024, 600); }
 

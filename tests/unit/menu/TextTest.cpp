@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Config.h"
+#include "core/Config.h"
 #include "menu/FontMan.h"
 #include "platform/Capabilities.h"
 #include "support/FontFile.h"
 #include "support/HeadlessRun.h"
 
 namespace tavrin::menu {
+
+using core::Config;
 namespace {
 
-using game::Config;
 
 std::map<std::string, std::string> allLanguages(const std::string& en) {
   return {{"en", en},           {"de", en + " (de)"}, {"fr", en + " (fr)"},

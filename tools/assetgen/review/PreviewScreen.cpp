@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "game/BoardLayouts.h"
+#include "game/rules/BoardLayouts.h"
 #include "output/OutputFile.h"
 #include "paint/Random.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/Config.h"
+#include "core/Config.h"
 #include "game/themes/Theme.h"
 #include "platform/Capabilities.h"
 #include "support/TestAtlas.h"
@@ -11,7 +11,7 @@ using namespace testing_support;
 
 TEST(ThemeTest, BuildsItsOwnBottleOnItsAtlasWithoutShowingIt) {
   fl::Capabilities::setScreenResolution(1024, 600);
-  tavrin::game::Config::init();
+  tavrin::core::Config::init();
   TempAssets assets;
   makeAtlas(assets, {{"bottle", 40, 100}, {"vestrel", 40, 100}});
   tavrin::game::themes::Theme theme("img:test_png", "xml/test.xml");

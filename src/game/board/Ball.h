@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/Param.h"
+#include "core/Some.h"
+#include "game/board/Cell.h"
+
+namespace tavrin::game {
+
+// One ball: a tile of its colour in the current ball style, standing on a cell. It grows from a
+// small ball of the next wave to full size, pulses while selected and moves from cell to cell.
+class Ball : public core::Some {
+ public:
+  static constexpr int STATE_DOWN = -1;       // pulse shrinking
+  static constexpr int STATE_NONE = 0;        // no pulse
+  static constexpr int STATE_UP = 1;          // pulse growing
+  static constexpr int TIME_BREEZE = 300;     // milliseconds of half a pulse
+  static constexpr double SMALL_SCALE = 0.3;  // a ball of the next wave
+  static constexpr double GROW_STEP = 0.1;
+  static constexpr double PULSE_GAIN = 0.1;  // extra scale at the top of a pulse
+
+  // Prefix of every ball tile: the ball style name followed by "_".
+  static inline std::string _STYLE = "balls_";
+  // The colour names by colour number; 0 has none.
+  static const std::array<const char*, 8>& COLOR();
+
+  // A small ball of colour `color` on `cell`.
+  Ball(std::shared_ptr<core::TileMan> tm, int color, const Cell& cell);
+
+  // One step of the pulse of a selected ball; returns 0.
+  int update(const core::Param& p) override;
+  // One growth step; true once the ball is at full size.
+  bool grow();
+  // Full size at once, taking clicks: a ball rebuilt on the board.
+  void gmo();
+  // Makes a pooled ball a small ball of `color` on `cell`.
+  void reset(int color, const Cell& cell);
+  void select();
+  // Ends the pulse at full size.
+  void unselect();
+  void move(const Cell& cell);
+  void land();
+  // Shows the tile of the colour in the current style.
+  void updateStyle();
+
+  int _color;
+  int _fxy = 0;     // index of the cell the ball stands on
+  int _fxyOld = 0;  // index at the last landing
+  int _state = STATE_NONE;
+  double _scale = SMALL_SCALE;  // growth scale
+  double _size = 0;             // width of the tile at scale 1: the pitch of the balls on the board
+  int _time = 0;                // pulse time in milliseconds, 0 to TIME_BREEZE
+
+ private:
+  // The tile of a colour in the current style; no tile for a colour without a name.
+  static std::string tileName(int color);
+  void placeOn(const Cell& cell);
+  void pulseTo(int time);
+};
+
+}  // namespace tavrin::game

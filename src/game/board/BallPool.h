@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/TileMan.h"
+#include "game/board/Ball.h"
+#include "game/board/Cell.h"
+
+namespace tavrin::game {
+
+// The balls a board has taken off: reused for new balls so that a long game builds no more
+// balls than it ever showed at once.
+class BallPool {
+ public:
+  explicit BallPool(std::shared_ptr<core::TileMan> tm);
+
+  // A small ball of `color` on `cell`, not yet on the display: the last one pooled, or a new one.
+  std::shared_ptr<Ball> take(int color, const Cell& cell);
+  // Takes the ball off the display and keeps it for reuse.
+  void give(const std::shared_ptr<Ball>& ball);
+
+ private:
+  std::shared_ptr<core::TileMan> _tm;
+  std::vector<std::shared_ptr<Ball>> _balls;
+};
+
+}  // namespace tavrin::game

@@ -1,0 +1,24 @@
+#include "game/rules/BoardTurn.h"
+
+namespace tavrin::game {
+
+BoardTurn::BoardTurn(int mode, bool playerFirst)
+    : _mode(mode), _turn(playerFirst ? TURN_PLAYER : TURN_GAME) {}
+
+bool BoardTurn::turnBased() const { return _mode == MODE_CLASSIC || _mode == MODE_TIME; }
+
+bool BoardTurn::acceptsClick(bool boardStands, bool ballWalks) const {
+  return boardStands && !ballWalks && (!turnBased() || _turn == TURN_PLAYER);
+}
+
+void BoardTurn::landed(bool removedLines, bool ballsLeft) {
+  if (turnBased() && (!removedLines || !ballsLeft)) _turn = TURN_GAME;
+}
+
+void BoardTurn::waveJoined(bool ballsLeft) {
+  if (ballsLeft || !turnBased()) _turn = TURN_PLAYER;
+}
+
+void BoardTurn::undone() { _turn = TURN_PLAYER; }
+
+}  // namespace tavrin::game

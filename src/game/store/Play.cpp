@@ -1,0 +1,72 @@
+#include "game/store/Play.h"
+
+#include <algorithm>
+
+#include "game/store/SaveData.h"
+#include "game/store/StoredRecord.h"
+
+namespace tavrin::game {
+
+namespace {
+
+constexpr int kMaxColour = 7;
+
+std::optional<Play::Balls> ballsFromJson(const nlohmann::json& stored) {
+  if (!stored.is_array() || stored.size() != Play::CELLS) return std::nullopt;
+  Play::Balls balls{};
+  for (int i = 0; i < Play::CELLS; ++i) {
+    if (!StoredRecord::isIntegerIn(stored[i], -kMaxColour, kMaxColour)) return std::nullopt;
+    balls[i] = stored[i].get<int>();
+  }
+  return balls;
+}
+
+}  // namespace
+
+Play Play::newGame(int mode, std::string theme, int hard) {
+  Play play;
+  play.mode = mode;
+  play.theme = std::move(theme);
+  play.hard = hard;
+  return play;
+}
+
+PlayKey Play::key(int mode, const std::string& theme, int hard) {
+  return std::to_string(mode) + "_" + theme + "_" + std::to_string(hard);
+}
+
+nlohmann::json Play::toJson() const {
+  return {{"mode", mode},
+          {"theme", theme},
+          {"hard", hard},
+          {"score", score},
+          {"level", level},
+          {"bestScore", bestScore},
+          {"bottle", bottle},
+          {"timerTop", timerTop},
+          {"balls", balls ? nlohmann::json(*balls) : nullptr}};
+}
+
+std::optional<Play> Play::fromJson(const nlohmann::json& record) {
+  const StoredRecord stored(record, "Stored game:");
+  const auto mode = stored.integer("mode", 1, 3, std::nullopt);
+  const auto theme = stored.text("theme", SaveData::isTheme, std::nullopt);
+  const auto hard = stored.integer("hard", 4, 6, std::nullopt);
+  const nlohmann::json* storedBalls = stored.value("balls");
+  const auto balls = storedBalls ? ballsFromJson(*storedBalls) : std::nullopt;
+  if (!mode || !theme || !hard || (storedBalls && !balls)) return std::nullopt;
+
+  Play play = newGame(*mode, *theme, *hard);
+  const auto counter = [&stored](std::string_view key, int min, int max, int fallback) {
+    return stored.integer(key, min, max, fallback).value_or(fallback);
+  };
+  play.score = counter("score", 0, MAX_COUNT, play.score);
+  play.level = counter("level", 1, MAX_LEVEL, play.level);
+  play.bestScore = std::max(counter("bestScore", 0, MAX_COUNT, play.bestScore), play.score);
+  play.bottle = counter("bottle", 0, MAX_COUNT, play.bottle);
+  play.timerTop = counter("timerTop", 1, TIMER_TOP_START, play.timerTop);
+  play.balls = balls;
+  return play;
+}
+
+}  // namespace tavrin::game

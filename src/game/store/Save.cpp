@@ -1,0 +1,88 @@
+#include "game/store/Save.h"
+
+#include <cctype>
+#include <iostream>
+
+#include "core/Globals.h"
+#include "platform/Capabilities.h"
+
+namespace tavrin::game {
+
+std::shared_ptr<Save> Save::create() {
+  std::shared_ptr<Save> save(new Save());
+  core::Globals::set("save", save);
+  return save;
+}
+
+Save::Save() : _def(SaveData::defaults()) { load(); }
+
+void Save::load() {
+  _so = fl::SharedObject::getLocal(STORE_NAME);
+  const nlohmann::json stored = _so ? _so->data() : nlohmann::json::object();
+  const auto settings = stored.find("save");
+  // Games stored without settings are not offered: both entries are always written together.
+  if (settings != stored.end() && settings->is_object()) {
+    _data = SaveData::fromJson(*settings);
+    loadPlays(stored.value("plays", nlohmann::json::object()));
+  } else {
+    _data = _def;
+    _plays.clear();
+  }
+  adoptSystemLanguage();
+}
+
+void Save::loadPlays(const nlohmann::json& stored) {
+  _plays.clear();
+  if (stored.is_object()) {
+    for (const auto& [key, record] : stored.items()) {
+      std::optional<Play> play = Play::fromJson(record);
+      if (play && play->key() == key) {
+        _plays.emplace(key, std::make_shared<Play>(std::move(*play)));
+      } else {
+        std::cerr << "The stored game " << key << " is not valid and was dropped.\n";
+      }
+    }
+  }
+  if (_data.lastPlay && !_plays.contains(*_data.lastPlay)) _data.lastPlay.reset();
+}
+
+void Save::adoptSystemLanguage() {
+  if (_data.lang != SaveData::LANG_UNCHOSEN) return;
+  std::string system = fl::Capabilities::language().substr(0, 2);
+  for (char& c : system) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (SaveData::isLang(system)) _data.lang = system;
+}
+
+void Save::save() {
+  if (!_so) return;
+  nlohmann::json plays = nlohmann::json::object();
+  for (const auto& [key, play] : _plays) plays[key] = play->toJson();
+  _so->data()["save"] = _data.toJson();
+  _so->data()["plays"] = std::move(plays);
+  _so->flush();
+}
+
+void Save::setPlay(std::shared_ptr<Play> play) {
+  if (!play) return;
+  _data.lastPlay = play->key();
+  _plays.insert_or_assign(*_data.lastPlay, std::move(play));
+}
+
+std::shared_ptr<Play> Save::getPlay(int mode, const std::string& theme, int hard) const {
+  const auto found = _plays.find(Play::key(mode, theme, hard));
+  return found == _plays.end() ? nullptr : found->second;
+}
+
+void Save::delPlay(int mode, const std::string& theme, int hard) {
+  const PlayKey key = Play::key(mode, theme, hard);
+  _plays.erase(key);
+  if (_data.lastPlay == key) _data.lastPlay.reset();
+}
+
+std::shared_ptr<Play> Save::getLastPlay() const {
+  if (!_data.lastPlay) return nullptr;
+  const auto found = _plays.find(*_data.lastPlay);
+  return found == _plays.end() ? nullptr : found->second;
+}
+
+}  // namespace tavrin::game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/store/Play.h"
+#include "game/store/SaveData.h"
+#include "platform/SharedObject.h"
+
+namespace tavrin::game {
+
+// What the player's machine remembers between runs: the settings and one stored game per
+// combination of mode, theme and difficulty. Changes stay in memory until the next save.
+class Save {
+ public:
+  static constexpr std::string_view LANGS = SaveData::LANGS;
+
+  // Loads the settings and stored games and registers the store in Globals as "save".
+  static std::shared_ptr<Save> create();
+
+  Save(const Save&) = delete;
+  Save& operator=(const Save&) = delete;
+
+  // Writes the settings and every stored game; does nothing when there is no storage.
+  void save();
+
+  // Stores play under its key, replacing a game of that key, and makes it the last game.
+  void setPlay(std::shared_ptr<Play> play);
+  // The stored game of that combination, or null.
+  std::shared_ptr<Play> getPlay(int mode, const std::string& theme, int hard) const;
+  // Forgets the game of that combination; when it was the last game, there is no last game.
+  void delPlay(int mode, const std::string& theme, int hard);
+  // The game stored most recently, or null.
+  std::shared_ptr<Play> getLastPlay() const;
+
+  // The settings in use; read and written by key by the rest of the program.
+  SaveData _data;
+
+ private:
+  static constexpr const char* STORE_NAME = "vestrel";
+
+  Save();
+
+  void load();
+  void loadPlays(const nlohmann::json& stored);
+  void adoptSystemLanguage();
+
+  std::map<PlayKey, std::shared_ptr<Play>> _plays;
+  std::shared_ptr<fl::SharedObject> _so;  // null when there is no storage
+  SaveData _def;
+};
+
+}  // namespace tavrin::game

@@ -1,0 +1,91 @@
+#include "game/store/SaveData.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/store/StoredRecord.h"
+
+namespace tavrin::game {
+
+namespace {
+
+template <std::size_t N>
+bool isOneOf(const std::array<std::string_view, N>& choices, std::string_view value) {
+  return std::find(choices.begin(), choices.end(), value) != choices.end();
+}
+
+bool isCountry(const std::string& code) {
+  return code.size() == 2 &&
+         std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+bool isLangSetting(const std::string& code) {
+  return code == SaveData::LANG_UNCHOSEN || SaveData::isLang(code);
+}
+
+template <class T>
+void put(nlohmann::json& record, const char* key, const std::optional<T>& value) {
+  if (value) record[key] = *value;
+}
+
+}  // namespace
+
+SaveData SaveData::defaults() {
+  return {.lang = "en",
+          .sound = 1,
+          .music = 0.6,
+          .theme = "purple",
+          .balls = "balls",
+          .name = "",
+          .country = "xx",
+          .promo = "",
+          .swipe = 0,
+          .lastPlay = std::nullopt};
+}
+
+bool SaveData::isLang(std::string_view code) {
+  if (code.size() != 2) return false;
+  for (std::size_t at = 0; at < LANGS.size(); at += 3) {
+    if (LANGS.substr(at, 2) == code) return true;
+  }
+  return false;
+}
+
+bool SaveData::isTheme(const std::string& id) { return isOneOf(THEMES, id); }
+
+bool SaveData::isBallStyle(const std::string& style) { return isOneOf(BALL_STYLES, style); }
+
+nlohmann::json SaveData::toJson() const {
+  nlohmann::json record = nlohmann::json::object();
+  put(record, "lang", lang);
+  put(record, "sound", sound);
+  put(record, "music", music);
+  put(record, "theme", theme);
+  put(record, "balls", balls);
+  put(record, "name", name);
+  put(record, "country", country);
+  put(record, "promo", promo);
+  put(record, "swipe", swipe);
+  put(record, "lastPlay", lastPlay);
+  return record;
+}
+
+SaveData SaveData::fromJson(const nlohmann::json& record) {
+  const SaveData fallback = defaults();
+  const StoredRecord stored(record, "Stored setting");
+  const auto anyText = [](const std::string&) { return true; };
+  SaveData data;
+  data.lang = stored.text("lang", isLangSetting, fallback.lang);
+  data.sound = stored.number("sound", -1, 1, fallback.sound);
+  data.music = stored.number("music", -1, 1, fallback.music);
+  data.theme = stored.text("theme", isTheme, fallback.theme);
+  data.balls = stored.text("balls", isBallStyle, fallback.balls);
+  data.name = stored.text("name", anyText, fallback.name);
+  data.country = stored.text("country", isCountry, fallback.country);
+  data.promo = stored.text("promo", anyText, fallback.promo);
+  data.swipe = stored.integer("swipe", 0, std::numeric_limits<int>::max(), fallback.swipe);
+  data.lastPlay = stored.text("lastPlay", anyText, fallback.lastPlay);
+  return data;
+}
+
+}  // namespace tavrin::game

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "core/Config.h"
+#include "game/board/VestrelUp.h"
+#include "platform/Capabilities.h"
+#include "platform/Sprite.h"
+#include "support/TestAtlas.h"
+
+namespace {
+
+using namespace testing_support;
+using tavrin::core::Config;
+using tavrin::game::VestrelUp;
+
+class VestrelUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fl::Capabilities::setScreenResolution(1280, 720);
+    Config::init();
+  }
+
+  TempAssets assets;
+  std::shared_ptr<tavrin::core::TileMan> tm = makeAtlas(assets, {{"vestrelup", 300, 80}});
+
+  static tavrin::core::Param tick(int ms) {
+    tavrin::core::Param p;
+    p.init(ms, 0, 0);
+    return p;
+  }
+  // Updates until the banner leaves `state`; the number of calls that took.
+  static int callsIn(VestrelUp& banner, int state, int ms) {
+    int calls = 0;
+    while (banner._state == state && calls < 1000) {
+      banner.update(tick(ms));
+      ++calls;
+    }
+    return calls;
+  }
+};
+
+TEST_F(VestrelUpTest, HangsFromTheScreensLeftEdgeNearTheTopOfABoard) {
+  auto board = std::make_shared<fl::Sprite>();
+  board->setX(Config::BOARD.x * Config::WIDTH);
+  board->setY(Config::BOARD.y * Config::HEIGHT);
+  auto banner = std::make_shared<VestrelUp>(tm, board->x(), board->y());
+  board->addChild(banner);
+  board->setScaleX(Config::SCALE);
+  board->setScaleY(Config::SCALE);
+
+  const fl::Rectangle onStage = banner->getBounds(nullptr);
+  EXPECT_NEAR(onStage.x, 0, 1e-9);
+  EXPECT_NEAR(onStage.y, Config::HEIGHT * 0.1 * Config::SCALE, 1e-9);
+  EXPECT_NEAR(onStage.width, 300 * Config::SCALE, 1e-9);
+  EXPECT_FALSE(banner->visible());
+  EXPECT_EQ(banner->alpha(), 0);
+  EXPECT_FALSE(banner->mouseEnabled());
+}
+
+TEST_F(VestrelUpTest, FadesInHoldsNineSecondsAndFadesOut) {
+  VestrelUp banner(tm, 0, 0);
+  banner.up();
+  EXPECT_TRUE(banner.visible());
+  // 0.7 per second: 12 calls of 125 ms pass full opacity, the 13th settles on it.
+  EXPECT_EQ(callsIn(banner, VestrelUp::STATE_UP, 125), 13);
+  EXPECT_EQ(banner.alpha(), 1);
+  EXPECT_EQ(callsIn(banner, VestrelUp::STATE_SHOW, 125), 72);  // 9000 ms
+  EXPECT_EQ(banner._time, VestrelUp::TIME_SHOW);
+
+  // 1 per second: 8 calls reach 0; the 9th hides the banner and reports it.
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(banner.update(tick(125)), 1);
+  EXPECT_EQ(banner.update(tick(125)), 0);
+  EXPECT_EQ(banner._state, VestrelUp::STATE_OFF);
+  EXPECT_FALSE(banner.visible());
+  EXPECT_EQ(banner.update(tick(125)), 1);
+}
+
+TEST_F(VestrelUpTest, LevelUpWhileShownChangesNothingAndAfterwardsStartsAgain) {
+  VestrelUp banner(tm, 0, 0);
+  banner.up();
+  for (int state : {VestrelUp::STATE_UP, VestrelUp::STATE_SHOW, VestrelUp::STATE_HIDE}) {
+    while (banner._state != state) banner.update(tick(125));
+    banner.update(tick(125));
+    const double alpha = banner.alpha();
+    const int time = banner._time;
+    banner.up();
+    EXPECT_EQ(banner._state, state);
+    EXPECT_EQ(banner.alpha(), alpha);
+    EXPECT_EQ(banner._time, time);
+  }
+  callsIn(banner, VestrelUp::STATE_HIDE, 125);
+  banner.up();
+  EXPECT_EQ(banner._state, VestrelUp::STATE_UP);
+  EXPECT_EQ(banner.alpha(), 0);
+  EXPECT_TRUE(banner.visible());
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "game/store/SaveData.h"
+
+#include <gtest/gtest.h>
+
+namespace tavrin::game {
+namespace {
+
+SaveData chosenSettings() {
+  return {.lang = "by",
+          .sound = -0.4,
+          .music = 0.2,
+          .theme = "cyan",
+          .balls = "carved",
+          .name = "Ann",
+          .country = "de",
+          .promo = ";a;b",
+          .swipe = 3,
+          .lastPlay = "2_cyan_4"};
+}
+
+TEST(SaveDataTest, SurvivesTheTripThroughJson) {
+  EXPECT_EQ(SaveData::fromJson(chosenSettings().toJson()), chosenSettings());
+  EXPECT_EQ(SaveData::fromJson(SaveData::defaults().toJson()), SaveData::defaults());
+}
+
+TEST(SaveDataTest, MissingKeysStayMissing) {
+  const SaveData data = SaveData::fromJson({{"lang", "fr"}, {"sound", nullptr}});
+
+  EXPECT_EQ(data.lang, "fr");
+  EXPECT_FALSE(data.sound);
+  EXPECT_FALSE(data.music);
+  EXPECT_FALSE(data.swipe);
+  EXPECT_FALSE(data.lastPlay);
+}
+
+TEST(SaveDataTest, AnUnsoundValueTakesItsDefault) {
+  const SaveData defaults = SaveData::defaults();
+  struct Case {
+    const char* key;
+    nlohmann::json bad;
+  };
+  for (const Case& c :
+       {Case{"lang", "it"}, Case{"lang", 1}, Case{"sound", "loud"}, Case{"sound", 2},
+        Case{"music", -1.5}, Case{"theme", "pink"}, Case{"balls", "cubes"}, Case{"name", 5},
+        Case{"country", "USA"}, Case{"country", "De"}, Case{"promo", false}, Case{"swipe", -1},
+        Case{"swipe", 2.5}, Case{"lastPlay", 7}}) {
+    SCOPED_TRACE(c.key);
+    nlohmann::json record = chosenSettings().toJson();
+    record[c.key] = c.bad;
+
+    testing::internal::CaptureStderr();
+    const nlohmann::json read = SaveData::fromJson(record).toJson();
+    const std::string message = testing::internal::GetCapturedStderr();
+
+    nlohmann::json expected = chosenSettings().toJson();
+    if (c.key == std::string("lastPlay")) {
+      expected.erase("lastPlay");
+    } else {
+      expected[c.key] = defaults.toJson()[c.key];
+    }
+    EXPECT_EQ(read, expected);
+    EXPECT_NE(message.find(c.key), std::string::npos) << message;
+  }
+}
+
+TEST(SaveDataTest, LangIsOneOfTheSixCodes) {
+  for (const char* code : {"en", "de", "fr", "es", "ru", "by"}) EXPECT_TRUE(SaveData::isLang(code));
+  for (const char* code : {"", "e", "n,", "en,de", "xx", "EN", "pt"}) {
+    EXPECT_FALSE(SaveData::isLang(code)) << code;
+  }
+}
+
+}  // namespace
+}  // namespace tavrin::game
