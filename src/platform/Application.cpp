@@ -6,9 +6,12 @@
 #include <stdexcept>
 
 #include "platform/AudioDevice.h"
+#include "platform/Capabilities.h"
 #include "platform/KeyboardEvent.h"
+#include "platform/PictureChanges.h"
 #include "platform/RenderContext.h"
 #include "platform/RunReport.h"
+#include "platform/Sound.h"
 
 namespace fl {
 
@@ -25,13 +28,8 @@ Application::Application(std::unique_ptr<Backend> backend, const WindowSettings&
   backend_->outputSize(w, h);
   stage_->setSize(w, h);
   stage_->setFrameRate(settings_.frameRate);
-  stage_->setDisplayStateHandler([this](StageDisplayState state) {
-    const bool ok = backend_->setFullScreen(state != StageDisplayState::Normal);
-    int width = 0, height = 0;
-    backend_->outputSize(width, height);
-    stage_->setSize(width, height);
-    return ok;
-  });
+  stage_->setDisplayStateHandler(
+      [this](StageDisplayState state) { return changeDisplayState(state); });
   stage_->addChild(root_);
   AudioDevice::open();
 }
@@ -53,15 +51,10 @@ void Application::guarded(const char* what, F&& f) {
 void Application::run() {
   const double period = 1000.0 / (settings_.frameRate > 0 ? settings_.frameRate : 30.0);
   double due = double(backend_->now());
-  const int framesToRun = RunReport::exitAfterFrames();
-  double firstFrameMs = 0;
+  RunReport report(backend_->rendererDescription());
   for (int frames = 1; !exiting_; ++frames) {
     frame();
-    if (frames == 1) firstFrameMs = RunReport::millisecondsSinceProcessStart();
-    if (frames == framesToRun) {
-      RunReport::print(frames, firstFrameMs);
-      exit();
-    }
+    if (report.frameDone(frames)) exit();
     due += period;
     const double now = double(backend_->now());
     // After a stall, start pacing afresh instead of racing to catch up.
@@ -71,6 +64,11 @@ void Application::run() {
 }
 
 void Application::frame() {
+  if (pendingDisplayState_ && presentedChanges_) {
+    const StageDisplayState wanted = *pendingDisplayState_;
+    pendingDisplayState_.reset();
+    stage_->setDisplayState(wanted);
+  }
   std::vector<InputEvent> input;
   backend_->poll(input);
   for (const InputEvent& e : input) guarded("input", [&] { deliver(e); });
@@ -81,6 +79,7 @@ void Application::frame() {
   });
   backend_->setHandCursor(pointer_.wantsHandCursor());
   render();
+  Sound::decodeWaiting();
 }
 
 void Application::exit() {
@@ -90,6 +89,25 @@ void Application::exit() {
     Event event(Event::EXITING);
     stage_->dispatchEvent(event);
   });
+}
+
+bool Application::changeDisplayState(StageDisplayState state) {
+  if (presentedChanges_) return applyDisplayState(state);
+  pendingDisplayState_ = state;
+  // The stage takes the size it is about to have, so that the first picture is laid out once.
+  if (state != StageDisplayState::Normal) {
+    stage_->setSize(int(Capabilities::screenResolutionX()), int(Capabilities::screenResolutionY()));
+  }
+  return true;
+}
+
+bool Application::applyDisplayState(StageDisplayState state) {
+  const bool done = backend_->setFullScreen(state != StageDisplayState::Normal);
+  PictureChanges::note();  // the window's picture is gone with its old size
+  int width = 0, height = 0;
+  backend_->outputSize(width, height);
+  stage_->setSize(width, height);
+  return done;
 }
 
 void Application::deliver(const InputEvent& e) {
@@ -109,6 +127,10 @@ void Application::deliver(const InputEvent& e) {
       stage_->dispatchEvent(event);
       break;
     }
+    case InputEvent::Kind::Exposed:
+      // The window lost what it showed.
+      PictureChanges::note();
+      break;
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp: {
       KeyboardEvent event(
@@ -126,14 +148,25 @@ void Application::deliver(const InputEvent& e) {
 void Application::render() {
   SDL_Renderer* renderer = backend_->renderer();
   if (renderer == nullptr) return;
+  // Drawing may itself note a change (a picture settling at a new scale): that earns one more.
+  const std::uint64_t changes = PictureChanges::count();
+  if (presentedChanges_ == changes) return;
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, (settings_.background >> 16) & 0xFF,
                          (settings_.background >> 8) & 0xFF, settings_.background & 0xFF, 0xFF);
   SDL_RenderClear(renderer);
+  // Until a full-screen switch is done the stage is larger than the window: it is drawn to fit.
+  int width = 0, height = 0;
+  backend_->outputSize(width, height);
+  const bool fits = stage_->stageWidth() <= 0 || stage_->stageHeight() <= 0 ||
+                    (width == stage_->stageWidth() && height == stage_->stageHeight());
+  const Matrix view = fits ? Matrix{} : Matrix{double(width) / stage_->stageWidth(),   0, 0,
+                                               double(height) / stage_->stageHeight(), 0, 0};
   RenderContext context(renderer, backend_->softwareRenderer());
-  stage_->render(context, Matrix{}, 1.0);
+  stage_->render(context, view, 1.0);
   lastDrawCalls_ = context.drawCalls();
   backend_->present();
+  presentedChanges_ = changes;
 }
 
 }  // namespace fl

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/Backend.h"
 #include "platform/PointerInput.h"
@@ -33,16 +34,21 @@ class Application {
 
   // Frames until the program is asked to end.
   void run();
-  // One frame: input, due timers, "enterFrame", drawing.
+  // One frame: input, due timers, "enterFrame", drawing (skipped when nothing changed).
   void frame();
   // Ends the loop after the current frame; "exiting" goes to the stage first, once.
   void exit();
   bool exiting() const { return exiting_; }
+  // Draw calls of the last frame drawn.
   int lastDrawCalls() const { return lastDrawCalls_; }
 
  private:
   void deliver(const InputEvent& event);
   void render();
+  // A display state asked for before anything was on screen waits for the first picture:
+  // the window manager's part in the switch must not delay it.
+  bool changeDisplayState(StageDisplayState state);
+  bool applyDisplayState(StageDisplayState state);
   // A failing listener is reported and the program goes on.
   template <class F>
   void guarded(const char* what, F&& f);
@@ -56,6 +62,9 @@ class Application {
   PointerInput pointer_;
   bool exiting_ = false;
   int lastDrawCalls_ = 0;
+  // The picture changes counted when the last frame was presented; empty before the first.
+  std::optional<std::uint64_t> presentedChanges_;
+  std::optional<StageDisplayState> pendingDisplayState_;
 };
 
 }  // namespace fl

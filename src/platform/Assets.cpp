@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/RunReport.h"
+
 namespace fl {
 namespace {
 
@@ -82,6 +84,7 @@ bool Assets::loadLibrary(const std::string& name, const std::function<void()>& o
   for (const auto& [symbol, definition] : symbols->items()) {
     if (definition.is_object()) r.symbols[name + ":" + symbol] = definition;
   }
+  RunReport::noteReady();
   if (onComplete) onComplete();
   return true;
 }

@@ -28,10 +28,15 @@ bool AudioDevice::open() {
   return true;
 }
 
-void AudioDevice::close() {
+void AudioDevice::halt() {
   if (!open_) return;
   Mix_HaltMusic();
   Mix_HaltChannel(-1);
+}
+
+void AudioDevice::close() {
+  if (!open_) return;
+  halt();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

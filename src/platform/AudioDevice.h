@@ -7,6 +7,8 @@ class AudioDevice {
  public:
   static bool open();
   static void close();
+  // Silences every channel and the music, leaving the device open.
+  static void halt();
   static bool isOpen() { return open_; }
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/InputEvent.h"
@@ -14,13 +15,19 @@ namespace fl {
 // whose clock and input the tests drive. Game code cannot tell them apart.
 class Backend {
  public:
+  Backend() = default;
   virtual ~Backend() = default;
+  // A backend owns its window and renderer.
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
 
   // Throws when no window can be had.
   virtual void open(const WindowSettings& settings) = 0;
   // Null when nothing is drawn.
   virtual SDL_Renderer* renderer() = 0;
   virtual bool softwareRenderer() const = 0;
+  // Which renderer draws and why, for the run report.
+  virtual std::string rendererDescription() const = 0;
   // Milliseconds since `open`.
   virtual std::uint64_t now() = 0;
   virtual void poll(std::vector<InputEvent>& out) = 0;

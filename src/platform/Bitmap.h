@@ -17,9 +17,9 @@ class Bitmap : public DisplayObject {
       : data_(std::move(data)), snapping_(snapping), smoothing_(smoothing) {}
 
   const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
-  void setBitmapData(std::shared_ptr<BitmapData> data) { data_ = std::move(data); }
+  void setBitmapData(std::shared_ptr<BitmapData> data) { change(data_, data); }
   bool smoothing() const { return smoothing_; }
-  void setSmoothing(bool v) { smoothing_ = v; }
+  void setSmoothing(bool v) { change(smoothing_, v); }
   PixelSnapping pixelSnapping() const { return snapping_; }
 
   Rectangle localBounds() const override;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/PictureChanges.h"
 #include "platform/Point.h"
 #include "platform/Rectangle.h"
 
@@ -52,7 +53,10 @@ class BitmapData {
 
  private:
   explicit BitmapData(SDL_Surface* surface);
-  void changed() { ++version_; }
+  void changed() {
+    ++version_;
+    PictureChanges::note();
+  }
   void dropTextures();
 
   SDL_Surface* surface_;

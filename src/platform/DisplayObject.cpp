@@ -12,34 +12,28 @@ DisplayObject::~DisplayObject() {
   if (mask_) mask_->maskOwners_--;
 }
 
-void DisplayObject::setX(double v) {
-  x_ = v;
-  invalidate();
-}
-void DisplayObject::setY(double v) {
-  y_ = v;
-  invalidate();
-}
-void DisplayObject::setScaleX(double v) {
-  scaleX_ = v;
-  invalidate();
-}
-void DisplayObject::setScaleY(double v) {
-  scaleY_ = v;
-  invalidate();
-}
+void DisplayObject::setX(double v) { setTransform(x_, v); }
+void DisplayObject::setY(double v) { setTransform(y_, v); }
+void DisplayObject::setScaleX(double v) { setTransform(scaleX_, v); }
+void DisplayObject::setScaleY(double v) { setTransform(scaleY_, v); }
 void DisplayObject::setRotation(double degrees) {
   double r = std::fmod(degrees, 360.0);
   if (r > 180) r -= 360;
   if (r < -180) r += 360;
-  rotation_ = r;
-  invalidate();
+  setTransform(rotation_, r);
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
+  if (mask == mask_) return;
   if (mask_) mask_->maskOwners_--;
   mask_ = std::move(mask);
   if (mask_) mask_->maskOwners_++;
+  PictureChanges::note();
+}
+
+void DisplayObject::setFilters(std::vector<GlowFilter> filters) {
+  filters_ = std::move(filters);
+  PictureChanges::note();
 }
 
 Stage* DisplayObject::stage() const {

@@ -7,6 +7,7 @@
 #include "platform/EventDispatcher.h"
 #include "platform/GlowFilter.h"
 #include "platform/Matrix.h"
+#include "platform/PictureChanges.h"
 #include "platform/Point.h"
 #include "platform/Rectangle.h"
 
@@ -37,9 +38,9 @@ class DisplayObject : public EventDispatcher {
 
   // Stored as given; clamped to 0..1 only when drawn.
   double alpha() const { return alpha_; }
-  void setAlpha(double v) { alpha_ = v; }
+  void setAlpha(double v) { change(alpha_, v); }
   bool visible() const { return visible_; }
-  void setVisible(bool v) { visible_ = v; }
+  void setVisible(bool v) { change(visible_, v); }
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
 
@@ -53,7 +54,7 @@ class DisplayObject : public EventDispatcher {
   bool isMask() const { return maskOwners_ > 0; }
 
   const std::vector<GlowFilter>& filters() const { return filters_; }
-  void setFilters(std::vector<GlowFilter> filters) { filters_ = std::move(filters); }
+  void setFilters(std::vector<GlowFilter> filters);
 
   DisplayObjectContainer* parent() const { return parent_; }
   Stage* stage() const;
@@ -97,10 +98,22 @@ class DisplayObject : public EventDispatcher {
  protected:
   virtual void renderContent(RenderContext& context, const Matrix& world, double alpha);
   bool clipExcludes(Point stagePoint) const;
+  // Sets a property that shows on screen, counting the change when there is one.
+  template <class T>
+  static void change(T& property, const T& value) {
+    if (property == value) return;
+    property = value;
+    PictureChanges::note();
+  }
 
  private:
   friend class DisplayObjectContainer;
-  void invalidate() { matrixDirty_ = true; }
+  void setTransform(double& property, double value) {
+    if (property == value) return;
+    property = value;
+    matrixDirty_ = true;
+    PictureChanges::note();
+  }
 
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
   double alpha_ = 1;

@@ -32,6 +32,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, child);
   child->parent_ = this;
+  PictureChanges::note();
   if (!wasOnStage && stage() != nullptr) announce(*child, Event::ADDED_TO_STAGE);
   return child;
 }
@@ -51,6 +52,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
   if (now >= 0) {
     children_.erase(children_.begin() + now);
     child->parent_ = nullptr;
+    PictureChanges::note();
   }
   return child;
 }

@@ -15,6 +15,8 @@ class FontCache {
  public:
   static FontCache& shared();
   ~FontCache();
+  FontCache(const FontCache&) = delete;
+  FontCache& operator=(const FontCache&) = delete;
 
   // The font at `path`, `pixelSize` pixels to the em, with bold synthesised when asked; null
   // when the file is not a readable font (said once on stderr, not retried).

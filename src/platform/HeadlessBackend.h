@@ -30,6 +30,7 @@ class HeadlessBackend : public Backend {
   void open(const WindowSettings& settings) override;
   SDL_Renderer* renderer() override { return renderer_; }
   bool softwareRenderer() const override { return true; }
+  std::string rendererDescription() const override { return "headless"; }
   std::uint64_t now() override { return clock_; }
   void poll(std::vector<InputEvent>& out) override;
   void present() override { ++presented_; }

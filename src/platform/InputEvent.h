@@ -14,6 +14,8 @@ struct InputEvent {
     FocusIn,
     FocusOut,
     Resize,
+    // The window lost what it showed and must be drawn again.
+    Exposed,
     Quit
   };
   Kind kind;

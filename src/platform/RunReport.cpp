@@ -11,6 +11,9 @@
 
 namespace fl {
 
+RunReport::RunReport(std::string renderer)
+    : renderer_(std::move(renderer)), exitAfter_(exitAfterFrames()) {}
+
 int RunReport::exitAfterFrames() {
   const char* value = std::getenv("VESTREL_EXIT_AFTER_FRAMES");
   return value == nullptr ? 0 : std::max(0, std::atoi(value));
@@ -41,9 +44,24 @@ std::int64_t RunReport::peakMemoryKiB() {
   return -1;
 }
 
-void RunReport::print(int frames, double firstFrameMs) {
-  std::cerr << "run report: frames " << frames << ", first frame presented " << firstFrameMs
-            << " ms after process start, peak memory " << peakMemoryKiB() << " KiB\n";
+bool RunReport::frameDone(int frame) {
+  if (exitAfter_ <= 0) return false;
+  if (!first_) first_ = Moment{frame, millisecondsSinceProcessStart()};
+  if (ready_ && !readyFrame_) readyFrame_ = Moment{frame, millisecondsSinceProcessStart()};
+  if (frame < exitAfter_) return false;
+  print(frame);
+  return true;
+}
+
+void RunReport::print(int frames) const {
+  std::cerr << "run report: frames " << frames << ", renderer " << renderer_
+            << ", first frame presented " << first_->ms << " ms after process start, ";
+  if (readyFrame_) {
+    std::cerr << "ready at frame " << readyFrame_->frame << ", " << readyFrame_->ms << " ms, ";
+  } else {
+    std::cerr << "not ready, ";
+  }
+  std::cerr << "peak memory " << peakMemoryKiB() << " KiB\n";
 }
 
 }  // namespace fl

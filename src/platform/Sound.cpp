@@ -33,10 +33,29 @@ std::shared_ptr<Sound> Sound::fromFile(const std::string& path, bool streamed) {
     sound->music_ = Mix_LoadMUS(path.c_str());
     if (sound->music_ == nullptr) return nullptr;
   } else {
-    sound->chunk_ = Mix_LoadWAV(path.c_str());
-    if (sound->chunk_ == nullptr) return nullptr;
+    sound->undecoded_ = path;
+    waiting_.push_back(sound);
   }
   return sound;
+}
+
+void Sound::decodeWaiting() {
+  while (!waiting_.empty()) {
+    const auto sound = waiting_.front().lock();
+    waiting_.pop_front();
+    if (sound && !sound->undecoded_.empty()) {
+      sound->chunk();
+      return;
+    }
+  }
+}
+
+Mix_Chunk* Sound::chunk() {
+  if (!undecoded_.empty() && AudioDevice::isOpen()) {
+    chunk_ = Mix_LoadWAV(undecoded_.c_str());
+    undecoded_.clear();
+  }
+  return chunk_;
 }
 
 std::shared_ptr<SoundChannel> Sound::play(double, int loops, const SoundTransform& transform) {
@@ -48,10 +67,10 @@ std::shared_ptr<SoundChannel> Sound::play(double, int loops, const SoundTransfor
     ++musicGeneration_;
     if (Mix_PlayMusic(music_, plays) != 0) return nullptr;
     channel = std::make_shared<SoundChannel>(SoundChannel::forMusic(musicGeneration_));
-  } else if (chunk_ != nullptr) {
-    const int mixChannel = Mix_PlayChannel(-1, chunk_, loops);
+  } else if (Mix_Chunk* effect = chunk()) {
+    const int mixChannel = Mix_PlayChannel(-1, effect, loops);
     if (mixChannel < 0) return nullptr;
-    channel = std::make_shared<SoundChannel>(SoundChannel::forEffect(mixChannel, chunk_));
+    channel = std::make_shared<SoundChannel>(SoundChannel::forEffect(mixChannel, effect));
   } else {
     channel = std::make_shared<SoundChannel>(SoundChannel::silent());
   }

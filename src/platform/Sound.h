@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -12,15 +13,20 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace fl {
 
-// A decoded effect, or a streamed music track (only one track plays at a time).
+// A decoded effect, or a streamed music track (only one track plays at a time). An effect is
+// decoded after its load, one per frame (decoding all at once held up a frame), or at its first
+// play if that comes sooner.
 class Sound {
  public:
   ~Sound();
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;
 
-  // Null when the file cannot be read; a sound loaded without sound output plays silently.
+  // Null when the file cannot be read; a sound loaded without sound output plays silently, and so
+  // does an effect that turns out not to decode.
   static std::shared_ptr<Sound> fromFile(const std::string& path, bool streamed);
+  // Decodes the effect that has waited longest; the runtime calls it once per frame.
+  static void decodeWaiting();
 
   // Plays from the start, `loops` more times after the first.
   std::shared_ptr<SoundChannel> play(double startTime = 0, int loops = 0,
@@ -32,10 +38,14 @@ class Sound {
 
  private:
   Sound() = default;
+  Mix_Chunk* chunk();
+
+  std::string undecoded_;  // the file of an effect not decoded yet
   Mix_Chunk* chunk_ = nullptr;
   Mix_Music* music_ = nullptr;
   bool streamedSilent_ = false;
   static inline std::uint64_t musicGeneration_ = 0;
+  static inline std::deque<std::weak_ptr<Sound>> waiting_;
 };
 
 }  // namespace fl

@@ -7,6 +7,13 @@ void Stage::setDisplayState(StageDisplayState state) {
   displayState_ = done ? state : StageDisplayState::Normal;
 }
 
+void Stage::setSize(int width, int height) {
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  PictureChanges::note();
+}
+
 DisplayObject::HitResult Stage::hitTest(Point stagePoint) {
   const HitResult result = DisplayObjectContainer::hitTest(stagePoint);
   return result.target != nullptr ? result : HitResult{true, this};

@@ -33,7 +33,7 @@ class Stage : public DisplayObjectContainer {
   HitResult hitTest(Point stagePoint) override;
 
   // Called by the runtime.
-  void setSize(int width, int height) { width_ = width, height_ = height; }
+  void setSize(int width, int height);
   void setMousePosition(double x, double y) { mouseX_ = x, mouseY_ = y; }
   void setDisplayStateHandler(std::function<bool(StageDisplayState)> handler) {
     displayStateHandler_ = std::move(handler);

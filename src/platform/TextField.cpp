@@ -44,6 +44,7 @@ void TextField::assign(T& property, const T& value) {
   property = value;
   layout_.reset();
   pictureStale_ = true;
+  PictureChanges::note();
 }
 
 void TextField::setText(const std::string& text) { assign(text_, text); }
@@ -104,6 +105,8 @@ void TextField::renderContent(RenderContext& context, const Matrix& world, doubl
   if (!(scale > 0)) return;
   const bool steady = std::abs(scale - lastScale_) <= kSteadyTolerance * scale;
   lastScale_ = scale;
+  // Text drawn at a passing scale is painted sharp once the scale settles: that frame must come.
+  if (!steady) PictureChanges::note();
   if (!pictureCurrent(scale, steady)) paint(std::clamp(scale, kMinPaintScale, kMaxPaintScale));
   if (picture_.bitmap) shown_.render(context, world, alpha);
 }

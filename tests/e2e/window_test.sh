@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game in a real window on an Xvfb screen: it opens its window titled "Vestrel Vudev",
-# shows its loading picture, keeps running, and ends cleanly when the window is closed. The
-# binary runs from a folder of its own without the image library, so the picture stays.
+# shows its loading picture, keeps running, and ends cleanly, its store written, when the window
+# is closed. The binary runs from a folder of its own without the image library, so the picture
+# stays. VESTREL_E2E_SCREEN sets another screen size, VESTREL_E2E_SHOT keeps the screenshot.
 set -euo pipefail
 closer="$2"
 work=$(mktemp -d)
@@ -11,7 +12,7 @@ cp "$1" "$work/alone/vestrel"
 game="$work/alone/vestrel"
 export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
 
-xvfb-run -a -s '-screen 0 1024x600x24' bash -s "$game" "$closer" "$work" <<'SESSION'
+xvfb-run -a -s "-screen 0 ${VESTREL_E2E_SCREEN:-1024x600x24}" bash -s "$game" "$closer" "$work" <<'SESSION'
 set -euo pipefail
 game="$1"; closer="$2"; work="$3"
 "$game" >"$work/out.log" 2>&1 &
@@ -43,4 +44,5 @@ wait "$pid" || status=$?
 echo "exit status $status"
 cat "$work/out.log"
 [ "$status" -eq 0 ]
+[ -s "$work/data/Tavrin Games/Vestrel/vestrel.json" ] || { echo "the store was not written on the way out"; exit 1; }
 SESSION

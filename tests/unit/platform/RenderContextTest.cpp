@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "platform/Bitmap.h"
 #include "platform/Sprite.h"
+#include "platform/TextField.h"
 #include "support/HeadlessRun.h"
 
 namespace {
@@ -75,14 +79,97 @@ TEST_F(RenderContextTest, AMaskClipsToItsRectangleAndIsNotDrawn) {
   EXPECT_EQ(pixel(50, 50), 0u);
 }
 
-TEST(RenderContext, FullScreenDrawsAtTheScreenResolution) {
+TEST(RenderContext, FullScreenComesAfterTheFirstPictureWhichFitsTheWindow) {
+  fl::Capabilities::setScreenResolution(1920, 1080);
+  auto owned = std::make_unique<fl::HeadlessBackend>(true);
+  fl::HeadlessBackend& backend = *owned;
+  fl::Application app(std::move(owned), fl::WindowSettings{1024, 600, 30, 0, 0, "test"});
+  const auto frame = [&] {
+    backend.advance(33);
+    app.frame();
+  };
+  app.root()->addChild(
+      std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(1920, 1080, true, kRed)));
+  app.stage().setDisplayState(fl::StageDisplayState::FullScreenInteractive);
+  EXPECT_EQ(app.stage().stageWidth(), 1920);  // laid out for the size it is about to have
+  EXPECT_FALSE(backend.fullScreen());
+  frame();
+  EXPECT_FALSE(backend.fullScreen());  // the first picture goes to the window as it is
+  auto shot = backend.screenshot();
+  ASSERT_EQ(shot->width(), 1024);
+  EXPECT_EQ(rgb(shot->getPixel32(1023, 599)), 0xFF0000u);  // drawn to fit it
+  frame();
+  EXPECT_TRUE(backend.fullScreen());
+  EXPECT_EQ(app.stage().displayState(), fl::StageDisplayState::FullScreenInteractive);
+  shot = backend.screenshot();
+  ASSERT_EQ(shot->width(), 1920);
+  EXPECT_EQ(rgb(shot->getPixel32(1919, 1079)), 0xFF0000u);
+}
+
+TEST(RenderContext, AFullScreenRequestAfterTheFirstPictureIsMetAtOnce) {
   HeadlessRun big(true, 1920, 1080);
-  EXPECT_FALSE(big.backend().fullScreen());
+  big.frames(1);
   big.stage().setDisplayState(fl::StageDisplayState::FullScreenInteractive);
   EXPECT_TRUE(big.backend().fullScreen());
   EXPECT_EQ(big.stage().stageWidth(), 1920);
-  big.frames(1);
-  EXPECT_EQ(big.backend().screenshot()->width(), 1920);
+}
+
+// A frame whose picture would not change is neither drawn nor presented; every property that
+// shows on screen brings the next one.
+class RedrawTest : public RenderContextTest {
+ protected:
+  int presentedAfterAFrame() {
+    run.frames(1);
+    return run.backend().presentedFrames();
+  }
+};
+
+TEST_F(RedrawTest, AStillScreenIsDrawnOnce) {
+  auto b = square(10);
+  const int first = presentedAfterAFrame();
+  EXPECT_EQ(first, 1);
+  b->setX(b->x());  // the same value changes nothing
+  b->setVisible(true);
+  run.frames(30);
+  EXPECT_EQ(run.backend().presentedFrames(), first);
+}
+
+TEST_F(RedrawTest, EveryChangeThatShowsIsDrawn) {
+  auto holder = std::make_shared<fl::Sprite>();
+  run.app().root()->addChild(holder);
+  auto b = square(10);
+  auto other = square(10, 0xFF00FF00);
+  auto text = std::make_shared<fl::TextField>();
+  holder->addChild(text);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"x", [&] { b->setX(5); }},
+      {"y", [&] { b->setY(5); }},
+      {"scaleX", [&] { b->setScaleX(2); }},
+      {"scaleY", [&] { b->setScaleY(2); }},
+      {"rotation", [&] { b->setRotation(30); }},
+      {"alpha", [&] { b->setAlpha(0.5); }},
+      {"visible", [&] { b->setVisible(false); }},
+      {"a parent's transform", [&] { holder->setX(3); }},
+      {"a child added", [&] { holder->addChild(std::make_shared<fl::Sprite>()); }},
+      {"a child removed", [&] { holder->removeChildAt(holder->numChildren() - 1); }},
+      {"children reordered", [&] { run.app().root()->addChildAt(other, 0); }},
+      {"mask", [&] { b->setMask(other); }},
+      {"filters", [&] { b->setFilters({fl::GlowFilter{}}); }},
+      {"bitmap data swapped",
+       [&] { b->setBitmapData(std::make_shared<fl::BitmapData>(4, 4, true, kRed)); }},
+      {"smoothing", [&] { b->setSmoothing(true); }},
+      {"pixels", [&] { b->bitmapData()->setPixel32(0, 0, 0xFF0000FF); }},
+      {"text", [&] { text->setText("changed"); }},
+      {"stage size", [&] { run.stage().setSize(800, 500); }},
+      {"window exposed", [&] { run.input({fl::InputEvent::Kind::Exposed}); }},
+  };
+  for (const auto& [what, change] : changes) {
+    run.frames(3);  // settles
+    const int before = presentedAfterAFrame();
+    EXPECT_EQ(presentedAfterAFrame(), before) << "still before: " << what;
+    change();
+    EXPECT_EQ(presentedAfterAFrame(), before + 1) << what;
+  }
 }
 
 }  // namespace

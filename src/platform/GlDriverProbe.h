@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+
+namespace fl {
+
+// Finds out what OpenGL would run on without loading OpenGL (which on a machine without a GPU
+// costs more than everything else at start-up): Mesa's own settings, whether the display offers
+// direct rendering at all, and the kernel drivers of the machine's render nodes.
+class GlDriverProbe {
+ public:
+  // A GPU's kernel driver ("i915", "amdgpu"), or the software rasteriser Mesa would fall back to.
+  static std::string find(SDL_Window* window);
+};
+
+}  // namespace fl
