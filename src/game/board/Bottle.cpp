@@ -1,6 +1,5 @@
 #include "game/board/Bottle.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/Config.h"
