@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "core/Config.h"
 #include "core/Globals.h"
 #include "core/Param.h"
 #include "core/Some.h"
 #include "game/board/Board.h"
 #include "game/rules/BoardLayouts.h"
 #include "game/rules/CellGrid.h"
-#include "core/Config.h"
 #include "game/rules/LineFinder.h"
 #include "game/store/Play.h"
 #include "game/themes/Theme.h"
@@ -28,9 +28,9 @@
 
 namespace {
 
+using tavrin::core::Config;
 using tavrin::game::Board;
 using tavrin::game::CellGrid;
-using tavrin::core::Config;
 using tavrin::game::Play;
 
 constexpr const char* kTheme = "red";  // its board keeps the four lines through the centre whole
@@ -45,7 +45,7 @@ bool onCentreLine(int index) {
 
 // Reds on the four lines through the empty centre, colours elsewhere that make no line.
 Play busyRecord() {
-  Play play = Play::newGame(Board::MODE_CLASSIC, kTheme, 4);
+  Play play = Play::newGame(tavrin::game::toNumber(Board::MODE_CLASSIC), kTheme, 4);
   const std::string_view mask = tavrin::game::BoardLayouts::mask(kTheme);
   Play::Balls balls{};
   for (int i = 0; i < CellGrid::CELL_COUNT; ++i) {
@@ -107,7 +107,7 @@ class BusyFrame {
     app_->frame();
   }
   bool busy() const {
-    return board_->_blows.running() == 29 && board_->_stars.flying() == 29 && board_->_level == 2;
+    return board_->runningBlows() == 29 && board_->flyingStars() == 29 && board_->level() == 2;
   }
   int drawCalls() const { return app_->lastDrawCalls(); }
   void saveShot(const std::string& name) const {
@@ -118,7 +118,7 @@ class BusyFrame {
 
  private:
   void click(int index) {
-    const auto at = board_->_cellAt[index]->localToGlobal({0, 0});
+    const auto at = board_->cellAt(index)->localToGlobal({0, 0});
     for (const auto kind : {fl::InputEvent::Kind::MouseMove, fl::InputEvent::Kind::MouseDown,
                             fl::InputEvent::Kind::MouseUp}) {
       backend_->queue({kind, at.x, at.y});

@@ -2,9 +2,9 @@
 
 #include <chrono>
 
+#include "core/Config.h"
 #include "core/Globals.h"
 #include "core/Tools.h"
-#include "core/Config.h"
 #include "game/themes/ThemeFactory.h"
 #include "menu/FontMan.h"
 #include "platform/Assets.h"
@@ -100,7 +100,7 @@ void Game::update() {
   _param->init(int(_tick), root.mouseX(), root.mouseY());
   if (_theme) _theme->update(*_param);
   if (_state == Globals::STATE_PLAY && _board) {
-    if (_board->update(*_param) != 1) {
+    if (_board->update(*_param) == Board::Outcome::kGameOver) {
       _sndMan->playSound("end");
       pause(0);
     }
@@ -143,15 +143,16 @@ void Game::onResume() {
   if (_state == Globals::STATE_PAUSE_TEMP) _state = Globals::STATE_PLAY;
 }
 
-void Game::start(int how) {
+void Game::start(Continue how) {
   if (_board) {
     _board->show();
     return;
   }
   const std::string theme = _save->_data.theme.value_or("");
+  const int mode = toNumber(_mode);
   const auto stored =
-      how == CONTINUE_LAST ? _save->getLastPlay() : _save->getPlay(_mode, theme, _hard);
-  Play play = stored ? *stored : Play::newGame(_mode, theme, _hard);
+      how == CONTINUE_LAST ? _save->getLastPlay() : _save->getPlay(mode, theme, _hard);
+  Play play = stored ? *stored : Play::newGame(mode, theme, _hard);
   if (stored && how == CONTINUE_NONE) {
     // A new game of a stored combination keeps its best score and its drain interval.
     play.bottle = 0;
@@ -177,6 +178,12 @@ void Game::pause(int how) {
     _save->save();
   }
   _state = Globals::STATE_PAUSE;
+}
+
+void Game::finish() {
+  if (_state != Globals::STATE_PAUSE) pause();
+  if (_board) removeChild(_board);
+  _board = nullptr;
 }
 
 void Game::onExit() {

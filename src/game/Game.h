@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "core/Globals.h"
 #include "core/Param.h"
 #include "core/PreloadCpp.h"
 #include "core/SoundMan.h"
 #include "game/board/Board.h"
+#include "game/rules/GameMode.h"
 #include "game/store/Save.h"
 #include "game/themes/Theme.h"
 #include "platform/Sprite.h"
@@ -21,12 +23,18 @@ namespace tavrin::game {
 // window has lost the focus.
 class Game : public fl::Sprite {
  public:
+  using PlayState = core::Globals::PlayState;
+  // Which game start() plays when no board is paused.
+  enum class Continue {
+    CONTINUE_NONE = 0,  // a new game of the chosen combination
+    CONTINUE_OLD = 1,   // the stored game of the chosen mode, theme and difficulty
+    CONTINUE_LAST = 2,  // the game stored last
+  };
+  using enum Continue;
+
   static constexpr int VERSION = 100;
   static constexpr const char* DEVICE = "win_pelmor";
   static constexpr int DEVICEID = 7;
-  static constexpr int CONTINUE_NONE = 0;
-  static constexpr int CONTINUE_OLD = 1;
-  static constexpr int CONTINUE_LAST = 2;
   // How long the loading picture stands before the heavy start-up work begins.
   static constexpr int INIT_DELAY_MS = 100;
 
@@ -41,16 +49,45 @@ class Game : public fl::Sprite {
   void createTheme(const std::string& id);
   void onPause();
   void onResume();
-  // Shows a paused board again, or builds the board of a new game (CONTINUE_NONE), of the
-  // stored game of the chosen combination (CONTINUE_OLD) or of the game stored last
-  // (CONTINUE_LAST).
-  void start(int how = CONTINUE_NONE);
+  // Shows a paused board again, or builds the board of the game that how names.
+  void start(Continue how = CONTINUE_NONE);
   // Fades the board out and stores its game (1) or deletes it (any other value); play stops.
   void pause(int how = 1);
+  // Stores a game that is being played, then drops the board.
+  void finish();
 
-  int _state = 0;
+  // The play state; the menu sets STATE_PLAY when it shows the game screen.
+  PlayState state() const { return _state; }
+  void setState(PlayState state) { _state = state; }
+  // The mode and difficulty of the next game.
+  GameMode mode() const { return _mode; }
+  int hard() const { return _hard; }
+  // Whether frames run: not before the image library has loaded, nor while the focus is lost.
+  bool isActive() const { return _deact == 0; }
+  // Milliseconds between the last two frames.
+  std::int64_t tick() const { return _tick; }
+  // The clock reading of the last frame, or of the moment frames started or resumed.
+  std::int64_t past() const { return _past; }
+  const std::shared_ptr<core::Param>& param() const { return _param; }
+  const std::shared_ptr<themes::Theme>& theme() const { return _theme; }
+  const std::shared_ptr<Board>& board() const { return _board; }
+  const std::shared_ptr<Save>& save() const { return _save; }
+  const std::shared_ptr<core::PreloadCpp>& preload() const { return _preload; }
+
+ private:
+  // Tests stand a theme in while the colour themes are not yet written.
+  friend struct GameTestAccess;
+
+  Game();
+  void construct();
+  // Every way out of the program: a running game is stored as on focus loss, and the store is
+  // written.
+  void onExit();
+  void restartMusic();
+
+  PlayState _state = PlayState::STATE_PAUSE;
   int _hard = 4;
-  int _mode = 1;
+  GameMode _mode = GameMode::MODE_CLASSIC;
   std::int64_t _now = 0;
   std::int64_t _past = 0;
   std::int64_t _tick = 0;
@@ -61,15 +98,6 @@ class Game : public fl::Sprite {
   std::shared_ptr<Board> _board;
   std::shared_ptr<Save> _save;
   std::shared_ptr<core::PreloadCpp> _preload;
-
- private:
-  Game();
-  void construct();
-  // Every way out of the program: a running game is stored as on focus loss, and the store is
-  // written.
-  void onExit();
-  void restartMusic();
-
   std::weak_ptr<fl::Stage> _listenedStage;
   std::shared_ptr<fl::Timer> _initTimer;
 };

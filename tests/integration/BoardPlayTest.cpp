@@ -34,11 +34,10 @@ class BoardPlayTest : public ::testing::Test {
   void SetUp() override {
     g.frames(4);
     game = g.game();
-    ASSERT_EQ(game->_deact, 0);
-    game->_save->_data.theme = "purple";
-    if (!game->_theme) {  // until the colour themes come, their base stands in
-      game->_theme = makeTheme("purple");
-      game->addChildAt(game->_theme, 0);
+    ASSERT_TRUE(game->isActive());
+    game->save()->_data.theme = "purple";
+    if (!game->theme()) {  // until the colour themes come, their base stands in
+      tavrin::game::GameTestAccess::standInTheme(*game, makeTheme("purple"));
     }
   }
 
@@ -50,82 +49,95 @@ class BoardPlayTest : public ::testing::Test {
   }
   // A stored game of the chosen combination whose waiting wave fills the board without a line.
   void storeFullWave() {
-    auto play = std::make_shared<Play>(Play::newGame(game->_mode, "purple", game->_hard));
+    auto play = std::make_shared<Play>(
+        Play::newGame(tavrin::game::toNumber(game->mode()), "purple", game->hard()));
     Play::Balls balls{};
     for (int i = 0; i < CellGrid::CELL_COUNT; ++i) balls[i] = -lineFreeColor(i);
     play->balls = balls;
-    game->_save->setPlay(play);
+    game->save()->setPlay(play);
   }
 };
 
 TEST_F(BoardPlayTest, AGameThatEndsSoundsTheEndDeletesItsStoredGameAndFadesOut) {
   storeFullWave();
   game->start(Game::CONTINUE_OLD);
-  const auto board = game->_board;
+  const auto board = game->board();
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(Globals::get<Board>("board"), board);
   EXPECT_EQ(board->parent(), game.get());
-  game->_state = Globals::STATE_PLAY;
+  game->setState(Globals::STATE_PLAY);
 
-  for (int i = 0; i < 60 && game->_state == Globals::STATE_PLAY; ++i) g.frames(1);
-  EXPECT_EQ(game->_state, Globals::STATE_PAUSE);
-  EXPECT_EQ(board->_state, Board::STATE_HIDE);
+  for (int i = 0; i < 60 && game->state() == Globals::STATE_PLAY; ++i) g.frames(1);
+  EXPECT_EQ(game->state(), Globals::STATE_PAUSE);
+  EXPECT_EQ(board->state(), Board::STATE_HIDE);
   auto& sounds = SoundMan::self();
   EXPECT_EQ(sounds._sound, sounds._sounds["end"]);
-  EXPECT_EQ(game->_save->getPlay(1, "purple", 4), nullptr);
+  EXPECT_EQ(game->save()->getPlay(1, "purple", 4), nullptr);
   EXPECT_EQ(storeText().find("1_purple_4"), std::string::npos);
   ASSERT_NE(storeText(), "");
 
   g.frames(35);  // still updated while play stands still: it fades out
-  EXPECT_EQ(board->_state, Board::STATE_HIDDEN);
+  EXPECT_EQ(board->state(), Board::STATE_HIDDEN);
   EXPECT_FALSE(board->visible());
   EXPECT_EQ(board->parent(), game.get());
 }
 
 TEST_F(BoardPlayTest, LosingTheFocusStoresTheRunningGameAsItStands) {
   game->start();
-  const auto board = game->_board;
-  game->_state = Globals::STATE_PLAY;
+  const auto board = game->board();
+  game->setState(Globals::STATE_PLAY);
   g.frames(45);  // faded in, and the first wave has joined
-  ASSERT_EQ(board->_state, Board::STATE_OK);
+  ASSERT_EQ(board->state(), Board::STATE_OK);
 
   g.focus(false);
-  EXPECT_EQ(game->_state, Globals::STATE_PAUSE_TEMP);
-  const auto stored = game->_save->getPlay(1, "purple", 4);
+  EXPECT_EQ(game->state(), Globals::STATE_PAUSE_TEMP);
+  const auto stored = game->save()->getPlay(1, "purple", 4);
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(stored->balls, board->getPlay("purple")->balls);
   EXPECT_NE(storeText().find("1_purple_4"), std::string::npos);
-  EXPECT_EQ(board->_state, Board::STATE_OK);  // shown as it was for the player's return
+  EXPECT_EQ(board->state(), Board::STATE_OK);  // shown as it was for the player's return
   g.focus(true);
-  EXPECT_EQ(game->_state, Globals::STATE_PLAY);
+  EXPECT_EQ(game->state(), Globals::STATE_PLAY);
 }
 
 TEST_F(BoardPlayTest, StartShowsAPausedBoardAgainAndANewGameKeepsTheStoredBestAndDrain) {
   game->start();
-  const auto board = game->_board;
-  game->_state = Globals::STATE_PLAY;
+  const auto board = game->board();
+  game->setState(Globals::STATE_PLAY);
   g.frames(40);
   game->pause();
-  EXPECT_EQ(game->_state, Globals::STATE_PAUSE);
+  EXPECT_EQ(game->state(), Globals::STATE_PAUSE);
   g.frames(40);
   game->start(Game::CONTINUE_LAST);  // whatever is asked, the paused board comes back
-  EXPECT_EQ(game->_board, board);
-  EXPECT_EQ(board->_state, Board::STATE_SHOW);
+  EXPECT_EQ(game->board(), board);
+  EXPECT_EQ(board->state(), Board::STATE_SHOW);
 
-  auto stored = game->_save->getPlay(1, "purple", 4);
+  auto stored = game->save()->getPlay(1, "purple", 4);
   ASSERT_NE(stored, nullptr);
   stored->score = 500;
   stored->bestScore = 900;
   stored->timerTop = 1200;
-  game->removeChild(game->_board);
-  game->_board = nullptr;
+  game->finish();
   game->start(Game::CONTINUE_NONE);
-  ASSERT_NE(game->_board, board);
-  EXPECT_EQ(game->_board->_score, 0);
-  EXPECT_EQ(game->_board->_level, 1);
-  EXPECT_EQ(game->_board->_bestScore, 900);
-  EXPECT_EQ(game->_board->_bottle->_timerTop, 1200);
-  EXPECT_EQ(game->_board->_turn.turn(), Board::TURN_GAME);  // a new board's first wave
+  ASSERT_NE(game->board(), board);
+  EXPECT_EQ(game->board()->score(), 0);
+  EXPECT_EQ(game->board()->level(), 1);
+  EXPECT_EQ(game->board()->bestScore(), 900);
+  EXPECT_EQ(game->board()->bottle().gauge().drainInterval(), 1200);
+  EXPECT_EQ(game->board()->turn(), Board::TURN_GAME);  // a new board's first wave
+}
+
+TEST_F(BoardPlayTest, FinishStoresTheGameAndDropsTheBoardWhichTheRegistryThenForgets) {
+  game->start();
+  const std::weak_ptr<Board> board = game->board();
+  game->setState(Globals::STATE_PLAY);
+  g.frames(40);
+  game->finish();
+  EXPECT_EQ(game->state(), Globals::STATE_PAUSE);
+  EXPECT_NE(game->save()->getPlay(1, "purple", 4), nullptr);
+  EXPECT_EQ(game->board(), nullptr);
+  EXPECT_TRUE(board.expired());
+  EXPECT_EQ(Globals::get<Board>("board"), nullptr);
 }
 
 class BoardPlayFullHdTest : public BoardPlayTest {
@@ -135,12 +147,12 @@ class BoardPlayFullHdTest : public BoardPlayTest {
 
 TEST_F(BoardPlayFullHdTest, TheBoardAndItsBottleScaleWithTheScreen) {
   game->start();
-  const auto& board = *game->_board;
-  const auto cell = [&](int index) { return board._cellAt[index]->localToGlobal({0, 0}); };
+  const auto& board = *game->board();
+  const auto cell = [&](int index) { return board.cellAt(index)->localToGlobal({0, 0}); };
   EXPECT_NEAR(cell(0).x, 0.46 * 1920, 1e-9);
   EXPECT_NEAR(cell(0).y, 0.1 * 1080, 1e-9);
   EXPECT_NEAR(cell(80).x - cell(0).x, 8 * 60 * 1.8, 1e-9);
-  const auto bottle = board._bottle->localToGlobal({0, 0});
+  const auto bottle = board.bottle().localToGlobal({0, 0});
   EXPECT_NEAR(bottle.x, 0.2 * 1920, 1e-9);
   EXPECT_NEAR(bottle.y, 0.48 * 1080, 1e-9);
 

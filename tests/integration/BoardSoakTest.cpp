@@ -25,9 +25,9 @@
 namespace {
 
 using namespace testing_support;
+using tavrin::core::Config;
 using tavrin::game::Board;
 using tavrin::game::CellGrid;
-using tavrin::core::Config;
 using tavrin::game::Play;
 using tavrin::game::SaveData;
 using tavrin::game::themes::Theme;
@@ -109,10 +109,11 @@ class BoardSoak : public ::testing::Test {
         ADD_FAILURE() << "frame " << frame << ": " << disagreement;
         return -1;
       }
-      if (driver.result() == 0) {
+      if (driver.result() == Board::Outcome::kGameOver) {
         const Board& over = *driver.board();
-        EXPECT_TRUE(over._cells.numFree() == 0 ||
-                    (game.mode == Board::MODE_TIME && over._bottle->_fill <= 0));
+        EXPECT_TRUE(over.cells().numFree() == 0 ||
+                    (tavrin::game::toGameMode(game.mode) == Board::MODE_TIME &&
+                     over.bottle().gauge().fillAmount() <= 0));
         return frame;
       }
     }
@@ -125,15 +126,13 @@ class BoardSoak : public ::testing::Test {
   // levels rise, later ever more often any ball to any cell, so that the game ends.
   void playFrame(const Board& board, int frame) {
     if (chance(0.05)) {
-      const auto origin = driver.cellCentre(board._cells.hasCell(40) ? 40 : 0);
+      const auto origin = driver.cellCentre(board.cells().hasCell(40) ? 40 : 0);
       driver.press({origin.x + pick(700) - 350.0, origin.y + pick(700) - 350.0});
       return;
     }
-    const auto& cells = board._cells;
-    if (!board._turn.acceptsClick(board._state == Board::STATE_OK, cells.isWalking()) ||
-        chance(0.3))
-      return;
-    if (board._ballSel && cells.selected() == planned.from) {
+    const auto& cells = board.cells();
+    if (!board.acceptsClick() || chance(0.3)) return;
+    if (board.selectedBall() && cells.selected() == planned.from) {
       driver.press(driver.cellCentre(planned.to));
       planned = {};
       return;

@@ -31,16 +31,16 @@ TEST(GameStartup, InitRunsAboutAFifthOfASecondLaterAndTheClockStartsAtTheLibrary
   GameRun g;
   auto game = g.game();
   g.frames(1, 99);
-  EXPECT_EQ(game->_param, nullptr);
-  EXPECT_EQ(game->_deact, 1);
+  EXPECT_EQ(game->param(), nullptr);
+  EXPECT_FALSE(game->isActive());
   g.frames(1, 2);  // the 100 ms timer fires: init, the library loads at once
-  ASSERT_NE(game->_param, nullptr);
-  EXPECT_EQ(game->_deact, 0);
-  EXPECT_EQ(game->_past, 101);
-  EXPECT_EQ(game->_preload->parent(), nullptr);
+  ASSERT_NE(game->param(), nullptr);
+  EXPECT_TRUE(game->isActive());
+  EXPECT_EQ(game->past(), 101);
+  EXPECT_EQ(game->preload()->parent(), nullptr);
   g.frames(1, 40);
-  EXPECT_EQ(game->_tick, 40);
-  EXPECT_EQ(game->_param->_time, 40);
+  EXPECT_EQ(game->tick(), 40);
+  EXPECT_EQ(game->param()->_time, 40);
 }
 
 TEST(GameStartup, WithoutTheLibraryDescriptionTheLoadingPictureStays) {
@@ -49,10 +49,10 @@ TEST(GameStartup, WithoutTheLibraryDescriptionTheLoadingPictureStays) {
   GameRun g(bare.dir().string());
   auto game = g.game();
   g.frames(30);
-  EXPECT_EQ(game->_deact, 1);
-  EXPECT_NE(game->_param, nullptr);
-  EXPECT_EQ(game->_param->_time, 0);
-  EXPECT_EQ(game->_preload->parent(), game.get());
+  EXPECT_FALSE(game->isActive());
+  EXPECT_NE(game->param(), nullptr);
+  EXPECT_EQ(game->param()->_time, 0);
+  EXPECT_EQ(game->preload()->parent(), game.get());
 }
 
 TEST(GameStartup, TheLoadingPictureFillsTheScreen) {
@@ -61,8 +61,8 @@ TEST(GameStartup, TheLoadingPictureFillsTheScreen) {
   const auto shot = g.run().backend().screenshot();
   ASSERT_EQ(shot->width(), 1920);
   auto game = g.game();
-  EXPECT_DOUBLE_EQ(game->_preload->width(), 1920);
-  EXPECT_DOUBLE_EQ(game->_preload->height(), 1080);
+  EXPECT_DOUBLE_EQ(game->preload()->width(), 1920);
+  EXPECT_DOUBLE_EQ(game->preload()->height(), 1080);
   int lit = 0;
   for (int y = 0; y < 1080; y += 54) {
     for (int x = 0; x < 1920; x += 96) lit += (shot->getPixel32(x, y) & 0xFFFFFF) != 0;
@@ -77,44 +77,44 @@ class GameFocusTest : public ::testing::Test {
   void SetUp() override {
     g.frames(4);
     game = g.game();
-    ASSERT_EQ(game->_deact, 0);
+    ASSERT_TRUE(game->isActive());
   }
 };
 
 TEST_F(GameFocusTest, LosingTheFocusInTheMenusStopsFramesAndStoresNothing) {
   g.focus(false);
-  EXPECT_EQ(game->_deact, 1);
-  EXPECT_EQ(game->_state, Globals::STATE_PAUSE);
+  EXPECT_FALSE(game->isActive());
+  EXPECT_EQ(game->state(), Globals::STATE_PAUSE);
   EXPECT_FALSE(std::filesystem::exists(g.storeFile()));
-  const auto time = game->_param->_time;
+  const auto time = game->param()->_time;
   g.frames(10);
-  EXPECT_EQ(game->_param->_time, time);
+  EXPECT_EQ(game->param()->_time, time);
 
   g.frames(1, 5000);
   g.focus(true);  // the time without focus never reaches the game
-  EXPECT_EQ(game->_deact, 0);
+  EXPECT_TRUE(game->isActive());
   g.frames(1, 33);
-  EXPECT_EQ(game->_tick, 33);
+  EXPECT_EQ(game->tick(), 33);
 }
 
 TEST_F(GameFocusTest, LosingTheFocusWhilePlayingSuspendsAndWritesTheStore) {
-  game->_state = Globals::STATE_PLAY;
+  game->setState(Globals::STATE_PLAY);
   g.focus(false);
-  EXPECT_EQ(game->_state, Globals::STATE_PAUSE_TEMP);
+  EXPECT_EQ(game->state(), Globals::STATE_PAUSE_TEMP);
   EXPECT_TRUE(std::filesystem::exists(g.storeFile()));
   g.focus(false);
-  EXPECT_EQ(game->_state, Globals::STATE_PAUSE_TEMP);
+  EXPECT_EQ(game->state(), Globals::STATE_PAUSE_TEMP);
   g.focus(true);
-  EXPECT_EQ(game->_state, Globals::STATE_PLAY);
-  EXPECT_EQ(game->_deact, 0);
+  EXPECT_EQ(game->state(), Globals::STATE_PLAY);
+  EXPECT_TRUE(game->isActive());
 }
 
 TEST_F(GameFocusTest, ClosingTheWindowWritesTheStore) {
-  game->_state = Globals::STATE_PLAY;
+  game->setState(Globals::STATE_PLAY);
   g.run().input({fl::InputEvent::Kind::Quit});
   g.frames(1);
   EXPECT_TRUE(g.run().app().exiting());
-  EXPECT_EQ(game->_state, Globals::STATE_PAUSE_TEMP);
+  EXPECT_EQ(game->state(), Globals::STATE_PAUSE_TEMP);
   EXPECT_TRUE(std::filesystem::exists(g.storeFile()));
 }
 

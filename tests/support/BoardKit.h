@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/Config.h"
 #include "core/Param.h"
 #include "game/board/Board.h"
-#include "core/Config.h"
 #include "game/store/Play.h"
 #include "game/store/SaveData.h"
 #include "game/themes/Theme.h"
@@ -130,13 +130,13 @@ class BoardDriver {
   HeadlessRun& run() { return run_; }
   const std::shared_ptr<Board>& board() const { return board_; }
   // The result of the board's last update.
-  int result() const { return result_; }
+  Board::Outcome result() const { return result_; }
 
   void put(std::shared_ptr<Board> board) {
     if (board_) run_.app().root()->removeChild(board_);
     board_ = std::move(board);
     run_.app().root()->addChild(board_);
-    result_ = 1;
+    result_ = Board::Outcome::kGoesOn;
   }
 
   void frames(int n, int ms = 33) {
@@ -147,8 +147,8 @@ class BoardDriver {
   }
   // Frames until the board stands and plays; false if it never does.
   bool untilPlaying(int ms = 33) {
-    for (int i = 0; i < 1000 && board_->_state != Board::STATE_OK; ++i) frames(1, ms);
-    return board_->_state == Board::STATE_OK;
+    for (int i = 0; i < 1000 && board_->state() != Board::STATE_OK; ++i) frames(1, ms);
+    return board_->state() == Board::STATE_OK;
   }
 
   // A mouse click at a stage point, delivered at the start of the next frame.
@@ -163,20 +163,20 @@ class BoardDriver {
     frames(1, ms);
   }
   void click(int index, int ms = 33) { clickAt(cellCentre(index), ms); }
-  fl::Point cellCentre(int index) const { return board_->_cellAt[index]->localToGlobal({0, 0}); }
+  fl::Point cellCentre(int index) const { return board_->cellAt(index)->localToGlobal({0, 0}); }
 
  private:
   HeadlessRun run_;
   std::shared_ptr<Board> board_;
   tavrin::core::Param param_;
   int tick_ = 33;
-  int result_ = 1;
+  Board::Outcome result_ = Board::Outcome::kGoesOn;
 };
 
 // Where the board's pictures and its rules disagree; empty when they agree. Every ball of the
 // rules has exactly one picture on its cell, no cell shows two balls, the board shows no other
-// ball, the selection and its marker follow the rules, and the counts of free cells add up.
-// Cheap enough to run after every frame of a long game.
+// ball, the selection and its marker follow the rules, and the rules' counts of free cells match
+// the cells and balls on the screen. Cheap enough to run after every frame of a long game.
 inline std::string auditBoard(const Board& board) {
   using tavrin::game::Ball;
   using tavrin::game::CellGrid;
@@ -184,26 +184,26 @@ inline std::string auditBoard(const Board& board) {
   const auto fault = [&out](const std::string& what, int index = CellGrid::NONE) {
     out += what + (index == CellGrid::NONE ? "" : " at " + std::to_string(index)) + "; ";
   };
-  const auto& cells = board._cells;
+  const auto& cells = board.cells();
   const bool walking = cells.isWalking();
+  const auto selected = board.selectedBall();
   const auto standsOn = [&](const Ball& ball, int index) {
-    const auto& cell = *board._cellAt[index];
-    return ball._fxy == index && ball.x() == cell.x() && ball.y() == cell.y() &&
+    const auto* cell = board.cellAt(index);
+    return cell && ball._fxy == index && ball.x() == cell->x() && ball.y() == cell->y() &&
            ball.parent() == &board;
   };
   int cellCount = 0, onCount = 0, newCount = 0;
   for (int i = 0; i < CellGrid::CELL_COUNT; ++i) {
-    const auto& on = board._ballsOn[i];
-    const auto& small = board._ballsNew[i];
-    cellCount += board._cellAt[i] != nullptr;
-    if (!board._cellAt[i] && (on || small)) fault("ball off the board", i);
+    const auto on = board.ballOn(i);
+    const auto small = board.ballNew(i);
+    cellCount += board.cellAt(i) != nullptr;
+    if (!board.cellAt(i) && (on || small)) fault("ball off the board", i);
     if ((on != nullptr) != (cells.ballOn(i) != 0)) fault("board ball picture disagrees", i);
     if ((small != nullptr) != (cells.ballNew(i) != 0)) fault("small ball picture disagrees", i);
     if (on && small) fault("two balls", i);
     if (on) {
       ++onCount;
-      const bool resting =
-          on == board._ballSel || on->scale() == 1;  // only the selected ball pulses
+      const bool resting = on == selected || on->scale() == 1;  // only the selected ball pulses
       if (on->_color != cells.ballOn(i) || !standsOn(*on, i) || !on->mouseEnabled() || !resting) {
         fault("board ball is not a full clickable ball of its colour on its cell", i);
       }
@@ -217,30 +217,31 @@ inline std::string auditBoard(const Board& board) {
   }
   const int at = cells.selected();
   if (walking) {
-    if (!board._ballSel || !standsOn(*board._ballSel, at) || cells.isBusy(at))
-      fault("walking ball is astray");
+    if (!selected || !standsOn(*selected, at) || cells.isBusy(at)) fault("walking ball is astray");
   } else {
-    if (board._ballSel != (at == CellGrid::NONE ? nullptr : board._ballsOn[at]))
+    if (selected != (at == CellGrid::NONE ? nullptr : board.ballOn(at)))
       fault("selection disagrees");
-    if (!board._ballSel && board._select->visible()) fault("marker shown without a selection");
+    if (!selected && board.marker().visible()) fault("marker shown without a selection");
   }
+  // Counted from the screen: the ball pictures among the board's children.
   int ballChildren = 0;
   for (int i = 0; i < board.numChildren(); ++i) {
     const auto child = board.getChildAt(i);
     const auto* ball = dynamic_cast<const Ball*>(child.get());
     if (!ball) continue;
     ++ballChildren;
-    const bool known = CellGrid::contains(ball->_fxy) && (board._ballsOn[ball->_fxy] == child ||
-                                                          board._ballsNew[ball->_fxy] == child ||
-                                                          (walking && board._ballSel == child));
+    const bool known = CellGrid::contains(ball->_fxy) &&
+                       (board.ballOn(ball->_fxy) == child || board.ballNew(ball->_fxy) == child ||
+                        (walking && selected == child));
     if (!known) fault("a ball is shown that the rules do not know");
   }
   if (ballChildren != onCount + newCount + (walking ? 1 : 0))
     fault("ball pictures missing from the board");
-  const int freeCells = static_cast<int>(cells.cellsFree().count());
-  if (freeCells != cellCount - onCount)
+  // A cell is free unless a board ball stands on it; there is room for a new ball wherever no
+  // ball of any kind is shown, and the walking ball takes the room of one cell.
+  if (static_cast<int>(cells.cellsFree().count()) != cellCount - onCount)
     fault("free cells do not match the cells without a board ball");
-  if (cells.numFree() != freeCells - newCount - (walking ? 1 : 0)) fault("numFree miscounted");
+  if (cells.numFree() != cellCount - ballChildren) fault("numFree miscounted");
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "AppEntry.h"
 #include "Main.h"
@@ -11,6 +12,19 @@
 #include "platform/Lib.h"
 #include "support/HeadlessRun.h"
 #include "support/TempDataHome.h"
+
+namespace tavrin::game {
+
+// Reaches into the controller where the program offers no way yet.
+struct GameTestAccess {
+  // Until the colour themes are written, a theme base stands in for the saved theme.
+  static void standInTheme(Game& game, std::shared_ptr<themes::Theme> theme) {
+    game._theme = std::move(theme);
+    game.addChildAt(game._theme, 0);
+  }
+};
+
+}  // namespace tavrin::game
 
 namespace testing_support {
 

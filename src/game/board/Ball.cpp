@@ -8,9 +8,9 @@ const std::array<const char*, 8>& Ball::COLOR() {
   return names;
 }
 
-Ball::Ball(std::shared_ptr<core::TileMan> tm, int color, const Cell& cell)
+Ball::Ball(std::shared_ptr<core::TileMan> tm, const std::string& style, int color, const Cell& cell)
     : Some(std::move(tm)), _color(color) {
-  swapto(tileName(_color));
+  updateStyle(style);
   _size = width();
   setScale(_scale);
   setMouseEnabled(false);
@@ -48,9 +48,9 @@ void Ball::gmo() {
   setMouseEnabled(true);
 }
 
-void Ball::reset(int color, const Cell& cell) {
+void Ball::reset(const std::string& style, int color, const Cell& cell) {
   _color = color;
-  updateStyle();
+  updateStyle(style);
   _scale = SMALL_SCALE;
   setScale(_scale);
   setMouseEnabled(false);
@@ -72,11 +72,11 @@ void Ball::move(const Cell& cell) { placeOn(cell); }
 
 void Ball::land() { _fxyOld = _fxy; }
 
-void Ball::updateStyle() { swapto(tileName(_color)); }
+void Ball::updateStyle(const std::string& style) { swapto(tileName(style, _color)); }
 
-std::string Ball::tileName(int color) {
+std::string Ball::tileName(const std::string& style, int color) {
   const bool named = color > 0 && color < static_cast<int>(COLOR().size());
-  return named ? _STYLE + COLOR()[color] : std::string();
+  return named ? style + "_" + COLOR()[color] : std::string();
 }
 
 void Ball::placeOn(const Cell& cell) {

@@ -22,13 +22,11 @@ class Ball : public core::Some {
   static constexpr double GROW_STEP = 0.1;
   static constexpr double PULSE_GAIN = 0.1;  // extra scale at the top of a pulse
 
-  // Prefix of every ball tile: the ball style name followed by "_".
-  static inline std::string _STYLE = "balls_";
   // The colour names by colour number; 0 has none.
   static const std::array<const char*, 8>& COLOR();
 
-  // A small ball of colour `color` on `cell`.
-  Ball(std::shared_ptr<core::TileMan> tm, int color, const Cell& cell);
+  // A small ball of colour `color` on `cell`, in the ball style "balls", "gems" or "carved".
+  Ball(std::shared_ptr<core::TileMan> tm, const std::string& style, int color, const Cell& cell);
 
   // One step of the pulse of a selected ball; returns 0.
   int update(const core::Param& p) override;
@@ -36,15 +34,15 @@ class Ball : public core::Some {
   bool grow();
   // Full size at once, taking clicks: a ball rebuilt on the board.
   void gmo();
-  // Makes a pooled ball a small ball of `color` on `cell`.
-  void reset(int color, const Cell& cell);
+  // Makes a pooled ball a small ball of `color` on `cell`, in `style`.
+  void reset(const std::string& style, int color, const Cell& cell);
   void select();
   // Ends the pulse at full size.
   void unselect();
   void move(const Cell& cell);
   void land();
-  // Shows the tile of the colour in the current style.
-  void updateStyle();
+  // Shows the tile of the colour in a ball style.
+  void updateStyle(const std::string& style);
 
   int _color;
   int _fxy = 0;     // index of the cell the ball stands on
@@ -55,8 +53,8 @@ class Ball : public core::Some {
   int _time = 0;                // pulse time in milliseconds, 0 to TIME_BREEZE
 
  private:
-  // The tile of a colour in the current style; no tile for a colour without a name.
-  static std::string tileName(int color);
+  // The tile of a colour in a style; no tile for a colour without a name.
+  static std::string tileName(const std::string& style, int color);
   void placeOn(const Cell& cell);
   void pulseTo(int time);
 };

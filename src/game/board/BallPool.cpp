@@ -4,13 +4,14 @@
 
 namespace tavrin::game {
 
-BallPool::BallPool(std::shared_ptr<core::TileMan> tm) : _tm(std::move(tm)) {}
+BallPool::BallPool(std::shared_ptr<core::TileMan> tm, std::string style)
+    : _tm(std::move(tm)), _style(std::move(style)) {}
 
 std::shared_ptr<Ball> BallPool::take(int color, const Cell& cell) {
-  if (_balls.empty()) return std::make_shared<Ball>(_tm, color, cell);
+  if (_balls.empty()) return std::make_shared<Ball>(_tm, _style, color, cell);
   auto ball = std::move(_balls.back());
   _balls.pop_back();
-  ball->reset(color, cell);
+  ball->reset(_style, color, cell);
   return ball;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/TileMan.h"
@@ -13,8 +15,12 @@ namespace tavrin::game {
 // balls than it ever showed at once.
 class BallPool {
  public:
-  explicit BallPool(std::shared_ptr<core::TileMan> tm);
+  // style: the ball style of the balls it hands out.
+  BallPool(std::shared_ptr<core::TileMan> tm, std::string style);
 
+  const std::string& style() const { return _style; }
+  // The style of the balls taken from now on.
+  void setStyle(std::string style) { _style = std::move(style); }
   // A small ball of `color` on `cell`, not yet on the display: the last one pooled, or a new one.
   std::shared_ptr<Ball> take(int color, const Cell& cell);
   // Takes the ball off the display and keeps it for reuse.
@@ -22,6 +28,7 @@ class BallPool {
 
  private:
   std::shared_ptr<core::TileMan> _tm;
+  std::string _style;
   std::vector<std::shared_ptr<Ball>> _balls;
 };
 

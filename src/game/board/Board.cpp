@@ -1,13 +1,12 @@
 #include "game/board/Board.h"
 
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
+#include "core/Config.h"
 #include "core/Globals.h"
 #include "game/rules/BallsSnapshot.h"
 #include "game/rules/BoardLayouts.h"
-#include "core/Config.h"
 #include "game/rules/LineFinder.h"
 #include "game/rules/LineScore.h"
 #include "game/themes/Theme.h"
@@ -29,24 +28,23 @@ std::shared_ptr<core::TileMan> boardAtlas() {
 std::shared_ptr<Board> Board::create(const Play& play, const themes::Theme& theme,
                                      const std::string& ballStyle) {
   std::shared_ptr<Board> board(new Board(play, theme, ballStyle));
-  core::Globals::set("board", board);
+  core::Globals::setWeak("board", board);
   return board;
 }
 
 Board::Board(const Play& play, const themes::Theme& theme, const std::string& ballStyle)
-    : Some(boardAtlas()),
-      _mode(play.mode),
+    : _tm(boardAtlas()),
+      _mode(toGameMode(play.mode)),
       _hard(play.hard),
       _hardMult(LineScore::hardMult(play.hard)),
-      _turn(play.mode, false),
+      _turn(_mode, false),
       _cells(BoardLayouts::cells(play.theme)),
-      _waves(play.mode, play.hard),
-      _ballsOff(_tm),
+      _waves(_mode, play.hard),
+      _ballsOff(_tm, ballStyle),
       _blows(_tm, *this),
       _stars(_tm, *this),
       _bottle(theme._bottle),
       _sndMan(&core::SoundMan::self()) {
-  Ball::_STYLE = ballStyle + "_";
   setX(Config::BOARD.x * Config::WIDTH);
   setY(Config::BOARD.y * Config::HEIGHT);
   _vestrelUp = std::make_shared<VestrelUp>(_tm, x(), y());
@@ -69,7 +67,8 @@ Board::Board(const Play& play, const themes::Theme& theme, const std::string& ba
   _select->setVisible(false);
   addChild(_select);
 
-  setScale(Config::SCALE);
+  setScaleX(Config::SCALE);
+  setScaleY(Config::SCALE);
   setAlpha(0);
   addEventListener(fl::MouseEvent::CLICK, this, [this](fl::Event& event) { onClick(event); });
 }
@@ -83,11 +82,11 @@ void Board::initCells() {
     _cellGroup->addChild(_cellAt[index]);
   }
   addChild(_cellGroup);
-  INDEX_CELLSGROUP = getChildIndex(_cellGroup.get()) + 1;
+  _newBallsIndex = getChildIndex(_cellGroup.get()) + 1;
 }
 
 bool Board::restorePlay(const Play& play) {
-  _bottle->init(play.bottle, play.level, play.mode, play.timerTop);
+  _bottle->init(play.bottle, play.level, _mode, play.timerTop);
   _score = play.score;
   _bestScore = play.bestScore;
   _level = play.level;
@@ -100,12 +99,12 @@ bool Board::restorePlay(const Play& play) {
 void Board::showBalls() {
   for (int index = 0; index < CellGrid::CELL_COUNT; ++index) {
     if (const int color = _cells.ballOn(index)) {
-      _ballsOn[index] = _ballsOff.take(color, cellAt(index));
+      _ballsOn[index] = _ballsOff.take(color, cell(index));
       _ballsOn[index]->gmo();
       addChild(_ballsOn[index]);
     } else if (const int small = _cells.ballNew(index)) {
-      _ballsNew[index] = _ballsOff.take(small, cellAt(index));
-      addChildAt(_ballsNew[index], INDEX_CELLSGROUP);
+      _ballsNew[index] = _ballsOff.take(small, cell(index));
+      addChildAt(_ballsNew[index], _newBallsIndex);
     }
   }
 }
@@ -122,23 +121,23 @@ void Board::poolBalls() {
 
 void Board::threeNew() {
   for (const int index : _waves.threeNew(_cells, _level)) {
-    _ballsNew[index] = _ballsOff.take(_cells.ballNew(index), cellAt(index));
-    addChildAt(_ballsNew[index], INDEX_CELLSGROUP);
+    _ballsNew[index] = _ballsOff.take(_cells.ballNew(index), cell(index));
+    addChildAt(_ballsNew[index], _newBallsIndex);
   }
 }
 
-int Board::update(const core::Param& p) {
+Board::Outcome Board::update(const core::Param& p) {
   _bottle->update(p);
   fade(p);
   if (_state == STATE_OK) {
     // The bottle runs twice as fast while the game plays.
     _bottle->update(p);
-    if (play(p) == 0) return 0;
+    if (play(p) == Outcome::kGameOver) return Outcome::kGameOver;
   }
   _blows.update(p._tick);
   _stars.update(p);
   _vestrelUp->update(p);
-  return 1;
+  return Outcome::kGoesOn;
 }
 
 void Board::fade(const core::Param& p) {
@@ -173,36 +172,35 @@ void Board::fade(const core::Param& p) {
   }
 }
 
-int Board::play(const core::Param& p) {
+Board::Outcome Board::play(const core::Param& p) {
   switch (_mode) {
     case MODE_CLASSIC:
     case MODE_TIME:
       return turnCycle(p);
     case MODE_ACTION:
       return actionCycle(p);
-    default:
-      return 1;
   }
+  return Outcome::kGoesOn;
 }
 
-int Board::turnCycle(const core::Param& p) {
+Board::Outcome Board::turnCycle(const core::Param& p) {
   if (_turn.turn() == TURN_PLAYER) {
     updateSelection(p);
     walkStep();
   } else if (growWave() && !joinWave()) {
-    return 0;
+    return Outcome::kGameOver;
   }
   // The time mode drains whoever's turn it is.
-  if (_mode == MODE_TIME && !_bottle->empty(p)) return 0;
-  return 1;
+  if (_mode == MODE_TIME && _bottle->drainRunsDry(p)) return Outcome::kGameOver;
+  return Outcome::kGoesOn;
 }
 
-int Board::actionCycle(const core::Param& p) {
+Board::Outcome Board::actionCycle(const core::Param& p) {
   updateSelection(p);
   walkStep();
   _counter -= p._tick;
-  if (_counter > 0) return 1;
-  return growWave() && !joinWave() ? 0 : 1;
+  if (_counter > 0) return Outcome::kGoesOn;
+  return growWave() && !joinWave() ? Outcome::kGameOver : Outcome::kGoesOn;
 }
 
 void Board::updateSelection(const core::Param& p) {
@@ -217,10 +215,10 @@ void Board::walkStep() {
     case BoardCells::StepKind::kIdle:
       return;
     case BoardCells::StepKind::kMoved:
-      _ballSel->move(cellAt(step.cell));
+      _ballSel->move(cell(step.cell));
       return;
     case BoardCells::StepKind::kLanded: {
-      _ballSel->move(cellAt(step.cell));
+      _ballSel->move(cell(step.cell));
       landWalker(step.cell, step.displacedTo);
       const bool removed = checkLines();
       _turn.landed(removed, _cells.hasBallsOn());
@@ -263,7 +261,7 @@ bool Board::joinWave() {
   if (_turn.turnBased()) {
     _bottle->resetUndo();
   } else {
-    _counter = _bottle->_counter;
+    _counter = _bottle->gauge().waveInterval();
   }
   checkLines();
   if (_cells.numFree() == 0) return false;
@@ -279,12 +277,12 @@ void Board::moveNew(int from, int to) {
     _ballsOff.give(ball);
     return;
   }
-  ball->move(cellAt(to));
+  ball->move(cell(to));
   _ballsNew[to] = std::move(ball);
 }
 
 void Board::onClick(fl::Event& event) {
-  if (!_turn.acceptsClick(_state == STATE_OK, _cells.isWalking())) return;
+  if (!acceptsClick()) return;
   auto* target = event.target();
   if (const auto* ball = dynamic_cast<const Ball*>(target)) {
     select(ball->_fxy);
@@ -348,9 +346,8 @@ bool Board::checkLines() {
   _multiScore = LineScore::multiScore(count, _hard);
   // Scored at the level from before the removal.
   _score += LineScore::points(_hard, _level, count);
-  const int level = _bottle->fill(count);
-  if (level < 0) _vestrelUp->up();
-  _level = std::abs(level);
+  if (_bottle->fill(count)) _vestrelUp->up();
+  _level = _bottle->gauge().level();
   _sndMan->playSound("line");
   syncSelection();
   return true;
@@ -364,20 +361,21 @@ void Board::ballBlow(const Ball& ball) {
 void Board::saveUndo() {
   _scoreUndo = _score;
   _ballsUndo = BallsSnapshot::capture(_cells);
-  _isUndo = 1;
+  _isUndo = true;
 }
 
 void Board::undo() {
-  if (_isUndo == 1) {
+  if (_isUndo) {
     _hsMult = UNDO_FADE_SPEED;
     _state = STATE_UNDOHIDE;
     _turn.undone();
   }
-  _isUndo = 0;
+  _isUndo = false;
 }
 
 void Board::undoApply() {
-  _level = _bottle->undo();
+  _bottle->undo();
+  _level = _bottle->gauge().level();
   _score = _scoreUndo;
   poolBalls();
   _cells.clear();
@@ -388,25 +386,25 @@ void Board::undoApply() {
 
 std::shared_ptr<Play> Board::getPlay(const std::string& themeId) {
   if (_score > _bestScore) _bestScore = _score;
-  auto play = std::make_shared<Play>(Play::newGame(_mode, themeId, _hard));
+  auto play = std::make_shared<Play>(Play::newGame(toNumber(_mode), themeId, _hard));
   play->score = _score;
   play->level = _level;
   play->bestScore = _bestScore;
-  play->bottle = _bottle->_fill;
-  play->timerTop = _bottle->_timerTop;
+  play->bottle = _bottle->gauge().fillAmount();
+  play->timerTop = _bottle->gauge().drainInterval();
   play->balls = BallsSnapshot::capture(_cells);
   return play;
 }
 
 void Board::setStyle(const std::string& style) {
-  Ball::_STYLE = style + "_";
+  _ballsOff.setStyle(style);
   for (const auto* balls : {&_ballsOn, &_ballsNew}) {
     for (const auto& ball : *balls) {
-      if (ball) ball->updateStyle();
+      if (ball) ball->updateStyle(style);
     }
   }
   // A walk cut short by a pause is in neither map.
-  if (_cells.isWalking()) _ballSel->updateStyle();
+  if (_cells.isWalking()) _ballSel->updateStyle(style);
 }
 
 void Board::show() {

@@ -1,12 +1,10 @@
 #include "game/board/Bottle.h"
 
-#include <algorithm>
 #include <string>
 
+#include "core/Config.h"
 #include "core/SoundMan.h"
 #include "core/Tools.h"
-#include "game/rules/BoardTurn.h"
-#include "core/Config.h"
 #include "platform/BitmapData.h"
 
 namespace tavrin::game {
@@ -19,8 +17,6 @@ Bottle::Bottle(std::shared_ptr<core::TileMan> tm) : Some(tm, "bottle") {
 
   _width = width();
   _height = height();
-  _width2 = _width * 0.5;
-  _height2 = _height * 0.5;
 
   // The bottle's own picture never changes; _bmp serves the moving mask instead.
   auto maskData = std::make_shared<fl::BitmapData>(static_cast<int>(_width),
@@ -29,7 +25,7 @@ Bottle::Bottle(std::shared_ptr<core::TileMan> tm) : Some(tm, "bottle") {
   _vestrel->addChild(_bmp);
   _vestrel->setMask(_bmp);
   _maskPos = _height * 0.5;
-  _maskhHeight = _height;
+  _maskTravel = _height;
   _bmp->setX(_width * -0.5);
   _bmp->setY(_maskPos);
 
@@ -50,87 +46,35 @@ Bottle::Bottle(std::shared_ptr<core::TileMan> tm) : Some(tm, "bottle") {
   setMouseChildren(false);
 }
 
-void Bottle::init(int fill, int level, int mode, int timerTop) {
+void Bottle::init(int fill, int level, GameMode mode, int timerTop) {
   setX(Config::BOTTLE.x * Config::WIDTH);
   setY(Config::BOTTLE.y * Config::HEIGHT);
-  _fillCur = _fill = fill;
-  _level = std::max(level, 1);
-  _timerTop = timerTop;
-  _mode = mode;
-  // A fill of the bottle's previous game is not this game's to take back.
-  _scoreUndo = 0;
-  reset();
-  if (_fill == 0 && _level == 1 && _mode == BoardTurn::MODE_TIME) _fillCur = _fill = 2 * _top / 3;
-  setMaskPosition();
+  _gauge.init(fill, level, mode, timerTop);
+  showFillNow();
 }
 
-int Bottle::fill(int n) {
-  _scoreUndo = n;
-  _fill += n;
-  if (_fill < _top) {
-    if (_mode == BoardTurn::MODE_TIME && _timerTop > TIMER_TOP_MIN) _timerTop -= n;
-    return _level;
-  }
-  // Full: the time mode keeps half a bottle, the others carry the excess into the next level.
-  _fill -= _mode == BoardTurn::MODE_TIME ? _top / 2 : _top;
-  ++_level;
-  _fillCur = _fill;
+bool Bottle::fill(int n) {
+  if (!_gauge.fill(n)) return false;
+  showFillNow();
   levelup();
-  reset();
-  setMaskPosition();
-  return -_level;
-}
-
-bool Bottle::empty(const core::Param& p) {
-  _timer -= p._tick;
-  if (_timer > 0) return true;
-  if (--_fill <= 0) return false;
-  _timer = _timerTop;
   return true;
 }
 
-int Bottle::undo() {
-  _fill -= _scoreUndo;
-  if (_fill < 0) {
-    // Only the classic and action modes carry a level's excess over, so only there does a fill
-    // below 0 mean that the undone fill raised the level, which then comes back down. In the
-    // time mode it means that the bottle has drained since. Otherwise the bottle stops at
-    // empty: the level never falls below 1.
-    if (_mode != BoardTurn::MODE_TIME && _level > 1) {
-      --_level;
-      reset();
-      _fill += _top;
-    }
-    _fill = std::max(_fill, 0);
-  }
-  _fillCur = _fill;
-  _scoreUndo = 0;
-  setMaskPosition();
-  return _level;
+void Bottle::undo() {
+  _gauge.undo();
+  showFillNow();
 }
 
-void Bottle::reset() {
-  switch (_mode) {
-    case BoardTurn::MODE_CLASSIC:
-      _top = TOP_PER_LEVEL * _level;
-      break;
-    case BoardTurn::MODE_ACTION:
-      _top = TOP_PER_LEVEL * _level;
-      _counter = _counters[std::clamp(_level, 0, static_cast<int>(_counters.size()) - 1)];
-      break;
-    case BoardTurn::MODE_TIME:
-      _top = TOP_TIME;
-      break;
-    default:
-      break;
-  }
+void Bottle::showFillNow() {
+  _fillCur = _gauge.fillAmount();
+  setMaskPosition();
 }
 
 void Bottle::levelup() {
   _levelup = 1;
   for (auto& star : _stars) {
-    star->setX(core::Tools::rand01() * _width - _width2);
-    star->setY(core::Tools::rand01() * _height - _height2);
+    star->setX(core::Tools::rand01() * _width - _width * 0.5);
+    star->setY(core::Tools::rand01() * _height - _height * 0.5);
     star->setVisible(true);
   }
   _levelupTxt->setVisible(true);
@@ -138,14 +82,15 @@ void Bottle::levelup() {
 }
 
 int Bottle::update(const core::Param& p) {
-  if (_fillCur < _fill) {
+  const int fill = _gauge.fillAmount();
+  if (_fillCur < fill) {
     _timerFill -= p._tick;
     if (_timerFill <= 0) {
       ++_fillCur;
       setMaskPosition();
       _timerFill = TIMER_FILL;
     }
-  } else if (_fillCur > _fill) {
+  } else if (_fillCur > fill) {
     --_fillCur;
     setMaskPosition();
   }
@@ -173,7 +118,9 @@ std::shared_ptr<menu::Text> Bottle::makeLevelupText() {
   });
 }
 
-void Bottle::setMaskPosition() { _bmp->setY(_maskPos - _fillCur * _maskhHeight / _top); }
+void Bottle::setMaskPosition() {
+  _bmp->setY(_maskPos - _fillCur * _maskTravel / _gauge.capacity());
+}
 
 void Bottle::stepLevelup(const core::Param& p) {
   for (auto& star : _stars) {

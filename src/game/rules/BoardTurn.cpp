@@ -2,10 +2,8 @@
 
 namespace tavrin::game {
 
-BoardTurn::BoardTurn(int mode, bool playerFirst)
+BoardTurn::BoardTurn(GameMode mode, bool playerFirst)
     : _mode(mode), _turn(playerFirst ? TURN_PLAYER : TURN_GAME) {}
-
-bool BoardTurn::turnBased() const { return _mode == MODE_CLASSIC || _mode == MODE_TIME; }
 
 bool BoardTurn::acceptsClick(bool boardStands, bool ballWalks) const {
   return boardStands && !ballWalks && (!turnBased() || _turn == TURN_PLAYER);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/rules/GameMode.h"
+
 namespace tavrin::game {
 
 // Whose turn it is on a board, and so whether a player's move may start. In the classic and the
@@ -7,19 +9,18 @@ namespace tavrin::game {
 // timer and the player may move whenever no ball walks.
 class BoardTurn {
  public:
-  static constexpr int MODE_CLASSIC = 1;
-  static constexpr int MODE_ACTION = 2;
-  static constexpr int MODE_TIME = 3;
-
-  static constexpr int TURN_GAME = 0;    // the next wave grows and joins the board
-  static constexpr int TURN_PLAYER = 1;  // a ball may be selected and walk
+  enum class Turn {
+    TURN_GAME,    // the next wave grows and joins the board
+    TURN_PLAYER,  // a ball may be selected and walk
+  };
+  using enum Turn;
 
   // A board restored with a ball to move starts with the player; any other with a wave.
-  BoardTurn(int mode, bool playerFirst);
+  BoardTurn(GameMode mode, bool playerFirst);
 
-  int mode() const { return _mode; }
-  int turn() const { return _turn; }
-  bool turnBased() const;
+  GameMode mode() const { return _mode; }
+  Turn turn() const { return _turn; }
+  bool turnBased() const { return isTurnBased(_mode); }
 
   // A click may select a ball or start a move only while the board stands still on screen,
   // no ball walks and, where turns are taken, it is the player's turn: a move started while a
@@ -34,8 +35,8 @@ class BoardTurn {
   void undone();
 
  private:
-  int _mode;
-  int _turn;
+  GameMode _mode;
+  Turn _turn;
 };
 
 }  // namespace tavrin::game

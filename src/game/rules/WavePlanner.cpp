@@ -2,12 +2,11 @@
 
 #include "core/Tools.h"
 #include "game/rules/BoardCells.h"
-#include "game/rules/BoardTurn.h"
 
 namespace tavrin::game {
 
-WavePlanner::WavePlanner(int mode, int hard)
-    : _mode(mode), _hard(hard), _howmany(mode == BoardTurn::MODE_CLASSIC && hard == 4 ? 4 : 3) {}
+WavePlanner::WavePlanner(GameMode mode, int hard)
+    : _mode(mode), _hard(hard), _howmany(mode == GameMode::MODE_CLASSIC && hard == 4 ? 4 : 3) {}
 
 int WavePlanner::howmanyFor(int hard, int level, int previous) {
   switch (hard) {
@@ -25,14 +24,8 @@ int WavePlanner::howmanyFor(int hard, int level, int previous) {
   }
 }
 
-int WavePlanner::counterFor(int level) {
-  if (level < 0) return 0;
-  if (level >= static_cast<int>(COUNTERS.size())) return COUNTERS.back();
-  return COUNTERS[level];
-}
-
 std::vector<int> WavePlanner::threeNew(BoardCells& cells, int level) {
-  if (_mode == BoardTurn::MODE_CLASSIC) _howmany = howmanyFor(_hard, level, _howmany);
+  if (_mode == GameMode::MODE_CLASSIC) _howmany = howmanyFor(_hard, level, _howmany);
   std::vector<int> dealt;
   for (int i = 0; i < _howmany && cells.numFree() > 0; ++i) {
     const int cell = cells.pickFreeCell(core::Tools::rand01());

@@ -12,10 +12,6 @@ namespace tavrin::game::themes {
 // bottle, which the board of a game takes over. The colour classes derive from it.
 class Theme : public core::Some {
  public:
-  static constexpr int BOTTLE_OK = 0;
-  static constexpr int BOTTLE_HIDE = -1;
-  static constexpr int BOTTLE_SHOW = 1;
-
   Theme(const std::string& imageId, const std::string& xmlId);
 
   std::string _id;

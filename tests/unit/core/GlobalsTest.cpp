@@ -22,6 +22,16 @@ TEST_F(GlobalsTest, ASecondSetReplacesTheFirst) {
   EXPECT_EQ(Globals::get<int>("board"), second);
 }
 
+TEST_F(GlobalsTest, AWeakEntryNamesItsObjectOnlyWhileItsOwnerHoldsIt) {
+  auto board = std::make_shared<int>(1);
+  Globals::setWeak("board", board);
+  EXPECT_EQ(Globals::get<int>("board"), board);
+  EXPECT_EQ(board.use_count(), 1);
+
+  board.reset();
+  EXPECT_EQ(Globals::get<int>("board"), nullptr);
+}
+
 TEST_F(GlobalsTest, InitForgetsEveryEntry) {
   Globals::set("game", std::make_shared<int>(1));
   Globals::init();

@@ -19,8 +19,6 @@ class BallTest : public ::testing::Test {
   Cell cell{tm, "cell", 2, 3};
   Cell other{tm, "cell", 8, 0};
 
-  void TearDown() override { Ball::_STYLE = "balls_"; }
-
   static tavrin::core::Param tick(int ms) {
     tavrin::core::Param p;
     p.init(ms, 0, 0);
@@ -32,7 +30,7 @@ class BallTest : public ::testing::Test {
 };
 
 TEST_F(BallTest, StartsSmallOnItsCellAndIgnoresClicks) {
-  Ball ball(tm, 1, cell);
+  Ball ball(tm, "balls", 1, cell);
   EXPECT_DOUBLE_EQ(ball.scale(), 0.3);
   EXPECT_DOUBLE_EQ(ball._size, 60);
   EXPECT_DOUBLE_EQ(ball.x(), 120);
@@ -42,16 +40,15 @@ TEST_F(BallTest, StartsSmallOnItsCellAndIgnoresClicks) {
   EXPECT_EQ(shownTile(ball), tm->get("balls_red"));
 }
 
-TEST_F(BallTest, ShowsItsColourInTheCurrentStyle) {
-  Ball ball(tm, 5, cell);
+TEST_F(BallTest, ShowsItsColourInItsStyle) {
+  Ball ball(tm, "balls", 5, cell);
   EXPECT_EQ(shownTile(ball), tm->get("balls_cyan"));
-  Ball::_STYLE = "gems_";
-  ball.updateStyle();
+  ball.updateStyle("gems");
   EXPECT_EQ(shownTile(ball), tm->get("gems_cyan"));
 }
 
 TEST_F(BallTest, GrowsInStepsOfATenthUntilExactlyFullSize) {
-  Ball ball(tm, 1, cell);
+  Ball ball(tm, "balls", 1, cell);
   int calls = 1;
   ASSERT_FALSE(ball.grow());
   EXPECT_NEAR(ball.scale(), 0.4, 1e-12);
@@ -67,7 +64,7 @@ TEST_F(BallTest, GrowsInStepsOfATenthUntilExactlyFullSize) {
 }
 
 TEST_F(BallTest, SelectedBallPulsesBetweenFullSizeAndATenthMore) {
-  Ball ball(tm, 1, cell);
+  Ball ball(tm, "balls", 1, cell);
   ball.gmo();
   ball.select();
   const double expected[] = {1.0333, 1.0667, 1.1, 1.0667, 1.0333, 1.0, 1.0333};
@@ -85,7 +82,7 @@ TEST_F(BallTest, SelectedBallPulsesBetweenFullSizeAndATenthMore) {
 // board updates it on every step of its walk.
 TEST_F(BallTest, UnselectedBallStaysAtRestWhateverItsPulseTime) {
   for (int ms : {0, 300}) {
-    Ball ball(tm, 1, cell);
+    Ball ball(tm, "balls", 1, cell);
     ball.gmo();
     ball.select();
     ball.update(tick(ms));
@@ -97,7 +94,7 @@ TEST_F(BallTest, UnselectedBallStaysAtRestWhateverItsPulseTime) {
 }
 
 TEST_F(BallTest, MovesLandsAndIsReusedFromThePool) {
-  Ball ball(tm, 1, cell);
+  Ball ball(tm, "balls", 1, cell);
   ball.move(other);
   EXPECT_EQ(ball._fxy, 72);
   EXPECT_DOUBLE_EQ(ball.x(), 480);
@@ -108,7 +105,7 @@ TEST_F(BallTest, MovesLandsAndIsReusedFromThePool) {
 
   ball.gmo();
   EXPECT_TRUE(ball.mouseEnabled());
-  ball.reset(5, cell);
+  ball.reset("balls", 5, cell);
   EXPECT_EQ(ball._color, 5);
   EXPECT_EQ(shownTile(ball), tm->get("balls_cyan"));
   EXPECT_DOUBLE_EQ(ball.scale(), 0.3);

@@ -15,12 +15,12 @@
 namespace {
 
 using namespace testing_support;
+using tavrin::core::Config;
 using tavrin::core::Globals;
 using tavrin::core::SoundMan;
 using tavrin::game::Board;
 using tavrin::game::BoardRows;
 using tavrin::game::CellGrid;
-using tavrin::core::Config;
 using tavrin::game::Play;
 using tavrin::game::themes::Theme;
 
@@ -44,10 +44,7 @@ class BoardTest : public ::testing::Test {
       sounds.load(std::string(name) + ".ogg", "sounds");
     sounds._sound = nullptr;
   }
-  void TearDown() override {
-    Globals::init();  // the registry would keep the last board beyond the test
-    SoundMan::self()._sound = nullptr;
-  }
+  void TearDown() override { SoundMan::self()._sound = nullptr; }
 
   std::shared_ptr<Board> start(const Play& play) {
     auto& theme = themes[play.theme];
@@ -67,8 +64,8 @@ class BoardTest : public ::testing::Test {
   }
   // Frames until no ball walks; false if one still walks after `limit` frames.
   bool untilLanded(int limit = 60) {
-    for (int i = 0; i < limit && driver.board()->_cells.isWalking(); ++i) driver.frames(1);
-    return !driver.board()->_cells.isWalking();
+    for (int i = 0; i < limit && driver.board()->cells().isWalking(); ++i) driver.frames(1);
+    return !driver.board()->cells().isWalking();
   }
 };
 
@@ -84,23 +81,23 @@ TEST_F(BoardTest, BuildsEachThemesCellsUnderItsFirstSmallWave) {
     SCOPED_TRACE(id);
     auto board = start(Play::newGame(CLASSIC, id, 4));
     EXPECT_EQ(Globals::get<Board>("board"), board);
-    EXPECT_EQ(board->_cellGroup->numChildren(), count);
-    EXPECT_EQ(board->getChildIndex(board->_vestrelUp.get()), 0);
-    EXPECT_EQ(board->getChildIndex(board->_cellGroup.get()), 1);
-    EXPECT_EQ(Board::INDEX_CELLSGROUP, 2);
+    EXPECT_EQ(board->cellGroup().numChildren(), count);
+    EXPECT_EQ(board->getChildIndex(&board->banner()), 0);
+    EXPECT_EQ(board->getChildIndex(&board->cellGroup()), 1);
 
-    const auto wave = board->_cells.newCells();
-    EXPECT_EQ(static_cast<int>(wave.size()), board->_waves.howmany());
-    EXPECT_EQ(board->_cells.numFree(), count - static_cast<int>(wave.size()));
+    const auto wave = board->cells().newCells();
+    EXPECT_EQ(static_cast<int>(wave.size()), board->waveSize());
+    EXPECT_EQ(board->cells().numFree(), count - static_cast<int>(wave.size()));
     for (const int index : wave) {
-      EXPECT_DOUBLE_EQ(board->_ballsNew[index]->scale(), 0.3);
+      EXPECT_DOUBLE_EQ(board->ballNew(index)->scale(), 0.3);
       // Just above the cells, below the bottle and the marker.
-      EXPECT_LT(board->getChildIndex(board->_ballsNew[index].get()),
-                board->getChildIndex(board->_bottle.get()));
+      EXPECT_GT(board->getChildIndex(board->ballNew(index).get()), 1);
+      EXPECT_LT(board->getChildIndex(board->ballNew(index).get()),
+                board->getChildIndex(&board->bottle()));
     }
-    EXPECT_EQ(board->_state, Board::STATE_SHOW);
+    EXPECT_EQ(board->state(), Board::STATE_SHOW);
     EXPECT_DOUBLE_EQ(board->alpha(), 0);
-    EXPECT_EQ(board->_turn.turn(), Board::TURN_GAME);
+    EXPECT_EQ(board->turn(), Board::TURN_GAME);
     EXPECT_EQ(auditBoard(*board), "");
   }
 }
@@ -113,58 +110,58 @@ TEST_F(BoardTest, StandsOnTheDesignScreenWithTheBottleAtItsOwnPlace) {
   EXPECT_DOUBLE_EQ(centre(8).y, 540);      // bottom-left
   EXPECT_DOUBLE_EQ(centre(72).x, 951.04);  // top-right
   EXPECT_DOUBLE_EQ(centre(80).y, 540);
-  EXPECT_EQ(board->_bottle->parent(), board.get());
-  const auto bottle = board->_bottle->localToGlobal({0, 0});
+  EXPECT_EQ(board->bottle().parent(), board.get());
+  const auto bottle = board->bottle().localToGlobal({0, 0});
   EXPECT_NEAR(bottle.x, 204.8, 1e-9);
   EXPECT_NEAR(bottle.y, 288, 1e-9);
 }
 
 TEST_F(BoardTest, AWaveGrowsATenthAFrameFromAThirdOnceTheBoardStandsThenJoins) {
   auto board = start(Play::newGame(CLASSIC, "purple", 5));
-  const auto wave = board->_cells.newCells();
-  std::vector<std::shared_ptr<tavrin::game::Ball>> balls;
-  for (const int index : wave) balls.push_back(board->_ballsNew[index]);
+  const auto wave = board->cells().newCells();
+  std::vector<std::shared_ptr<const tavrin::game::Ball>> balls;
+  for (const int index : wave) balls.push_back(board->ballNew(index));
 
   driver.frames(30);  // 0.99 s of fading in
-  ASSERT_EQ(board->_state, Board::STATE_SHOW);
+  ASSERT_EQ(board->state(), Board::STATE_SHOW);
   for (const auto& ball : balls) EXPECT_DOUBLE_EQ(ball->scale(), 0.3);
 
   double expected = 0.3;
   int growth = 0;
-  while (board->_turn.turn() == Board::TURN_GAME && growth < 20) {
+  while (board->turn() == Board::TURN_GAME && growth < 20) {
     driver.frames(1);
     ++growth;
     expected += 0.1;
-    if (board->_turn.turn() == Board::TURN_GAME) {
+    if (board->turn() == Board::TURN_GAME) {
       for (const auto& ball : balls) EXPECT_NEAR(ball->scale(), expected, 1e-9);
     }
   }
   EXPECT_EQ(growth, 8);  // seven tenths in doubles fall just short of full size
   for (std::size_t i = 0; i < wave.size(); ++i) {
-    EXPECT_EQ(board->_ballsOn[wave[i]], balls[i]);
+    EXPECT_EQ(board->ballOn(wave[i]), balls[i]);
     EXPECT_DOUBLE_EQ(balls[i]->scale(), 1);
     EXPECT_TRUE(balls[i]->mouseEnabled());
   }
-  EXPECT_FALSE(board->_cells.newCells().empty());  // the next wave, shown at once
+  EXPECT_FALSE(board->cells().newCells().empty());  // the next wave, shown at once
   EXPECT_EQ(auditBoard(*board), "");
 }
 
 TEST_F(BoardTest, ABallWalksACellAFrameAndItsLineGoesToScoreAndBottle) {
   auto board = startPlaying(recordFrom(CLASSIC, 4, "purple", kRedGap));
-  auto ball = board->_ballsOn[at(3, 5)];
+  auto ball = board->ballOn(at(3, 5));
 
   driver.click(at(3, 5));
-  EXPECT_EQ(board->_ballSel, ball);
-  EXPECT_TRUE(board->_select->visible());
-  EXPECT_DOUBLE_EQ(board->_select->x(), ball->x());
-  EXPECT_DOUBLE_EQ(board->_select->y(), ball->y());
+  EXPECT_EQ(board->selectedBall(), ball);
+  EXPECT_TRUE(board->marker().visible());
+  EXPECT_DOUBLE_EQ(board->marker().x(), ball->x());
+  EXPECT_DOUBLE_EQ(board->marker().y(), ball->y());
   EXPECT_TRUE(lastSound("select"));
   driver.frames(3);
   EXPECT_GT(ball->scale(), 1);  // it pulses
 
   driver.click(at(3, 0));
   EXPECT_TRUE(lastSound("move"));
-  EXPECT_FALSE(board->_select->visible());
+  EXPECT_FALSE(board->marker().visible());
   EXPECT_DOUBLE_EQ(ball->scale(), 1);
   for (int row = 4; row >= 1; --row) {
     EXPECT_DOUBLE_EQ(ball->y(), row * 60);
@@ -172,25 +169,25 @@ TEST_F(BoardTest, ABallWalksACellAFrameAndItsLineGoesToScoreAndBottle) {
     driver.frames(1);
   }
   // Landed in the frame of its last step: the top row is complete.
-  EXPECT_FALSE(board->_cells.isWalking());
+  EXPECT_FALSE(board->cells().isWalking());
   for (const int index : {at(0, 0), at(1, 0), at(2, 0), at(3, 0)})
-    EXPECT_EQ(board->_ballsOn[index], nullptr);
+    EXPECT_EQ(board->ballOn(index), nullptr);
   EXPECT_EQ(ball->parent(), nullptr);
-  EXPECT_EQ(board->_score, 40);
-  EXPECT_EQ(board->_multiScore, 1);
-  EXPECT_DOUBLE_EQ(board->_multiX, 471.04 + 90);
-  EXPECT_DOUBLE_EQ(board->_multiY, 60);
-  EXPECT_EQ(board->_bottle->_fill, 4);
-  EXPECT_EQ(board->_blows.running(), 4);
-  EXPECT_EQ(board->_stars.flying(), 4);
+  EXPECT_EQ(board->score(), 40);
+  EXPECT_EQ(board->multiScore(), 1);
+  EXPECT_DOUBLE_EQ(board->multiX(), 471.04 + 90);
+  EXPECT_DOUBLE_EQ(board->multiY(), 60);
+  EXPECT_EQ(board->bottle().gauge().fillAmount(), 4);
+  EXPECT_EQ(board->runningBlows(), 4);
+  EXPECT_EQ(board->flyingStars(), 4);
   EXPECT_TRUE(lastSound("line"));
   // A line keeps the player's turn: no wave comes.
-  EXPECT_EQ(board->_turn.turn(), Board::TURN_PLAYER);
-  EXPECT_TRUE(board->_cells.newCells().empty());
+  EXPECT_EQ(board->turn(), Board::TURN_PLAYER);
+  EXPECT_TRUE(board->cells().newCells().empty());
 
   driver.frames(30);
-  EXPECT_EQ(board->_blows.running(), 0);
-  EXPECT_EQ(board->_stars.flying(), 0);
+  EXPECT_EQ(board->runningBlows(), 0);
+  EXPECT_EQ(board->flyingStars(), 0);
   EXPECT_EQ(board->numChildren(), 5);  // banner, cells, the blue, bottle, marker
   EXPECT_EQ(auditBoard(*board), "");
 }
@@ -200,14 +197,14 @@ TEST_F(BoardTest, ABallThatComesDownOnASmallBallSendsItElsewhereAsItWas) {
       startPlaying(recordFrom(CLASSIC, 4, "purple",
                               {"1........", ".........", "c........", ".........", ".........",
                                ".........", ".........", ".........", "........6"}));
-  const auto small = board->_ballsNew[at(0, 2)];
+  const auto small = board->ballNew(at(0, 2));
   driver.click(at(0, 0));
   driver.click(at(0, 2));
   ASSERT_TRUE(untilLanded());
-  EXPECT_EQ(board->_ballsNew[at(0, 2)], nullptr);
-  const auto moved = board->_cells.newCells();
+  EXPECT_EQ(board->ballNew(at(0, 2)), nullptr);
+  const auto moved = board->cells().newCells();
   ASSERT_EQ(moved.size(), 1u);
-  EXPECT_EQ(board->_ballsNew[moved[0]], small);
+  EXPECT_EQ(board->ballNew(moved[0]), small);
   EXPECT_EQ(small->_color, 3);
   EXPECT_DOUBLE_EQ(small->scale(), 0.3);
   EXPECT_EQ(auditBoard(*board), "");
@@ -219,22 +216,22 @@ TEST_F(BoardTest, ClicksThatStartNoWalk) {
       startPlaying(recordFrom(CLASSIC, 4, "purple",
                               {"12.......", "2........", ".........", ".........", ".........",
                                ".........", ".........", ".........", "........."}));
-  const auto red = board->_ballsOn[at(0, 0)];
+  const auto red = board->ballOn(at(0, 0));
   driver.click(at(0, 0));
   driver.click(at(5, 5));
   EXPECT_TRUE(lastSound("nomove"));
-  EXPECT_EQ(board->_ballSel, red);
-  EXPECT_FALSE(board->_cells.isWalking());
+  EXPECT_EQ(board->selectedBall(), red);
+  EXPECT_FALSE(board->cells().isWalking());
 
   driver.clickAt({5, 5});  // off the board
-  EXPECT_EQ(board->_ballSel, red);
+  EXPECT_EQ(board->selectedBall(), red);
 
   driver.frames(4);
   driver.click(at(1, 0));  // another ball takes the selection; the first comes to rest
-  EXPECT_EQ(board->_ballSel, board->_ballsOn[at(1, 0)]);
+  EXPECT_EQ(board->selectedBall(), board->ballOn(at(1, 0)));
   EXPECT_DOUBLE_EQ(red->scale(), 1);
   EXPECT_EQ(red->_state, tavrin::game::Ball::STATE_NONE);
-  EXPECT_DOUBLE_EQ(board->_select->x(), 60);
+  EXPECT_DOUBLE_EQ(board->marker().x(), 60);
   EXPECT_EQ(auditBoard(*board), "");
 }
 
@@ -252,13 +249,13 @@ TEST_F(BoardTest, ActionModeWavesStartGrowingAfterTheIntervalOfTheLevel) {
     auto board = start(play);
     // With nothing to wait for, the first (empty) wave joins in the first frame that plays.
     ASSERT_TRUE(driver.untilPlaying(10));
-    EXPECT_EQ(board->_counter, c.ms);
-    const auto wave = board->_cells.newCells();
+    EXPECT_EQ(board->waveCountdown(), c.ms);
+    const auto wave = board->cells().newCells();
     ASSERT_FALSE(wave.empty());
     driver.frames(c.ms / 10 - 1, 10);
-    for (const int index : wave) EXPECT_DOUBLE_EQ(board->_ballsNew[index]->scale(), 0.3);
+    for (const int index : wave) EXPECT_DOUBLE_EQ(board->ballNew(index)->scale(), 0.3);
     driver.frames(1, 10);
-    for (const int index : wave) EXPECT_NEAR(board->_ballsNew[index]->scale(), 0.4, 1e-12);
+    for (const int index : wave) EXPECT_NEAR(board->ballNew(index)->scale(), 0.4, 1e-12);
   }
 }
 
@@ -271,55 +268,55 @@ TEST_F(BoardTest, TheTimeModeEndsWhenTheBottleRunsDryWhileThePausedBoardDoesNotD
   play.timerTop = 100;
   auto board = start(play);
   driver.frames(9, 100);
-  EXPECT_EQ(board->_bottle->_timer, 2500);  // no drain while fading in
+  EXPECT_EQ(board->bottle().gauge().drainTimer(), 2500);  // no drain while fading in
 
   int playing = 0;
-  while (driver.result() == 1 && playing < 100) {
+  while (driver.result() == Board::Outcome::kGoesOn && playing < 100) {
     driver.frames(1, 100);
-    if (board->_state == Board::STATE_OK) ++playing;
-    if (playing == 10 && board->_state == Board::STATE_OK) {
+    if (board->state() == Board::STATE_OK) ++playing;
+    if (playing == 10 && board->state() == Board::STATE_OK) {
       board->hide();
       driver.frames(20, 100);
-      EXPECT_EQ(board->_state, Board::STATE_HIDDEN);
-      EXPECT_EQ(board->_bottle->_timer, 1500);
+      EXPECT_EQ(board->state(), Board::STATE_HIDDEN);
+      EXPECT_EQ(board->bottle().gauge().drainTimer(), 1500);
       board->show();
     }
   }
-  EXPECT_EQ(driver.result(), 0);
+  EXPECT_EQ(driver.result(), Board::Outcome::kGameOver);
   EXPECT_EQ(playing, 26);  // 2500 ms to the first step, then one step every 100 ms
-  EXPECT_LE(board->_bottle->_fill, 0);
+  EXPECT_LE(board->bottle().gauge().fillAmount(), 0);
 }
 
 TEST_F(BoardTest, UndoTakesBackTheMoveItsLineItsScoreAndTheLevelItRaised) {
   auto play = recordFrom(CLASSIC, 4, "purple", kRedGap);
   play.bottle = 23;
   auto board = startPlaying(play);
-  const auto reds = board->_cells.ballsOn();
+  const auto reds = board->cells().ballsOn();
   board->undo();  // before any move: nothing to take back
   driver.frames(1);
-  EXPECT_EQ(board->_state, Board::STATE_OK);
+  EXPECT_EQ(board->state(), Board::STATE_OK);
 
   driver.click(at(3, 5));
   driver.click(at(3, 0));
   ASSERT_TRUE(untilLanded());
-  EXPECT_EQ(board->_score, 40);  // at the level before the removal
-  EXPECT_EQ(board->_level, 2);
-  EXPECT_EQ(board->_vestrelUp->_state, tavrin::game::VestrelUp::STATE_UP);
+  EXPECT_EQ(board->score(), 40);  // at the level before the removal
+  EXPECT_EQ(board->level(), 2);
+  EXPECT_EQ(board->banner()._state, tavrin::game::VestrelUp::STATE_UP);
 
   board->undo();
   driver.frames(8);  // a quarter of a second out
-  EXPECT_EQ(board->_state, Board::STATE_UNDOSHOW);
-  EXPECT_EQ(board->_cells.ballsOn(), reds);
-  EXPECT_EQ(board->_score, 0);
-  EXPECT_EQ(board->_level, 1);
-  EXPECT_EQ(board->_bottle->_fill, 23);
+  EXPECT_EQ(board->state(), Board::STATE_UNDOSHOW);
+  EXPECT_EQ(board->cells().ballsOn(), reds);
+  EXPECT_EQ(board->score(), 0);
+  EXPECT_EQ(board->level(), 1);
+  EXPECT_EQ(board->bottle().gauge().fillAmount(), 23);
   EXPECT_EQ(auditBoard(*board), "");
   driver.frames(8);  // and in
-  EXPECT_EQ(board->_state, Board::STATE_OK);
+  EXPECT_EQ(board->state(), Board::STATE_OK);
 
   board->undo();  // once per move
   driver.frames(1);
-  EXPECT_EQ(board->_state, Board::STATE_OK);
+  EXPECT_EQ(board->state(), Board::STATE_OK);
 }
 
 TEST_F(BoardTest, TurnByTurnAJoiningWaveLeavesAnEarlierFillOutOfTheNextUndo) {
@@ -333,32 +330,32 @@ TEST_F(BoardTest, TurnByTurnAJoiningWaveLeavesAnEarlierFillOutOfTheNextUndo) {
     driver.click(at(3, 5));
     driver.click(at(3, 0));
     ASSERT_TRUE(untilLanded());
-    ASSERT_EQ(board->_bottle->_fill, 4);
+    ASSERT_EQ(board->bottle().gauge().fillAmount(), 4);
     driver.click(at(8, 8));
     driver.click(at(8, 7));  // no line: turn by turn, a wave joins
     ASSERT_TRUE(untilLanded());
     driver.frames(2);
     board->undo();
     driver.frames(16);
-    EXPECT_EQ(board->_bottle->_fill, c.fillAfterUndo);
-    EXPECT_EQ(board->_score, 40);
-    EXPECT_EQ(board->_cells.ballOn(at(8, 8)), 6);
+    EXPECT_EQ(board->bottle().gauge().fillAmount(), c.fillAfterUndo);
+    EXPECT_EQ(board->score(), 40);
+    EXPECT_EQ(board->cells().ballOn(at(8, 8)), 6);
   }
 }
 
 TEST_F(BoardTest, UndoDuringAWalkPutsTheBallBackWithoutASecondPicture) {
   auto board = startPlaying(recordFrom(CLASSIC, 4, "purple", kRedGap));
-  const auto before = board->_cells.ballsOn();
+  const auto before = board->cells().ballsOn();
   driver.click(at(3, 5));
   driver.click(at(8, 7));
   driver.frames(2);
-  ASSERT_TRUE(board->_cells.isWalking());
+  ASSERT_TRUE(board->cells().isWalking());
   board->undo();
   driver.frames(16);
-  EXPECT_EQ(board->_state, Board::STATE_OK);
-  EXPECT_FALSE(board->_cells.isWalking());
-  EXPECT_EQ(board->_cells.ballsOn(), before);
-  EXPECT_EQ(board->_turn.turn(), Board::TURN_PLAYER);
+  EXPECT_EQ(board->state(), Board::STATE_OK);
+  EXPECT_FALSE(board->cells().isWalking());
+  EXPECT_EQ(board->cells().ballsOn(), before);
+  EXPECT_EQ(board->turn(), Board::TURN_PLAYER);
   EXPECT_EQ(auditBoard(*board), "");
 }
 
@@ -374,16 +371,16 @@ TEST_F(BoardTest, ClicksCountOnlyOnAStandingBoardAndTurnByTurnOnlyInThePlayersTu
     SCOPED_TRACE(c.mode);
     auto board = start(recordFrom(c.mode, 4, "purple", rows));
     driver.click(at(8, 8));  // while fading in
-    EXPECT_EQ(board->_ballSel, nullptr);
+    EXPECT_EQ(board->selectedBall(), nullptr);
     ASSERT_TRUE(driver.untilPlaying());
 
     driver.click(at(8, 8));
     driver.click(at(8, 7));  // one step, no line: turn by turn, the wave's turn
     ASSERT_TRUE(untilLanded());
-    ASSERT_FALSE(board->_cells.newCells().empty());
-    EXPECT_LT(board->_ballsNew[board->_cells.newCells().front()]->scale(), 1);
+    ASSERT_FALSE(board->cells().newCells().empty());
+    EXPECT_LT(board->ballNew(board->cells().newCells().front())->scale(), 1);
     driver.click(at(8, 7));
-    EXPECT_EQ(board->_ballSel != nullptr, c.takenWhileAWaveGrows);
+    EXPECT_EQ(board->selectedBall() != nullptr, c.takenWhileAWaveGrows);
     EXPECT_EQ(auditBoard(*board), "");
   }
 }
@@ -415,21 +412,21 @@ TEST_F(BoardTest, ActionModeWalkCutByAJoiningWave) {
     for (const int red : c.reds) balls[red] = 1;
     play.balls = balls;
     auto board = startPlaying(play);
-    const auto walker = board->_ballsOn[0];
-    tavrin::game::CellSet free = board->_cells.cellsFree();
+    const auto walker = board->ballOn(0);
+    tavrin::game::CellSet free = board->cells().cellsFree();
     const std::vector<int> walk = {1, 2, 3, 4, 5, 6, 7, 8, 17, 26, 35, 44, 53, 62, 71, 80};
     ASSERT_EQ(tavrin::game::PathFinder::find(free, 0, 80), walk);
 
     driver.click(0);
     driver.click(80);
     ASSERT_TRUE(untilLanded());
-    EXPECT_EQ(board->_ballSel, nullptr);
-    EXPECT_EQ(board->_cells.selected(), NONE);
-    EXPECT_FALSE(board->_select->visible());
-    EXPECT_EQ(board->_cells.ballOn(c.blueAt), 6);
-    EXPECT_EQ(board->_score, c.score);
+    EXPECT_EQ(board->selectedBall(), nullptr);
+    EXPECT_EQ(board->cells().selected(), NONE);
+    EXPECT_FALSE(board->marker().visible());
+    EXPECT_EQ(board->cells().ballOn(c.blueAt), 6);
+    EXPECT_EQ(board->score(), c.score);
     if (c.restsAt != NONE) {
-      EXPECT_EQ(board->_ballsOn[c.restsAt], walker);
+      EXPECT_EQ(board->ballOn(c.restsAt), walker);
     }
     EXPECT_EQ(walker->parent() != nullptr, c.restsAt != NONE);
     EXPECT_EQ(auditBoard(*board), "");
@@ -442,15 +439,15 @@ TEST_F(BoardTest, ASelectedBallTakenByTheLineOfAJoiningWaveLeavesNoSelection) {
                               {"1........", "1........", "1........", "a........", ".........",
                                ".........", ".........", ".........", "........."}));
   driver.click(at(0, 0));
-  ASSERT_NE(board->_ballSel, nullptr);
+  ASSERT_NE(board->selectedBall(), nullptr);
   driver.frames(10);  // the wave joins and completes the column
-  EXPECT_EQ(board->_score, 40);
-  EXPECT_EQ(board->_ballSel, nullptr);
-  EXPECT_FALSE(board->_select->visible());
+  EXPECT_EQ(board->score(), 40);
+  EXPECT_EQ(board->selectedBall(), nullptr);
+  EXPECT_FALSE(board->marker().visible());
   EXPECT_EQ(auditBoard(*board), "");
 
   driver.click(at(5, 5));
-  EXPECT_FALSE(board->_cells.isWalking());
+  EXPECT_FALSE(board->cells().isWalking());
   EXPECT_TRUE(lastSound("line"));  // neither "move" nor "nomove"
 }
 
@@ -470,7 +467,7 @@ TEST_F(BoardTest, AStoredGameComesBackAsItWasStored) {
   EXPECT_EQ(stored->bestScore, 120);  // never below the score
   play.bestScore = 120;
   EXPECT_EQ(*stored, play);
-  EXPECT_EQ(board->_turn.turn(), Board::TURN_PLAYER);
+  EXPECT_EQ(board->turn(), Board::TURN_PLAYER);
 }
 
 TEST_F(BoardTest, WhoBeginsDependsOnTheBallsOfTheRecord) {
@@ -478,7 +475,7 @@ TEST_F(BoardTest, WhoBeginsDependsOnTheBallsOfTheRecord) {
     const char* name;
     std::string theme;
     BoardRows rows;
-    int turn;
+    Board::Turn turn;
   } cases[] = {
       {"a board ball: the player",
        "purple",
@@ -499,32 +496,32 @@ TEST_F(BoardTest, WhoBeginsDependsOnTheBallsOfTheRecord) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto board = start(recordFrom(CLASSIC, 4, c.theme, c.rows));
-    EXPECT_EQ(board->_turn.turn(), c.turn);
+    EXPECT_EQ(board->turn(), c.turn);
     EXPECT_EQ(auditBoard(*board), "");
     if (c.turn == Board::TURN_GAME) {
-      EXPECT_FALSE(board->_cells.newCells().empty());
+      EXPECT_FALSE(board->cells().newCells().empty());
       driver.untilPlaying();
       driver.frames(8);
-      EXPECT_EQ(board->_turn.turn(), Board::TURN_PLAYER);  // the wave joined: the player moves
+      EXPECT_EQ(board->turn(), Board::TURN_PLAYER);  // the wave joined: the player moves
     }
   }
 }
 
 TEST_F(BoardTest, APausedWalkStopsAndGoesOnOnceTheBoardPlaysAgain) {
   auto board = startPlaying(recordFrom(CLASSIC, 4, "purple", kRedGap));
-  const auto ball = board->_ballsOn[at(3, 5)];
+  const auto ball = board->ballOn(at(3, 5));
   driver.click(at(3, 5));
   driver.click(at(3, 8));
   EXPECT_DOUBLE_EQ(ball->y(), 6 * 60);
   board->hide();
   driver.frames(40);
-  EXPECT_EQ(board->_state, Board::STATE_HIDDEN);
+  EXPECT_EQ(board->state(), Board::STATE_HIDDEN);
   EXPECT_FALSE(board->visible());
   EXPECT_DOUBLE_EQ(ball->y(), 6 * 60);
 
   board->setStyle("gems");  // the walking ball too
-  for (const auto& balls : {board->_ballsOn, board->_ballsNew}) {
-    for (const auto& b : balls) {
+  for (int index = 0; index < tavrin::game::CellGrid::CELL_COUNT; ++index) {
+    for (const auto& b : {board->ballOn(index), board->ballNew(index)}) {
       if (b) {
         EXPECT_EQ(shownColor(*b),
                   tileColor(std::string("gems_") + tavrin::game::Ball::COLOR()[b->_color]));
@@ -536,7 +533,7 @@ TEST_F(BoardTest, APausedWalkStopsAndGoesOnOnceTheBoardPlaysAgain) {
   board->show();
   EXPECT_DOUBLE_EQ(board->alpha(), 0);
   ASSERT_TRUE(untilLanded(60));
-  EXPECT_EQ(board->_ballsOn[at(3, 8)], ball);
+  EXPECT_EQ(board->ballOn(at(3, 8)), ball);
   EXPECT_EQ(auditBoard(*board), "");
 }
 
@@ -550,13 +547,13 @@ TEST_F(BoardTest, TheGameEndsWhenAJoiningWaveLeavesNoFreeCell) {
     play.bottle = 50;  // the time mode's drain is far off
     auto board = startPlaying(play);
     int frames = 0;
-    while (driver.result() == 1 && frames < 20) {
+    while (driver.result() == Board::Outcome::kGoesOn && frames < 20) {
       driver.frames(1);
       ++frames;
     }
-    EXPECT_EQ(driver.result(), 0);
+    EXPECT_EQ(driver.result(), Board::Outcome::kGameOver);
     EXPECT_EQ(frames, 7);  // the first of the eight growth steps came with the end of the fade
-    EXPECT_EQ(board->_cells.numFree(), 0);
+    EXPECT_EQ(board->cells().numFree(), 0);
     EXPECT_EQ(auditBoard(*board), "");
   }
 }

@@ -30,18 +30,19 @@ int ballCount(const BoardCells& cells) {
 // and the walking ball only ever lie on free cells, and the room for new balls is exactly the
 // free cells left over.
 void expectConsistent(const BoardCells& cells) {
-  int emptyFree = 0;
+  int maskCells = 0;
   for (int index = 0; index < CellGrid::CELL_COUNT; ++index) {
     ASSERT_EQ(cells.hasCell(index), cells.isFree(index) != cells.isBusy(index)) << index;
     if (cells.ballNew(index) != 0) {
       ASSERT_TRUE(cells.isFree(index)) << index;
     }
-    emptyFree += cells.isFree(index) && cells.ballNew(index) == 0;
+    maskCells += cells.hasCell(index);
   }
   if (cells.isWalking()) {
     ASSERT_TRUE(cells.isFree(cells.selected()));
   }
-  ASSERT_EQ(cells.numFree(), emptyFree - (cells.isWalking() ? 1 : 0));
+  // Every ball, of whatever kind, takes the room of one cell.
+  ASSERT_EQ(cells.numFree(), maskCells - ballCount(cells));
   ASSERT_GE(cells.numFree(), 0);
 }
 
@@ -399,7 +400,7 @@ TEST_F(BoardCellsTest, RandomPlayKeepsTheBoardConsistent) {
   for (int game = 0; game < 60; ++game) {
     core::Tools::seed(game);
     BoardCells cells(BoardLayouts::cells(themes[game % 7]));
-    WavePlanner waves(BoardTurn::MODE_ACTION, 4);
+    WavePlanner waves(GameMode::MODE_ACTION, 4);
     waves.threeNew(cells, 1);
     const auto anyCell = [&random] { return static_cast<int>(random() % CellGrid::CELL_COUNT); };
     const auto removeLines = [&cells] {

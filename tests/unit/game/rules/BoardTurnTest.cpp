@@ -6,7 +6,7 @@ namespace tavrin::game {
 namespace {
 
 struct ClickCase {
-  int mode;
+  GameMode mode;
   bool playerFirst;
   bool boardStands;
   bool ballWalks;
@@ -24,24 +24,24 @@ TEST_P(BoardTurnClickTest, AcceptsAClickOnlyWhenAMoveMayStart) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, BoardTurnClickTest,
     ::testing::Values(
-        ClickCase{BoardTurn::MODE_CLASSIC, true, true, false, true},
-        ClickCase{BoardTurn::MODE_TIME, true, true, false, true},
-        ClickCase{BoardTurn::MODE_ACTION, true, true, false, true},
+        ClickCase{GameMode::MODE_CLASSIC, true, true, false, true},
+        ClickCase{GameMode::MODE_TIME, true, true, false, true},
+        ClickCase{GameMode::MODE_ACTION, true, true, false, true},
         // While a wave grows, the turn-based modes wait; the action mode does not.
-        ClickCase{BoardTurn::MODE_CLASSIC, false, true, false, false},
-        ClickCase{BoardTurn::MODE_TIME, false, true, false, false},
-        ClickCase{BoardTurn::MODE_ACTION, false, true, false, true},
+        ClickCase{GameMode::MODE_CLASSIC, false, true, false, false},
+        ClickCase{GameMode::MODE_TIME, false, true, false, false},
+        ClickCase{GameMode::MODE_ACTION, false, true, false, true},
         // While the board fades (an undo, a pause) or a ball walks, no mode takes clicks.
-        ClickCase{BoardTurn::MODE_CLASSIC, true, false, false, false},
-        ClickCase{BoardTurn::MODE_ACTION, true, false, false, false},
-        ClickCase{BoardTurn::MODE_CLASSIC, true, true, true, false},
-        ClickCase{BoardTurn::MODE_ACTION, true, true, true, false}));
+        ClickCase{GameMode::MODE_CLASSIC, true, false, false, false},
+        ClickCase{GameMode::MODE_ACTION, true, false, false, false},
+        ClickCase{GameMode::MODE_CLASSIC, true, true, true, false},
+        ClickCase{GameMode::MODE_ACTION, true, true, true, false}));
 
 struct TurnCase {
-  int mode;
+  GameMode mode;
   bool removedLines;
   bool ballsLeft;
-  int turn;
+  BoardTurn::Turn turn;
 };
 
 class BoardTurnLandingTest : public ::testing::TestWithParam<TurnCase> {};
@@ -55,16 +55,16 @@ TEST_P(BoardTurnLandingTest, TheWavesMoveWhenThePlayerCannot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Landings, BoardTurnLandingTest,
-    ::testing::Values(TurnCase{BoardTurn::MODE_CLASSIC, false, true, BoardTurn::TURN_GAME},
-                      TurnCase{BoardTurn::MODE_CLASSIC, true, true, BoardTurn::TURN_PLAYER},
+    ::testing::Values(TurnCase{GameMode::MODE_CLASSIC, false, true, BoardTurn::TURN_GAME},
+                      TurnCase{GameMode::MODE_CLASSIC, true, true, BoardTurn::TURN_PLAYER},
                       // The line took the last ball on the board: nothing to move.
-                      TurnCase{BoardTurn::MODE_CLASSIC, true, false, BoardTurn::TURN_GAME},
-                      TurnCase{BoardTurn::MODE_TIME, false, true, BoardTurn::TURN_GAME},
-                      TurnCase{BoardTurn::MODE_TIME, true, false, BoardTurn::TURN_GAME},
-                      TurnCase{BoardTurn::MODE_ACTION, false, true, BoardTurn::TURN_PLAYER}));
+                      TurnCase{GameMode::MODE_CLASSIC, true, false, BoardTurn::TURN_GAME},
+                      TurnCase{GameMode::MODE_TIME, false, true, BoardTurn::TURN_GAME},
+                      TurnCase{GameMode::MODE_TIME, true, false, BoardTurn::TURN_GAME},
+                      TurnCase{GameMode::MODE_ACTION, false, true, BoardTurn::TURN_PLAYER}));
 
 TEST(BoardTurnTest, AJoinedWaveGivesThePlayerTheTurnIfABallIsLeftToMove) {
-  BoardTurn turn(BoardTurn::MODE_CLASSIC, false);
+  BoardTurn turn(GameMode::MODE_CLASSIC, false);
   turn.waveJoined(false);
   EXPECT_EQ(turn.turn(), BoardTurn::TURN_GAME);
   turn.waveJoined(true);
@@ -72,7 +72,7 @@ TEST(BoardTurnTest, AJoinedWaveGivesThePlayerTheTurnIfABallIsLeftToMove) {
 }
 
 TEST(BoardTurnTest, AnUndoGivesThePlayerTheTurn) {
-  BoardTurn turn(BoardTurn::MODE_TIME, true);
+  BoardTurn turn(GameMode::MODE_TIME, true);
   turn.landed(false, true);
   turn.undone();
   EXPECT_EQ(turn.turn(), BoardTurn::TURN_PLAYER);

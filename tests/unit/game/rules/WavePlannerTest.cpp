@@ -16,7 +16,7 @@ namespace {
 // The sizes of consecutive classic-mode waves of a new board, one wave per listed level.
 std::vector<int> classicWaveSizes(int hard, const std::vector<int>& levels) {
   BoardCells cells = emptyFullBoard();
-  WavePlanner waves(BoardTurn::MODE_CLASSIC, hard);
+  WavePlanner waves(GameMode::MODE_CLASSIC, hard);
   std::vector<int> sizes;
   for (const int level : levels) {
     sizes.push_back(static_cast<int>(waves.threeNew(cells, level).size()));
@@ -57,12 +57,13 @@ TEST(WavePlannerTest, AFreshEasyClassicBoardAtLevelFiveBeginsWithThree) {
 
 TEST(WavePlannerTest, ActionAndTimeWavesAlwaysHaveThreeBalls) {
   core::Tools::seed(2);
-  for (const int mode : {BoardTurn::MODE_ACTION, BoardTurn::MODE_TIME}) {
+  for (const GameMode mode : {GameMode::MODE_ACTION, GameMode::MODE_TIME}) {
     for (const int hard : {4, 5, 6}) {
       WavePlanner waves(mode, hard);
       for (const int level : {1, 6, 12, 40}) {
         BoardCells cells = emptyFullBoard();
-        EXPECT_EQ(waves.threeNew(cells, level).size(), 3u) << mode << " " << hard << " " << level;
+        EXPECT_EQ(waves.threeNew(cells, level).size(), 3u)
+            << toNumber(mode) << " " << hard << " " << level;
       }
     }
   }
@@ -72,7 +73,7 @@ TEST(WavePlannerTest, WavesLandOnlyOnEmptyCellsOfTheMaskWithAColour) {
   core::Tools::seed(3);
   BoardCells cells(BoardLayouts::cells("green"));
   for (int index = 0; index < CellGrid::CELL_COUNT; index += 3) cells.placeBall(index, 1);
-  WavePlanner waves(BoardTurn::MODE_ACTION, 4);
+  WavePlanner waves(GameMode::MODE_ACTION, 4);
   int dealt = 0;
   while (cells.numFree() > 0) {
     const std::vector<int> wave = waves.threeNew(cells, 1);
@@ -104,7 +105,7 @@ TEST(WavePlannerTest, AWaveShrinksToTheFreeCellsLeft) {
       "#########",
       "#########",
   });
-  WavePlanner waves(BoardTurn::MODE_CLASSIC, 5);
+  WavePlanner waves(GameMode::MODE_CLASSIC, 5);
   EXPECT_EQ(waves.threeNew(cells, 1).size(), 2u);
   EXPECT_EQ(cells.numFree(), 0);
   EXPECT_TRUE(waves.threeNew(cells, 1).empty());
@@ -114,21 +115,13 @@ TEST(WavePlannerTest, TheSameSeedDealsTheSameWave) {
   const auto deal = [] {
     core::Tools::seed(5);
     BoardCells cells(BoardLayouts::cells("red"));
-    WavePlanner(BoardTurn::MODE_TIME, 4).threeNew(cells, 1);
+    WavePlanner(GameMode::MODE_TIME, 4).threeNew(cells, 1);
     std::vector<int> colours;
     for (int index = 0; index < CellGrid::CELL_COUNT; ++index)
       colours.push_back(cells.ballNew(index));
     return colours;
   };
   EXPECT_EQ(deal(), deal());
-}
-
-TEST(WavePlannerTest, ActionModeWaitsLessAtHigherLevels) {
-  const std::vector<std::pair<int, int>> table{{1, 4000},  {2, 3800},  {10, 2200}, {11, 2000},
-                                               {12, 1900}, {20, 1100}, {21, 1000}, {25, 1000},
-                                               {0, 0},     {-1, 0}};
-  for (const auto& [level, counter] : table)
-    EXPECT_EQ(WavePlanner::counterFor(level), counter) << level;
 }
 
 }  // namespace

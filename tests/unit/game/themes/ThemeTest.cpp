@@ -17,7 +17,7 @@ TEST(ThemeTest, BuildsItsOwnBottleOnItsAtlasWithoutShowingIt) {
   tavrin::game::themes::Theme theme("img:test_png", "xml/test.xml");
   ASSERT_NE(theme._bottle, nullptr);
   EXPECT_EQ(theme._bottle->parent(), nullptr);
-  EXPECT_DOUBLE_EQ(theme._bottle->_height, 100);
+  EXPECT_DOUBLE_EQ(theme._bottle->contents().mask()->height(), 100);  // measured on the tile
   EXPECT_FALSE(theme.mouseEnabled());
 }
 

@@ -1,0 +1,76 @@
+#include "game/rules/BottleGauge.h"
+
+#include <algorithm>
+
+namespace tavrin::game {
+
+int BottleGauge::waveIntervalFor(int level) {
+  return WAVE_INTERVALS[std::clamp(level, 0, static_cast<int>(WAVE_INTERVALS.size()) - 1)];
+}
+
+void BottleGauge::init(int fill, int level, GameMode mode, int drainInterval) {
+  _fill = fill;
+  _level = std::max(level, 1);
+  _drainInterval = drainInterval;
+  _mode = mode;
+  // A fill of the gauge's previous game is not this game's to take back.
+  _lastFill = 0;
+  reset();
+  if (_fill == 0 && _level == 1 && _mode == GameMode::MODE_TIME) _fill = 2 * _top / 3;
+}
+
+bool BottleGauge::fill(int n) {
+  _lastFill = n;
+  _fill += n;
+  if (_fill < _top) {
+    if (_mode == GameMode::MODE_TIME && _drainInterval > TIMER_TOP_MIN) _drainInterval -= n;
+    return false;
+  }
+  // Full: the time mode keeps half a gauge, the others carry the excess into the next level.
+  _fill -= _mode == GameMode::MODE_TIME ? _top / 2 : _top;
+  ++_level;
+  reset();
+  return true;
+}
+
+bool BottleGauge::drainRunsDry(int tickMs) {
+  _drainTimer -= tickMs;
+  if (_drainTimer > 0) return false;
+  if (--_fill <= 0) return true;
+  _drainTimer = _drainInterval;
+  return false;
+}
+
+void BottleGauge::undo() {
+  _fill -= _lastFill;
+  if (_fill < 0) {
+    // Only the classic and action modes carry a level's excess over, so only there does a fill
+    // below 0 mean that the undone fill raised the level, which then comes back down. In the
+    // time mode it means that the gauge has drained since. Otherwise the gauge stops at empty:
+    // the level never falls below 1.
+    if (_mode != GameMode::MODE_TIME && _level > 1) {
+      --_level;
+      reset();
+      _fill += _top;
+    }
+    _fill = std::max(_fill, 0);
+  }
+  _lastFill = 0;
+}
+
+void BottleGauge::reset() {
+  switch (_mode) {
+    case GameMode::MODE_CLASSIC:
+      _top = TOP_PER_LEVEL * _level;
+      break;
+    case GameMode::MODE_ACTION:
+      _top = TOP_PER_LEVEL * _level;
+      _waveInterval = waveIntervalFor(_level);
+      break;
+    case GameMode::MODE_TIME:
+      _top = TOP_TIME;
+      break;
+  }
+}
+
+}  // namespace tavrin::game

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+
+#include "game/rules/GameMode.h"
+
+namespace tavrin::game {
+
+// The rules of the level gauge: removed balls fill it, a full gauge raises the level and keeps
+// what spills over (the time mode keeps half a gauge instead), the last fill can be taken back,
+// the time mode drains it one unit at an interval that fills shorten, and the action mode takes
+// the time between two waves from it.
+class BottleGauge {
+ public:
+  static constexpr int TOP_PER_LEVEL = 25;  // capacity per level, classic and action modes
+  static constexpr int TOP_TIME = 100;      // capacity of every level in the time mode
+  static constexpr int TIMER_TOP_START = 2500;
+  static constexpr int TIMER_TOP_MIN = 300;  // a fill shortens the drain interval only above this
+  // Milliseconds between two waves in the action mode, by level; the last entry holds beyond.
+  static constexpr std::array<int, 22> WAVE_INTERVALS = {
+      0,    4000, 3800, 3600, 3400, 3200, 3000, 2800, 2600, 2400, 2200,
+      2000, 1900, 1800, 1700, 1600, 1500, 1400, 1300, 1200, 1100, 1000};
+
+  // The wave interval of the action mode at a level.
+  static int waveIntervalFor(int level);
+
+  // Prepares the gauge for a game, new or stored. A fresh time-mode game starts two thirds full.
+  void init(int fill, int level, GameMode mode, int drainInterval);
+  // Adds n removed balls; true when this fill raised the level.
+  bool fill(int n);
+  // One frame of the time mode's drain; true when it left the gauge empty.
+  bool drainRunsDry(int tickMs);
+  // Takes the last fill back; a fill that raised the level lowers it again.
+  void undo();
+  // Nothing to take back: the next undo leaves the gauge as it is.
+  void forgetLastFill() { _lastFill = 0; }
+
+  int fillAmount() const { return _fill; }
+  int level() const { return _level; }
+  int capacity() const { return _top; }
+  int waveInterval() const { return _waveInterval; }
+  int drainInterval() const { return _drainInterval; }
+  int drainTimer() const { return _drainTimer; }
+  int lastFill() const { return _lastFill; }
+
+ private:
+  // Capacity and wave interval of the current level and mode.
+  void reset();
+
+  int _fill = 0;             // in removed balls
+  int _top = TOP_PER_LEVEL;  // never 0
+  int _level = 1;            // never below 1
+  GameMode _mode{};          // no mode until init
+  int _waveInterval = WAVE_INTERVALS[1];
+  int _drainTimer = TIMER_TOP_START;     // milliseconds to the next drain step
+  int _drainInterval = TIMER_TOP_START;  // milliseconds between two drain steps
+  int _lastFill = 0;                     // what undo takes back
+};
+
+}  // namespace tavrin::game
