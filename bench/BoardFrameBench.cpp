@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "core/Config.h"
 #include "core/Globals.h"
 #include "core/Param.h"
 #include "core/Some.h"
 #include "game/board/Board.h"
 #include "game/rules/BoardLayouts.h"
 #include "game/rules/CellGrid.h"
-#include "core/Config.h"
 #include "game/rules/LineFinder.h"
 #include "game/store/Play.h"
 #include "game/themes/Theme.h"
@@ -28,9 +28,9 @@
 
 namespace {
 
+using tavrin::core::Config;
 using tavrin::game::Board;
 using tavrin::game::CellGrid;
-using tavrin::core::Config;
 using tavrin::game::Play;
 
 constexpr const char* kTheme = "red";  // its board keeps the four lines through the centre whole
@@ -78,13 +78,13 @@ class BusyFrame {
     back->setScaleX(Config::SCALEX);
     back->setScaleY(Config::SCALEY);
     app_->root()->addChild(back);
-    app_->stage().addEventListener(fl::Event::ENTER_FRAME, this, [this](fl::Event&) {
-      param_.init(tick_, 0, 0);
-      if (board_) board_->update(param_);
-    });
+    frameListener_ =
+        app_->stage().addEventListener(fl::Event::ENTER_FRAME, this, [this](fl::Event&) {
+          param_.init(tick_, 0, 0);
+          if (board_) board_->update(param_);
+        });
   }
   ~BusyFrame() {
-    app_->stage().removeEventListener(fl::Event::ENTER_FRAME, this);
     board_ = nullptr;
     tavrin::core::Globals::init();
     fl::Assets::reset();
@@ -132,6 +132,7 @@ class BusyFrame {
   std::shared_ptr<Board> board_;
   tavrin::core::Param param_;
   int tick_ = 33;
+  fl::ListenerRegistration frameListener_;
 };
 
 void BM_BoardBusiestFrame(benchmark::State& state) {

@@ -72,6 +72,9 @@ class Game : public fl::Sprite {
 
   std::weak_ptr<fl::Stage> _listenedStage;
   std::shared_ptr<fl::Timer> _initTimer;
+  fl::ListenerRegistration _exitListener;
+  fl::ListenerRegistration _focusOutListener;
+  fl::ListenerRegistration _focusInListener;
 };
 
 }  // namespace tavrin::game

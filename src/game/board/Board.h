@@ -10,15 +10,15 @@
 #include "game/board/Ball.h"
 #include "game/board/BallPool.h"
 #include "game/board/BlowPool.h"
-#include "game/rules/BoardCells.h"
-#include "game/rules/BoardTurn.h"
 #include "game/board/Bottle.h"
 #include "game/board/Cell.h"
-#include "game/rules/CellGrid.h"
-#include "game/store/Play.h"
 #include "game/board/StarPool.h"
 #include "game/board/VestrelUp.h"
+#include "game/rules/BoardCells.h"
+#include "game/rules/BoardTurn.h"
+#include "game/rules/CellGrid.h"
 #include "game/rules/WavePlanner.h"
+#include "game/store/Play.h"
 #include "platform/Event.h"
 #include "platform/Sprite.h"
 
@@ -138,6 +138,8 @@ class Board : public core::Some {
   // Brings _ballSel and the marker in line with the selection of _cells after it changed.
   void syncSelection();
   const Cell& cellAt(int index) const { return *_cellAt[index]; }
+
+  fl::ListenerRegistration _clickListener;
 };
 
 }  // namespace tavrin::game
