@@ -78,13 +78,13 @@ class BusyFrame {
     back->setScaleX(Config::SCALEX);
     back->setScaleY(Config::SCALEY);
     app_->root()->addChild(back);
-    app_->stage().addEventListener(fl::Event::ENTER_FRAME, this, [this](fl::Event&) {
-      param_.init(tick_, 0, 0);
-      if (board_) board_->update(param_);
-    });
+    frameListener_ =
+        app_->stage().addEventListener(fl::Event::ENTER_FRAME, this, [this](fl::Event&) {
+          param_.init(tick_, 0, 0);
+          if (board_) board_->update(param_);
+        });
   }
   ~BusyFrame() {
-    app_->stage().removeEventListener(fl::Event::ENTER_FRAME, this);
     board_ = nullptr;
     tavrin::core::Globals::init();
     fl::Assets::reset();
@@ -132,6 +132,7 @@ class BusyFrame {
   std::shared_ptr<Board> board_;
   tavrin::core::Param param_;
   int tick_ = 33;
+  fl::ListenerRegistration frameListener_;
 };
 
 void BM_BoardBusiestFrame(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Version.h"
 #include "platform/WindowSettings.h"
 
 namespace tavrin {
@@ -10,7 +11,7 @@ class AppEntry {
   static constexpr const char* COMPANY = "Tavrin Games";
   static constexpr const char* FILE = "Vestrel";
   static constexpr const char* PACKAGE = "com.tavrin.Vestrel";
-  static constexpr const char* VERSION = "1.0.22";
+  static constexpr const char* VERSION = APP_VERSION;
 
   // Sets the package information, opens the window and runs until the program ends.
   static void main();

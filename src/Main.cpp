@@ -15,20 +15,15 @@ void Main::main() {
 }
 
 Main::Main() {
-  addEventListener(fl::Event::ADDED_TO_STAGE, this, [this](fl::Event&) { added(); });
-}
-
-Main::~Main() {
-  if (_stage != nullptr) {
-    _stage->removeEventListener(fl::Event::RESIZE, this);
-    _stage->removeEventListener(fl::Event::ENTER_FRAME, this);
-  }
+  _addedListener =
+      addEventListener(fl::Event::ADDED_TO_STAGE, this, [this](fl::Event&) { added(); });
 }
 
 void Main::added() {
-  removeEventListener(fl::Event::ADDED_TO_STAGE, this);
+  _addedListener.reset();
   _stage = stage();
-  _stage->addEventListener(fl::Event::RESIZE, this, [this](fl::Event&) { resize(); });
+  _resizeListener =
+      _stage->addEventListener(fl::Event::RESIZE, this, [this](fl::Event&) { resize(); });
   init();
 }
 
@@ -41,7 +36,8 @@ void Main::init() {
   _inited = true;
   _game = game::Game::create();
   addChild(_game);
-  _stage->addEventListener(fl::Event::ENTER_FRAME, this, [this](fl::Event&) { onEnterFrame(); });
+  _frameListener = _stage->addEventListener(fl::Event::ENTER_FRAME, this,
+                                            [this](fl::Event&) { onEnterFrame(); });
 }
 
 void Main::onEnterFrame() { _game->update(); }

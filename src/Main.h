@@ -15,7 +15,6 @@ class Main : public fl::Sprite {
   static void main();
 
   Main();
-  ~Main() override;
 
   bool _inited = false;
   std::shared_ptr<game::Game> _game;
@@ -26,6 +25,9 @@ class Main : public fl::Sprite {
   void init();
   void onEnterFrame();
   fl::Stage* _stage = nullptr;
+  fl::ListenerRegistration _addedListener;
+  fl::ListenerRegistration _resizeListener;
+  fl::ListenerRegistration _frameListener;
 };
 
 }  // namespace tavrin

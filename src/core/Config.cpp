@@ -2,19 +2,20 @@
 
 #include <algorithm>
 
+#include "core/AssetNames.h"
 #include "platform/Capabilities.h"
 
 namespace tavrin::core {
 
 void Config::init() {
-  GLOBAL = {.w = 1024,
-            .h = 600,
-            .fsize = 35,
-            .fscale = 1.25,
-            .imgPath = "img1024x600",
-            .xmlPath = "xml1024x600"};
-  BOARD = {.x = 0.46, .y = 0.1};
-  BOTTLE = {.x = 0.2, .y = 0.48};
+  GLOBAL = {.w = DesignLayout::WIDTH,
+            .h = DesignLayout::HEIGHT,
+            .fsize = DesignLayout::FONT_SIZE,
+            .fscale = DesignLayout::FONT_SCALE,
+            .imgPath = assets::IMAGE_LIBRARY,
+            .xmlPath = assets::DESCRIPTIONS};
+  BOARD = DesignLayout::BOARD;
+  BOTTLE = DesignLayout::BOTTLE;
 
   WIDTH = static_cast<int>(fl::Capabilities::screenResolutionX());
   HEIGHT = static_cast<int>(fl::Capabilities::screenResolutionY());

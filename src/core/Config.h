@@ -2,13 +2,9 @@
 
 #include <string>
 
-namespace tavrin::core {
+#include "core/DesignLayout.h"
 
-// A position as fractions of the screen's width and height.
-struct ScreenFraction {
-  double x = 0;
-  double y = 0;
-};
+namespace tavrin::core {
 
 // The design screen the art is drawn for.
 struct DesignScreen {

@@ -1,13 +1,15 @@
 #include "core/PreloadCpp.h"
 
 #include "core/BackCpp.h"
+#include "core/DesignLayout.h"
 
 namespace tavrin::core {
 
 PreloadCpp::PreloadCpp(double sx, double sy) {
   setScaleX(sx);
   setScaleY(sy);
-  _back = std::make_shared<fl::Bitmap>(BackCpp::create(1024, 600), fl::PixelSnapping::Auto, true);
+  _back = std::make_shared<fl::Bitmap>(BackCpp::create(DesignLayout::WIDTH, DesignLayout::HEIGHT),
+                                       fl::PixelSnapping::Auto, true);
   addChild(_back);
 }
 

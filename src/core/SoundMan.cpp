@@ -1,5 +1,6 @@
 #include "core/SoundMan.h"
 
+#include "core/AssetNames.h"
 #include "platform/Assets.h"
 
 namespace tavrin::core {
@@ -21,9 +22,9 @@ double SoundMan::setMusicVol(double v) {
 }
 
 bool SoundMan::load(const std::string& file, const std::optional<std::string>& folder) {
-  const std::string dir = folder.value_or("sounds");
+  const std::string dir = folder.value_or(assets::SOUND_FOLDER);
   _sound = fl::Assets::getSound(dir + "/" + file);
-  if (dir == "music") _music = _sound;
+  if (dir == assets::MUSIC_FOLDER) _music = _sound;
   if (!_sound) return false;
   const auto dot = file.find('.');
   _sounds[dot == std::string::npos ? std::string() : file.substr(0, dot)] = _sound;

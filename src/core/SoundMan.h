@@ -32,7 +32,6 @@ class SoundMan {
   void playMusic(std::optional<int> loops = std::nullopt);
   void stopMusic();
   bool isMusic() const { return _musicChan != nullptr; }
-  void clear() {}
 
   std::unordered_map<std::string, std::shared_ptr<fl::Sound>> _sounds;
   std::shared_ptr<fl::Sound> _sound;

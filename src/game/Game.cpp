@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "core/AssetNames.h"
 #include "core/Config.h"
 #include "core/Globals.h"
 #include "core/Tools.h"
@@ -26,11 +27,6 @@ Game::Game() = default;
 
 Game::~Game() {
   if (_initTimer) _initTimer->stop();
-  if (auto stage = _listenedStage.lock()) {
-    stage->removeEventListener(fl::Event::FOCUS_OUT, this);
-    stage->removeEventListener(fl::Event::FOCUS_IN, this);
-    stage->removeEventListener(fl::Event::EXITING, this);
-  }
 }
 
 void Game::construct() {
@@ -50,7 +46,8 @@ void Game::construct() {
   // Closing the window is a way out from the first frame on.
   if (auto* stage = fl::Lib::current().stage()) {
     _listenedStage = std::static_pointer_cast<fl::Stage>(stage->shared_from_this());
-    stage->addEventListener(fl::Event::EXITING, this, [this](fl::Event&) { onExit(); });
+    _exitListener =
+        stage->addEventListener(fl::Event::EXITING, this, [this](fl::Event&) { onExit(); });
   }
 }
 
@@ -69,8 +66,10 @@ void Game::onSwfLoaded() {
   initSounds();
   createTheme(_save->_data.theme.value_or(""));
   if (auto stage = _listenedStage.lock()) {
-    stage->addEventListener(fl::Event::FOCUS_OUT, this, [this](fl::Event&) { onPause(); });
-    stage->addEventListener(fl::Event::FOCUS_IN, this, [this](fl::Event&) { onResume(); });
+    _focusOutListener =
+        stage->addEventListener(fl::Event::FOCUS_OUT, this, [this](fl::Event&) { onPause(); });
+    _focusInListener =
+        stage->addEventListener(fl::Event::FOCUS_IN, this, [this](fl::Event&) { onResume(); });
   }
   removeChild(_preload);
   _deact = 0;
@@ -85,9 +84,8 @@ void Game::initSounds() {
   _sndMan->_musicOnOff = music > 0 ? 1 : -1;
   _sndMan->setSoundVol(core::Tools::absFloat(sound));
   _sndMan->setMusicVol(core::Tools::absFloat(music));
-  for (const char* file : {"click.ogg", "select.ogg", "move.ogg", "nomove.ogg", "line.ogg",
-                           "levelup.ogg", "end.ogg", "tavrin.ogg"}) {
-    _sndMan->load(file, "sounds");
+  for (const char* name : core::assets::SOUNDS) {
+    _sndMan->load(core::assets::soundFile(name), core::assets::SOUND_FOLDER);
   }
 }
 
@@ -101,7 +99,7 @@ void Game::update() {
   if (_theme) _theme->update(*_param);
   if (_state == Globals::STATE_PLAY && _board) {
     if (_board->update(*_param) == Board::Outcome::kGameOver) {
-      _sndMan->playSound("end");
+      _sndMan->playSound(core::assets::sound::END);
       pause(0);
     }
   } else if (_board) {

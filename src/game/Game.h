@@ -100,6 +100,9 @@ class Game : public fl::Sprite {
   std::shared_ptr<core::PreloadCpp> _preload;
   std::weak_ptr<fl::Stage> _listenedStage;
   std::shared_ptr<fl::Timer> _initTimer;
+  fl::ListenerRegistration _exitListener;
+  fl::ListenerRegistration _focusOutListener;
+  fl::ListenerRegistration _focusInListener;
 };
 
 }  // namespace tavrin::game

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "platform/Event.h"
+#include "platform/ListenerRegistration.h"
 
 namespace fl {
 
 // Listeners are keyed by their owner (usually the object whose member handles the event), so that
-// adding the same owner twice for one type and phase is ignored and the owner can remove itself.
-// An owner that listens on another object's events removes its listeners before it dies.
+// adding the same owner twice for one type and phase is ignored. A listener stays as long as the
+// registration that adding it returned: owners keep them as members and so drop their listeners
+// when they go.
 class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
  public:
   using Listener = std::function<void(Event&)>;
@@ -22,9 +24,9 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
   EventDispatcher& operator=(const EventDispatcher&) = delete;
   virtual ~EventDispatcher() = default;
 
-  void addEventListener(const std::string& type, const void* owner, Listener listener,
-                        bool useCapture = false);
-  void removeEventListener(const std::string& type, const void* owner, bool useCapture = false);
+  // A duplicate add keeps the first listener and returns another registration of it.
+  ListenerRegistration addEventListener(const std::string& type, const void* owner,
+                                        Listener listener, bool useCapture = false);
   bool hasEventListener(const std::string& type) const;
 
   // Delivers the event with this object as its target; display objects add capture and bubbling.
@@ -41,8 +43,14 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
     bool useCapture;
     Listener listener;
     bool removed = false;
+    std::weak_ptr<void> registration;
   };
-  std::map<std::string, std::vector<std::shared_ptr<Entry>>> listeners_;
+  using ListenerMap = std::map<std::string, std::vector<std::shared_ptr<Entry>>>;
+
+  static void remove(ListenerMap& listeners, const std::string& type, const Entry* entry);
+
+  // Held apart from the dispatcher so that registrations can tell whether it still exists.
+  std::shared_ptr<ListenerMap> listeners_ = std::make_shared<ListenerMap>();
 };
 
 }  // namespace fl

@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-struct _TTF_Font;
+#include <SDL_ttf.h>
 
 namespace fl {
 
@@ -20,14 +20,14 @@ class FontCache {
 
   // The font at `path`, `pixelSize` pixels to the em, with bold synthesised when asked; null
   // when the file is not a readable font (said once on stderr, not retried).
-  _TTF_Font* get(const std::string& path, int pixelSize, bool bold);
+  TTF_Font* get(const std::string& path, int pixelSize, bool bold);
 
  private:
   FontCache() = default;
   bool ready();
 
   using Key = std::tuple<std::string, int, bool>;
-  std::map<Key, _TTF_Font*> fonts_;
+  std::map<Key, TTF_Font*> fonts_;
   std::set<std::string> reported_;
 };
 

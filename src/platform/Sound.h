@@ -5,11 +5,10 @@
 #include <memory>
 #include <string>
 
+#include <SDL_mixer.h>
+
 #include "platform/SoundChannel.h"
 #include "platform/SoundTransform.h"
-
-struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
 
 namespace fl {
 

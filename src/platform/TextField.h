@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include <SDL_ttf.h>
+
 #include "platform/Bitmap.h"
 #include "platform/DisplayObject.h"
 #include "platform/TextFormat.h"
 #include "platform/TextLayout.h"
 #include "platform/TextPainter.h"
-
-struct _TTF_Font;
 
 namespace fl {
 
@@ -65,7 +65,7 @@ class TextField : public DisplayObject {
   template <class T>
   void assign(T& property, const T& value);
   // The face of the format at `scale` times its size; null without a usable font.
-  _TTF_Font* face(double scale) const;
+  TTF_Font* face(double scale) const;
   const TextLayout& layout() const;
   bool pictureCurrent(double scale, bool steady) const;
   void paint(double scale);

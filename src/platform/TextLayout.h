@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-struct _TTF_Font;
+#include <SDL_ttf.h>
 
 namespace fl {
 
@@ -12,7 +12,7 @@ namespace fl {
 class TextLayout {
  public:
   // `wrapWidth` <= 0 wraps nothing. A word wider than the wrap width keeps a line of its own.
-  TextLayout(_TTF_Font* font, const std::string& text, double wrapWidth);
+  TextLayout(TTF_Font* font, const std::string& text, double wrapWidth);
 
   const std::vector<std::string>& lines() const { return lines_; }
   // The widest line and the height of all lines, in pixels.
@@ -20,10 +20,10 @@ class TextLayout {
   int textHeight() const { return textHeight_; }
 
   // The advance width of one line of text in `font`.
-  static int measure(_TTF_Font* font, const std::string& line);
+  static int measure(TTF_Font* font, const std::string& line);
 
  private:
-  void wrap(_TTF_Font* font, const std::string& paragraph, double wrapWidth);
+  void wrap(TTF_Font* font, const std::string& paragraph, double wrapWidth);
 
   std::vector<std::string> lines_;
   int textWidth_ = 0;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <SDL_ttf.h>
+
 #include "platform/BitmapData.h"
 #include "platform/GlowFilter.h"
 #include "platform/TextFormat.h"
-
-struct _TTF_Font;
 
 namespace fl {
 
@@ -40,7 +40,7 @@ class TextPainter {
       : format_(std::move(format)), box_(box), glows_(std::move(glows)) {}
 
   // `font` must be the format's face at `scale` times its size; null draws the box alone.
-  TextPicture paint(_TTF_Font* font, const std::vector<std::string>& lines, double scale) const;
+  TextPicture paint(TTF_Font* font, const std::vector<std::string>& lines, double scale) const;
 
  private:
   int alignedX(int lineWidth, int boxWidth, int gutter) const;

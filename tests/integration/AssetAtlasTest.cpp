@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AssetNames.h"
 #include "core/TileMan.h"
 #include "platform/Assets.h"
 
@@ -26,48 +27,24 @@ struct SurfaceRelease {
 };
 using Picture = std::unique_ptr<SDL_Surface, SurfaceRelease>;
 
-const std::vector<std::string>& themeIds() {
-  static const std::vector<std::string> ids = {"yellow", "red",  "purple", "orange",
-                                               "green",  "cyan", "blue"};
-  return ids;
-}
+namespace names = tavrin::core::assets;
 
-const std::vector<std::string>& ballTiles() {
-  static const std::vector<std::string> tiles = [] {
-    std::vector<std::string> names;
-    for (const char* style : {"balls", "gems", "carved"}) {
-      for (const char* color : {"red", "orange", "yellow", "green", "cyan", "blue", "purple"}) {
-        names.push_back(std::string(style) + "_" + color);
-      }
-    }
-    return names;
+// Every atlas with every tile name the game's code asks it for, by atlas id.
+const std::map<std::string, names::AtlasNames>& requiredTiles() {
+  static const std::map<std::string, names::AtlasNames> atlases = [] {
+    std::map<std::string, names::AtlasNames> byId;
+    for (auto& atlas : names::atlases()) byId[atlas.id] = atlas;
+    return byId;
   }();
-  return tiles;
-}
-
-// Every tile name the game's code asks each atlas for.
-std::map<std::string, std::vector<std::string>> requiredTiles() {
-  std::map<std::string, std::vector<std::string>> atlases;
-  std::vector<std::string> board = {"cell",  "select", "blow0", "blow1",    "blow2",
-                                    "blow3", "blow4",  "star",  "vestrelup"};
-  board.insert(board.end(), ballTiles().begin(), ballTiles().end());
-  atlases["board"] = board;
-  for (const auto& id : themeIds()) {
-    std::vector<std::string> tiles = {"bottle", "vestrel"};
-    for (int i = 0; i < 7; ++i) tiles.push_back("star" + std::to_string(i));
-    if (id != "purple") tiles.push_back("back");
-    atlases["themes/" + id] = tiles;
-  }
   return atlases;
 }
 
 class AtlasFile {
  public:
-  explicit AtlasFile(const std::string& name) {
-    const auto xml = kGameDir / "xml1024x600" / (name + ".xml");
-    parsed_ = document_.load_file(xml.c_str());
-    const std::string picture = std::filesystem::path(name).filename().string() + ".png";
-    Picture raw(IMG_Load((kGameDir / "img1024x600" / picture).c_str()));
+  explicit AtlasFile(const names::AtlasNames& atlas) {
+    parsed_ = document_.load_file((kGameDir / atlas.description).c_str());
+    const auto picture = kGameDir / names::IMAGE_LIBRARY / (atlas.id + ".png");
+    Picture raw(IMG_Load(picture.c_str()));
     if (raw) picture_.reset(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
 
@@ -105,35 +82,40 @@ class AtlasFile {
 };
 
 // Each atlas is read and decoded once for all the checks below.
-const AtlasFile& atlasFile(const std::string& name) {
+const AtlasFile& atlasFile(const std::string& id) {
   static std::map<std::string, AtlasFile> files;
-  return files.try_emplace(name, name).first->second;
+  return files.try_emplace(id, requiredTiles().at(id)).first->second;
 }
 
 TEST(AssetAtlas, HoldsEveryTileTheGameAsksFor) {
-  for (const auto& [atlas, names] : requiredTiles()) {
+  for (const auto& [atlas, required] : requiredTiles()) {
     const AtlasFile& file = atlasFile(atlas);
     ASSERT_TRUE(file.parsed()) << atlas;
     const auto tiles = file.tiles();
-    for (const auto& name : names) EXPECT_TRUE(tiles.count(name)) << atlas << " lacks " << name;
+    for (const auto& name : required.tiles) {
+      EXPECT_TRUE(tiles.count(name)) << atlas << " lacks " << name;
+    }
   }
 }
 
 TEST(AssetAtlas, CellIsSquareAndEveryBallIsExactlyAsWide) {
-  const auto tiles = atlasFile("board").tiles();
-  ASSERT_TRUE(tiles.count("cell"));
-  const Rect cell = tiles.at("cell");
+  const auto tiles = atlasFile(names::board::ATLAS).tiles();
+  ASSERT_TRUE(tiles.count(names::board::CELL));
+  const Rect cell = tiles.at(names::board::CELL);
   EXPECT_EQ(cell.width, cell.height);
   EXPECT_EQ(cell.width, 60);
-  for (const auto& name : ballTiles()) {
-    ASSERT_TRUE(tiles.count(name)) << name;
-    EXPECT_EQ(tiles.at(name).width, cell.width) << name;
+  for (const char* style : names::BALL_STYLES) {
+    for (const char* color : names::BALL_COLORS) {
+      const std::string name = names::ballTile(style, color);
+      ASSERT_TRUE(tiles.count(name)) << name;
+      EXPECT_EQ(tiles.at(name).width, cell.width) << name;
+    }
   }
 }
 
 TEST(AssetAtlas, BottleAndContentsShareOneSizeInEveryTheme) {
-  for (const auto& id : themeIds()) {
-    const auto tiles = atlasFile("themes/" + id).tiles();
+  for (const char* id : names::THEMES) {
+    const auto tiles = atlasFile(id).tiles();
     ASSERT_TRUE(tiles.count("bottle") && tiles.count("vestrel")) << id;
     EXPECT_EQ(tiles.at("bottle").width, tiles.at("vestrel").width) << id;
     EXPECT_EQ(tiles.at("bottle").height, tiles.at("vestrel").height) << id;
@@ -145,7 +127,7 @@ TEST(AssetAtlas, BottleAndContentsShareOneSizeInEveryTheme) {
 }
 
 TEST(AssetAtlas, DescriptionsAreWellFormed) {
-  for (const auto& [atlas, names] : requiredTiles()) {
+  for (const auto& [atlas, required] : requiredTiles()) {
     const AtlasFile& file = atlasFile(atlas);
     ASSERT_TRUE(file.parsed()) << atlas;
     EXPECT_STREQ(file.root().name(), "TextureAtlas") << atlas;
@@ -163,7 +145,7 @@ TEST(AssetAtlas, DescriptionsAreWellFormed) {
 }
 
 TEST(AssetAtlas, TilesLieInsideTheirPictureApartAndVisible) {
-  for (const auto& [atlas, names] : requiredTiles()) {
+  for (const auto& [atlas, required] : requiredTiles()) {
     const AtlasFile& file = atlasFile(atlas);
     ASSERT_NE(file.picture(), nullptr) << atlas << ": " << IMG_GetError();
     const auto tiles = file.tiles();
@@ -191,12 +173,10 @@ TEST(AssetAtlas, TilesLieInsideTheirPictureApartAndVisible) {
 
 TEST(AssetAtlas, TheGamesOwnReaderCutsEveryTile) {
   ASSERT_TRUE(fl::Assets::initialize(kGameDir.string()));
-  ASSERT_TRUE(fl::Assets::loadLibrary("img1024x600", {}));
-  for (const auto& [atlas, tiles] : requiredTiles()) {
-    const std::string symbol = atlas == "board" ? "board" : atlas.substr(atlas.find('/') + 1);
-    const tavrin::core::TileMan tm("img1024x600:" + symbol + "_png",
-                                   "xml1024x600/" + atlas + ".xml");
-    for (const auto& tile : tiles) {
+  ASSERT_TRUE(fl::Assets::loadLibrary(names::IMAGE_LIBRARY, {}));
+  for (const auto& [atlas, required] : requiredTiles()) {
+    const tavrin::core::TileMan tm(names::imageIdOf(atlas), required.description);
+    for (const auto& tile : required.tiles) {
       const auto bitmap = tm.get(tile);
       ASSERT_NE(bitmap, nullptr) << atlas << ": " << tile;
       EXPECT_GT(bitmap->width() * bitmap->height(), 0) << atlas << ": " << tile;

@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "core/AssetNames.h"
+
 namespace {
 
 const std::filesystem::path kGameDir = VESTREL_GAME_DIR;
@@ -29,8 +31,8 @@ TEST(AssetLibrary, NamesEveryAtlasPictureAsAnExistingImage) {
   ASSERT_TRUE(library.is_object());
   EXPECT_EQ(library.value("name", ""), "img1024x600");
   const auto& symbols = library["symbols"];
-  for (const char* symbol : {"board_png", "yellow_png", "red_png", "purple_png", "orange_png",
-                             "green_png", "cyan_png", "blue_png"}) {
+  for (const auto& atlas : tavrin::core::assets::atlases()) {
+    const std::string symbol = tavrin::core::assets::symbolOf(atlas.id);
     ASSERT_TRUE(symbols.contains(symbol)) << symbol;
     EXPECT_EQ(symbols[symbol].value("type", ""), "image") << symbol;
   }

@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "core/AssetNames.h"
+
 namespace {
+
+namespace names = tavrin::core::assets;
 
 const std::filesystem::path kGameDir = VESTREL_GAME_DIR;
 constexpr int kSampleRate = 44100;
@@ -82,7 +86,7 @@ class SoundEffectFile : public ::testing::TestWithParam<EffectCase> {};
 
 TEST_P(SoundEffectFile, IsShortCleanAndAtTheCommonLevel) {
   const auto& [name, maxSeconds] = GetParam();
-  const Decoded& sound = decoded(std::string("sounds/") + name + ".ogg");
+  const Decoded& sound = decoded(std::string(names::SOUND_FOLDER) + "/" + names::soundFile(name));
   ASSERT_GT(sound.frames(), 0u);
   EXPECT_EQ(sound.rate, kSampleRate);
   EXPECT_GE(sound.seconds(), 0.03);
@@ -102,17 +106,17 @@ TEST_P(SoundEffectFile, IsShortCleanAndAtTheCommonLevel) {
   EXPECT_LT(sound.rms(sound.frames() - edge, sound.frames()), 0.05) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sounds, SoundEffectFile,
-                         ::testing::Values(EffectCase{"click", 0.3}, EffectCase{"select", 0.5},
-                                           EffectCase{"move", 0.6}, EffectCase{"nomove", 0.6},
-                                           EffectCase{"line", 1.2}, EffectCase{"levelup", 2.0},
-                                           EffectCase{"end", 2.0}, EffectCase{"tavrin", 0.99}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sounds, SoundEffectFile,
+    ::testing::Values(EffectCase{names::sound::CLICK, 0.3}, EffectCase{names::sound::SELECT, 0.5},
+                      EffectCase{names::sound::MOVE, 0.6}, EffectCase{names::sound::NO_MOVE, 0.6},
+                      EffectCase{names::sound::LINE, 1.2}, EffectCase{names::sound::LEVEL_UP, 2.0},
+                      EffectCase{names::sound::END, 2.0}, EffectCase{names::sound::JINGLE, 0.99}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-const std::vector<std::string> kThemes = {"yellow", "red",  "purple", "orange",
-                                          "green",  "cyan", "blue"};
+const std::vector<std::string> kThemes(names::THEMES.begin(), names::THEMES.end());
 
-std::string musicFile(const std::string& theme) { return "music/" + theme + ".ogg"; }
+using names::musicFile;
 
 class MusicFile : public ::testing::TestWithParam<std::string> {};
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/AssetNames.h"
 #include "core/Config.h"
 #include "core/Param.h"
 #include "game/board/Board.h"
@@ -57,35 +58,45 @@ inline void writeBoardAssets(TempAssets& assets) {
     });
     return xml + "</TextureAtlas>";
   };
-  std::vector<Tile> board = {{"cell", 60}, {"select", 60}, {"star", 20}, {"vestrelup", 100}};
-  for (const char* style : {"balls_", "gems_", "carved_"}) {
-    for (int color = 1; color <= 7; ++color)
-      board.push_back({style + std::string(tavrin::game::Ball::COLOR()[color]), 60});
+  namespace names = tavrin::core::assets;
+  // Cells and balls at the design size; the rest small, with a banner and bottle that stand out.
+  const std::map<std::string, int> sizes = {{names::board::STAR, 20},
+                                            {names::board::LEVEL_UP, 100},
+                                            {names::themeTile::BOTTLE, 100},
+                                            {names::themeTile::CONTENTS, 100}};
+  const auto tilesOf = [&sizes](const std::vector<std::string>& tileNames, int size) {
+    std::vector<Tile> tiles;
+    for (const auto& name : tileNames) {
+      const auto found = sizes.find(name);
+      tiles.push_back({name, found != sizes.end() ? found->second : size});
+    }
+    return tiles;
+  };
+  const std::string library = names::IMAGE_LIBRARY;
+  assets.text(names::boardDescription(),
+              atlas(library + "/board.png", tilesOf(names::boardTiles(), 60)));
+  // One stand-in for every theme, without scenery: nothing the board shows needs it.
+  const std::string themeXml =
+      atlas(library + "/theme.png", tilesOf(names::themeBottleTiles(), 20));
+  std::map<std::string, std::string> symbols = {
+      {names::symbolOf(names::board::ATLAS), library + "/board.png"}};
+  for (const char* id : names::THEMES) {
+    assets.text(names::themeDescription(id), themeXml);
+    symbols[names::symbolOf(id)] = library + "/theme.png";
   }
-  for (int frame = 0; frame < 5; ++frame) board.push_back({"blow" + std::to_string(frame), 60});
-  std::vector<Tile> theme = {{"bottle", 100}, {"vestrel", 100}};
-  for (int i = 0; i < 7; ++i) theme.push_back({"star" + std::to_string(i), 20});
-
-  assets.text("xml1024x600/board.xml", atlas("img1024x600/board.png", board));
-  const std::string themeXml = atlas("img1024x600/theme.png", theme);
-  std::map<std::string, std::string> symbols = {{"board_png", "img1024x600/board.png"}};
-  for (const auto id : tavrin::game::SaveData::THEMES) {
-    assets.text("xml1024x600/themes/" + std::string(id) + ".xml", themeXml);
-    symbols[std::string(id) + "_png"] = "img1024x600/theme.png";
-  }
-  assets.library("img1024x600", symbols);
-  for (const char* sound : {"select", "move", "nomove", "line", "levelup"}) {
-    assets.sound("sounds/" + std::string(sound) + ".ogg");
+  assets.library(library, symbols);
+  for (const char* sound : names::SOUNDS) {
+    assets.sound(std::string(names::SOUND_FOLDER) + "/" + names::soundFile(sound));
   }
   assets.open();
-  fl::Assets::loadLibrary("img1024x600", {});
+  fl::Assets::loadLibrary(library, {});
 }
 
 // The theme of an id as the controller would make it, without its scenery.
 inline std::shared_ptr<tavrin::game::themes::Theme> makeTheme(const std::string& id) {
-  using tavrin::core::Config;
-  auto theme = std::make_shared<tavrin::game::themes::Theme>(
-      Config::IMGPATH + ":" + id + "_png", Config::XMLPATH + "/themes/" + id + ".xml");
+  namespace names = tavrin::core::assets;
+  auto theme = std::make_shared<tavrin::game::themes::Theme>(names::imageIdOf(id),
+                                                             names::themeDescription(id));
   theme->_id = id;
   return theme;
 }
@@ -119,13 +130,13 @@ class BoardDriver {
   explicit BoardDriver(bool render = false, int width = 1024, int height = 600)
       : run_(render, width, height) {
     tavrin::core::Config::init();
-    run_.stage().addEventListener(fl::Event::ENTER_FRAME, this, [this](fl::Event&) {
-      if (!board_) return;
-      param_.init(tick_, 0, 0);
-      result_ = board_->update(param_);
-    });
+    frameListener_ =
+        run_.stage().addEventListener(fl::Event::ENTER_FRAME, this, [this](fl::Event&) {
+          if (!board_) return;
+          param_.init(tick_, 0, 0);
+          result_ = board_->update(param_);
+        });
   }
-  ~BoardDriver() { run_.stage().removeEventListener(fl::Event::ENTER_FRAME, this); }
 
   HeadlessRun& run() { return run_; }
   const std::shared_ptr<Board>& board() const { return board_; }
@@ -171,6 +182,7 @@ class BoardDriver {
   tavrin::core::Param param_;
   int tick_ = 33;
   Board::Outcome result_ = Board::Outcome::kGoesOn;
+  fl::ListenerRegistration frameListener_;
 };
 
 // Where the board's pictures and its rules disagree; empty when they agree. Every ball of the

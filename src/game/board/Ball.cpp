@@ -1,10 +1,18 @@
 #include "game/board/Ball.h"
 
+#include <algorithm>
+
+#include "core/AssetNames.h"
+
 namespace tavrin::game {
 
 const std::array<const char*, 8>& Ball::COLOR() {
-  static const std::array<const char*, 8> names = {nullptr, "red",  "orange", "yellow",
-                                                   "green", "cyan", "blue",   "purple"};
+  static const std::array<const char*, 8> names = [] {
+    std::array<const char*, 8> byNumber{};  // colour 0 has no name
+    std::copy(core::assets::BALL_COLORS.begin(), core::assets::BALL_COLORS.end(),
+              byNumber.begin() + 1);
+    return byNumber;
+  }();
   return names;
 }
 

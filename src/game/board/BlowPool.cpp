@@ -1,5 +1,7 @@
 #include "game/board/BlowPool.h"
 
+#include "core/AssetNames.h"
+
 namespace tavrin::game {
 
 BlowPool::BlowPool(std::shared_ptr<core::TileMan> tm, fl::DisplayObjectContainer& layer)
@@ -8,7 +10,7 @@ BlowPool::BlowPool(std::shared_ptr<core::TileMan> tm, fl::DisplayObjectContainer
 void BlowPool::blow(double x, double y) {
   std::shared_ptr<core::SomeAnim> blow;
   if (_blowsOff.empty()) {
-    blow = std::make_shared<core::SomeAnim>(_tm, "blow", FRAMES);
+    blow = std::make_shared<core::SomeAnim>(_tm, core::assets::board::BLOW, FRAMES);
   } else {
     // Pooled when it wrapped, so it shows its first frame again.
     blow = std::move(_blowsOff.back());

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/AssetNames.h"
 #include "core/Config.h"
 #include "core/Globals.h"
 #include "game/rules/BallsSnapshot.h"
@@ -63,22 +64,23 @@ Board::Board(const Play& play, const themes::Theme& theme, const std::string& ba
   _bottle->setY(_bottleY);
   addChild(_bottle);
 
-  _select = std::make_shared<core::Some>(_tm, "select");
+  _select = std::make_shared<core::Some>(_tm, core::assets::board::SELECT);
   _select->setVisible(false);
   addChild(_select);
 
   setScaleX(Config::SCALE);
   setScaleY(Config::SCALE);
   setAlpha(0);
-  addEventListener(fl::MouseEvent::CLICK, this, [this](fl::Event& event) { onClick(event); });
+  _clickListener =
+      addEventListener(fl::MouseEvent::CLICK, this, [this](fl::Event& event) { onClick(event); });
 }
 
 void Board::initCells() {
   _cellGroup = std::make_shared<fl::Sprite>();
   for (int index = 0; index < CellGrid::CELL_COUNT; ++index) {
     if (!_cells.hasCell(index)) continue;
-    _cellAt[index] =
-        std::make_shared<Cell>(_tm, "cell", CellGrid::column(index), CellGrid::row(index));
+    _cellAt[index] = std::make_shared<Cell>(_tm, core::assets::board::CELL, CellGrid::column(index),
+                                            CellGrid::row(index));
     _cellGroup->addChild(_cellAt[index]);
   }
   addChild(_cellGroup);
@@ -300,13 +302,13 @@ void Board::select(int index) {
   _select->setX(_ballSel->x());
   _select->setY(_ballSel->y());
   _select->setVisible(true);
-  _sndMan->playSound("select");
+  _sndMan->playSound(core::assets::sound::SELECT);
 }
 
 void Board::moveTo(int target) {
   const std::vector<int> walk = _cells.findPathTo(target);
   if (walk.empty()) {
-    _sndMan->playSound("nomove");
+    _sndMan->playSound(core::assets::sound::NO_MOVE);
     return;
   }
   _ballSel->unselect();
@@ -314,7 +316,7 @@ void Board::moveTo(int target) {
   _cells.fly(walk);
   _ballsOn[_cells.walkStart()] = nullptr;
   _select->setVisible(false);
-  _sndMan->playSound("move");
+  _sndMan->playSound(core::assets::sound::MOVE);
 }
 
 void Board::syncSelection() {
@@ -348,7 +350,7 @@ bool Board::checkLines() {
   _score += LineScore::points(_hard, _level, count);
   if (_bottle->fill(count)) _vestrelUp->up();
   _level = _bottle->gauge().level();
-  _sndMan->playSound("line");
+  _sndMan->playSound(core::assets::sound::LINE);
   syncSelection();
   return true;
 }

@@ -185,6 +185,8 @@ class Board : public fl::Sprite {
   bool _isUndo = false;  // while the last move may be taken back
   int _hsMult = 1;       // fade speed: opacity per second
   core::SoundMan* _sndMan;
+
+  fl::ListenerRegistration _clickListener;
 };
 
 }  // namespace tavrin::game

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/AssetNames.h"
 #include "core/Config.h"
 #include "core/SoundMan.h"
 #include "core/Tools.h"
@@ -11,8 +12,8 @@ namespace tavrin::game {
 
 using core::Config;
 
-Bottle::Bottle(std::shared_ptr<core::TileMan> tm) : Some(tm, "bottle") {
-  _vestrel = std::make_shared<core::Some>(tm, "vestrel");
+Bottle::Bottle(std::shared_ptr<core::TileMan> tm) : Some(tm, core::assets::themeTile::BOTTLE) {
+  _vestrel = std::make_shared<core::Some>(tm, core::assets::themeTile::CONTENTS);
   addChildAt(_vestrel, 0);  // below the bottle, whose glass it shows through
 
   _width = width();
@@ -30,7 +31,8 @@ Bottle::Bottle(std::shared_ptr<core::TileMan> tm) : Some(tm, "bottle") {
   _bmp->setY(_maskPos);
 
   for (int i = 0; i < STAR_COUNT; ++i) {
-    _stars[i] = std::make_shared<core::Some>(tm, "star" + std::to_string(i));
+    _stars[i] = std::make_shared<core::Some>(
+        tm, core::assets::frameTile(core::assets::themeTile::SPARKLE, i));
     _stars[i]->setAlpha(0);
     _stars[i]->setVisible(false);
     addChild(_stars[i]);
@@ -78,7 +80,7 @@ void Bottle::levelup() {
     star->setVisible(true);
   }
   _levelupTxt->setVisible(true);
-  core::SoundMan::self().playSound("levelup");
+  core::SoundMan::self().playSound(core::assets::sound::LEVEL_UP);
 }
 
 int Bottle::update(const core::Param& p) {

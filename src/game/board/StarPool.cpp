@@ -1,5 +1,7 @@
 #include "game/board/StarPool.h"
 
+#include "core/AssetNames.h"
+
 namespace tavrin::game {
 
 StarPool::StarPool(std::shared_ptr<core::TileMan> tm, fl::DisplayObjectContainer& layer)
@@ -8,7 +10,7 @@ StarPool::StarPool(std::shared_ptr<core::TileMan> tm, fl::DisplayObjectContainer
 void StarPool::launch(double x, double y, double tx, double ty) {
   std::shared_ptr<Star> star;
   if (_starsOff.empty()) {
-    star = std::make_shared<Star>(_tm, "star", x, y, tx, ty);
+    star = std::make_shared<Star>(_tm, core::assets::board::STAR, x, y, tx, ty);
   } else {
     star = std::move(_starsOff.back());
     _starsOff.pop_back();

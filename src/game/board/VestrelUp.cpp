@@ -1,5 +1,6 @@
 #include "game/board/VestrelUp.h"
 
+#include "core/AssetNames.h"
 #include "core/Config.h"
 
 namespace tavrin::game {
@@ -7,7 +8,7 @@ namespace tavrin::game {
 using core::Config;
 
 VestrelUp::VestrelUp(std::shared_ptr<core::TileMan> tm, double bx, double by)
-    : Some(std::move(tm), "vestrelup") {
+    : Some(std::move(tm), core::assets::board::LEVEL_UP) {
   // The board stands at (bx, by) and is scaled by SCALE: this puts the banner's origin on the
   // stage's top-left corner.
   setX(-bx / Config::SCALE);

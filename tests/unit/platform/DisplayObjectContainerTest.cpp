@@ -47,11 +47,13 @@ TEST(DisplayObjectContainer, JoiningTheStageTellsEveryDescendantAtOnce) {
   auto leaf = std::make_shared<fl::Sprite>();
   branch->addChild(leaf);
   std::vector<const void*> added, removed;
+  std::vector<fl::ListenerRegistration> listening;
   for (auto* node : {branch.get(), leaf.get()}) {
-    node->addEventListener(fl::Event::ADDED_TO_STAGE, node,
-                           [&added, node](fl::Event&) { added.push_back(node); });
-    node->addEventListener(fl::Event::REMOVED_FROM_STAGE, node,
-                           [&removed, node](fl::Event&) { removed.push_back(node); });
+    listening.push_back(node->addEventListener(
+        fl::Event::ADDED_TO_STAGE, node, [&added, node](fl::Event&) { added.push_back(node); }));
+    listening.push_back(
+        node->addEventListener(fl::Event::REMOVED_FROM_STAGE, node,
+                               [&removed, node](fl::Event&) { removed.push_back(node); }));
   }
   stage->addChild(branch);
   EXPECT_EQ(added, (std::vector<const void*>{branch.get(), leaf.get()}));

@@ -28,10 +28,11 @@ TEST(EventDispatcher, CapturesDownThenReachesTargetThenBubblesUp) {
                      (e.target() != nullptr ? "t" : "-"));
     };
   };
-  t.root->addEventListener(fl::MouseEvent::CLICK, &tag, note("root-capture"), true);
-  t.root->addEventListener(fl::MouseEvent::CLICK, &tag, note("root"));
-  t.middle->addEventListener(fl::MouseEvent::CLICK, &tag, note("middle"));
-  t.leaf->addEventListener(fl::MouseEvent::CLICK, &tag, note("leaf"));
+  const auto listening = {
+      t.root->addEventListener(fl::MouseEvent::CLICK, &tag, note("root-capture"), true),
+      t.root->addEventListener(fl::MouseEvent::CLICK, &tag, note("root")),
+      t.middle->addEventListener(fl::MouseEvent::CLICK, &tag, note("middle")),
+      t.leaf->addEventListener(fl::MouseEvent::CLICK, &tag, note("leaf"))};
 
   fl::MouseEvent click(fl::MouseEvent::CLICK, 0, 0);
   t.leaf->dispatchEvent(click);
@@ -44,7 +45,7 @@ TEST(EventDispatcher, CapturesDownThenReachesTargetThenBubblesUp) {
 TEST(EventDispatcher, NonBubblingEventStaysAtTarget) {
   Tree t;
   int calls = 0;
-  t.root->addEventListener("custom", &calls, [&](fl::Event&) { ++calls; });
+  const auto listening = t.root->addEventListener("custom", &calls, [&](fl::Event&) { ++calls; });
   fl::Event e("custom");
   t.leaf->dispatchEvent(e);
   EXPECT_EQ(calls, 0);
@@ -54,31 +55,114 @@ TEST(EventDispatcher, StopPropagationEndsTheJourney) {
   Tree t;
   int rootCalls = 0;
   int owner = 0;
-  t.middle->addEventListener(fl::MouseEvent::CLICK, &owner,
-                             [](fl::Event& e) { e.stopPropagation(); });
-  t.root->addEventListener(fl::MouseEvent::CLICK, &owner, [&](fl::Event&) { ++rootCalls; });
+  const auto stopping = t.middle->addEventListener(fl::MouseEvent::CLICK, &owner,
+                                                   [](fl::Event& e) { e.stopPropagation(); });
+  const auto counting =
+      t.root->addEventListener(fl::MouseEvent::CLICK, &owner, [&](fl::Event&) { ++rootCalls; });
   fl::MouseEvent click(fl::MouseEvent::CLICK, 0, 0);
   t.leaf->dispatchEvent(click);
   EXPECT_EQ(rootCalls, 0);
 }
 
-TEST(EventDispatcher, DuplicateAddIsIgnoredAndRemovalDuringDispatchSkipsTheRemoved) {
+TEST(EventDispatcher, ListenersChangedDuringDispatchTakeEffectFromTheNextEvent) {
+  fl::Sprite s;
+  int first = 0, second = 0, late = 0;
+  int ownerA = 0, ownerB = 0, ownerC = 0;
+  fl::ListenerRegistration b, c;
+  const auto a = s.addEventListener("e", &ownerA, [&](fl::Event&) {
+    ++first;
+    b.reset();
+    c = s.addEventListener("e", &ownerC, [&](fl::Event&) { ++late; });
+  });
+  b = s.addEventListener("e", &ownerB, [&](fl::Event&) { ++second; });
+  fl::Event e("e");
+  s.dispatchEvent(e);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);  // removed by the listener before it
+  EXPECT_EQ(late, 0);    // added while the event was on its way
+  s.dispatchEvent(e);
+  EXPECT_EQ(late, 1);
+}
+
+TEST(EventDispatcher, ListenerLivesExactlyAsLongAsItsRegistration) {
+  fl::Sprite s;
+  int calls = 0;
+  int owner = 0;
+  fl::Event e("e");
+  fl::ListenerRegistration kept;
+  {
+    auto registration = s.addEventListener("e", &owner, [&](fl::Event&) { ++calls; });
+    kept = std::move(registration);
+  }  // the moved-from registration goes without taking the listener along
+  s.dispatchEvent(e);
+  EXPECT_EQ(calls, 1);
+
+  kept = s.addEventListener("e", &calls, [&](fl::Event&) { calls += 10; });
+  s.dispatchEvent(e);  // assigning over the first registration removed its listener
+  EXPECT_EQ(calls, 11);
+
+  kept.reset();
+  EXPECT_FALSE(kept.active());
+  EXPECT_FALSE(s.hasEventListener("e"));
+}
+
+TEST(EventDispatcher, DuplicateAddKeepsTheFirstListenerUntilEveryRegistrationHasGone) {
   fl::Sprite s;
   int first = 0, second = 0;
-  int ownerA = 0, ownerB = 0;
-  s.addEventListener("e", &ownerA, [&](fl::Event&) {
-    ++first;
-    s.removeEventListener("e", &ownerB);
-  });
-  s.addEventListener("e", &ownerA, [&](fl::Event&) { first += 100; });
-  s.addEventListener("e", &ownerB, [&](fl::Event&) { ++second; });
+  int owner = 0;
+  auto original = s.addEventListener("e", &owner, [&](fl::Event&) { ++first; });
+  auto duplicate = s.addEventListener("e", &owner, [&](fl::Event&) { ++second; });
   fl::Event e("e");
   s.dispatchEvent(e);
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 0);
-  EXPECT_TRUE(s.hasEventListener("e"));
-  s.removeEventListener("e", &ownerA);
-  EXPECT_FALSE(s.hasEventListener("e"));
+
+  original.reset();
+  s.dispatchEvent(e);
+  EXPECT_EQ(first, 2);  // the duplicate's registration still holds it
+  duplicate.reset();
+  s.dispatchEvent(e);
+  EXPECT_EQ(first, 2);
+}
+
+// An owner listening on another object's events, as the controller listens on the stage.
+struct Listener {
+  int calls = 0;
+  fl::ListenerRegistration registration;
+  explicit Listener(fl::EventDispatcher& source)
+      : registration(source.addEventListener("e", this, [this](fl::Event&) { ++calls; })) {}
+};
+
+TEST(EventDispatcher, OwnerTakesItsListenerAlongWhenItGoes) {
+  auto source = std::make_shared<fl::Sprite>();
+  auto owner = std::make_unique<Listener>(*source);
+  fl::Event e("e");
+  source->dispatchEvent(e);
+  EXPECT_EQ(owner->calls, 1);
+  owner.reset();
+  EXPECT_FALSE(source->hasEventListener("e"));
+  source->dispatchEvent(e);  // would reach a dead owner if the listener had stayed
+}
+
+TEST(EventDispatcher, RegistrationOutlivingItsDispatcherIsHarmless) {
+  auto owner = std::make_unique<Listener>(*std::make_shared<fl::Sprite>());
+  EXPECT_TRUE(owner->registration.active());
+  owner.reset();  // the sprite is long gone: removing does nothing
+}
+
+TEST(EventDispatcher, ListenerMayDropItsOwnRegistrationWhileRunning) {
+  fl::Sprite s;
+  int calls = 0;
+  int owner = 0;
+  fl::ListenerRegistration once;
+  once = s.addEventListener("e", &owner, [&](fl::Event&) {
+    ++calls;
+    once.reset();
+  });
+  fl::Event e("e");
+  s.dispatchEvent(e);
+  s.dispatchEvent(e);
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

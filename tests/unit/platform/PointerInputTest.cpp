@@ -25,17 +25,18 @@ class PointerInputTest : public ::testing::Test {
  protected:
   HeadlessRun run{false};
   std::vector<std::string> log;
+  std::vector<fl::ListenerRegistration> listening;
   void listen(fl::DisplayObject& target, const std::string& name) {
     for (const auto& type :
          {fl::MouseEvent::CLICK, fl::MouseEvent::MOUSE_DOWN, fl::MouseEvent::MOUSE_UP,
           fl::MouseEvent::MOUSE_OUT, fl::MouseEvent::MOUSE_WHEEL}) {
-      target.addEventListener(type, this, [this, name](fl::Event& e) {
+      listening.push_back(target.addEventListener(type, this, [this, name](fl::Event& e) {
         std::string entry = name + "." + e.type();
         if (auto* m = dynamic_cast<fl::MouseEvent*>(&e); m != nullptr && m->delta() != 0) {
           entry += std::to_string(m->delta());
         }
         if (e.currentTarget() == e.target()) log.push_back(entry);
-      });
+      }));
     }
   }
 };

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "core/AssetNames.h"
 #include "paint/CairoHandles.h"
 #include "paint/Random.h"
 #include "paint/Shapes.h"
@@ -278,15 +279,7 @@ void paintCarved(cairo_t* cr, int color, double cx, double cy, double r) {
 }  // namespace
 
 const char* tilePrefix(BallStyle style) {
-  switch (style) {
-    case BallStyle::kStones:
-      return "balls";
-    case BallStyle::kGems:
-      return "gems";
-    case BallStyle::kSymbols:
-      return "carved";
-  }
-  return "";
+  return tavrin::core::assets::BALL_STYLES[static_cast<std::size_t>(style)];
 }
 
 void paintBall(cairo_t* cr, BallStyle style, int color, double cx, double cy, double r) {

@@ -8,7 +8,8 @@
 
 namespace assetgen::art {
 
-// The three ball styles the player chooses between; the tile name is style + "_" + colour.
+// The three ball styles the player chooses between, in the order of their names in
+// core/AssetNames.h.
 enum class BallStyle { kStones, kGems, kSymbols };
 
 const char* tilePrefix(BallStyle style);

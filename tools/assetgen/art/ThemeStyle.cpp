@@ -1,12 +1,13 @@
 #include "art/ThemeStyle.h"
 
 #include "art/ThemeBacks.h"
+#include "core/AssetNames.h"
 
 namespace assetgen::art {
 
 const std::vector<ThemeStyle>& themeStyles() {
   static const std::vector<ThemeStyle> styles = {
-      {"yellow",
+      {tavrin::core::assets::theme::YELLOW,
        Rgb::hex(0xF5B82E),
        Rgb::hex(0xFFE9A0),
        Rgb::hex(0x8A4B12),
@@ -23,7 +24,7 @@ const std::vector<ThemeStyle>& themeStyles() {
         {334, 42}},
        FillKind::kSandLayers,
        paintDesertBack},
-      {"red",
+      {tavrin::core::assets::theme::RED,
        Rgb::hex(0xF0483E),
        Rgb::hex(0xFFB38A),
        Rgb::hex(0x6E1230),
@@ -40,7 +41,7 @@ const std::vector<ThemeStyle>& themeStyles() {
         {334, 66}},
        FillKind::kSunsetLiquid,
        paintSunsetSeaBack},
-      {"purple",
+      {tavrin::core::assets::theme::PURPLE,
        Rgb::hex(0xA44DF0),
        Rgb::hex(0xE3B8FF),
        Rgb::hex(0x341062),
@@ -49,7 +50,7 @@ const std::vector<ThemeStyle>& themeStyles() {
        {{8, 22}, {98, 22}, {112, 25}, {206, 60}, {296, 94}, {318, 93}, {334, 80}},
        FillKind::kNebula,
        nullptr},
-      {"orange",
+      {tavrin::core::assets::theme::ORANGE,
        Rgb::hex(0xF28A1A),
        Rgb::hex(0xFFD27A),
        Rgb::hex(0x7A3306),
@@ -66,7 +67,7 @@ const std::vector<ThemeStyle>& themeStyles() {
         {334, 72}},
        FillKind::kHoney,
        paintAutumnBack},
-      {"green",
+      {tavrin::core::assets::theme::GREEN,
        Rgb::hex(0x3CC94A),
        Rgb::hex(0xB8F5A0),
        Rgb::hex(0x135E23),
@@ -85,7 +86,7 @@ const std::vector<ThemeStyle>& themeStyles() {
         {334, 30}},
        FillKind::kPotion,
        paintMeadowBack},
-      {"cyan",
+      {tavrin::core::assets::theme::CYAN,
        Rgb::hex(0x1FC8E0),
        Rgb::hex(0xB4F6FF),
        Rgb::hex(0x0A4E78),
@@ -102,7 +103,7 @@ const std::vector<ThemeStyle>& themeStyles() {
         {334, 46}},
        FillKind::kSeaWater,
        paintUnderwaterBack},
-      {"blue",
+      {tavrin::core::assets::theme::BLUE,
        Rgb::hex(0x3D6BF2),
        Rgb::hex(0xB5C8FF),
        Rgb::hex(0x121B5C),

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/AssetNames.h"
 #include "output/AssetPaths.h"
 
 namespace assetgen {
@@ -19,7 +20,7 @@ Atlas& Atlas::add(std::string name, int width, int height, TilePainter paint) {
   return *this;
 }
 
-std::string Atlas::symbol() const { return id_ + "_png"; }
+std::string Atlas::symbol() const { return tavrin::core::assets::symbolOf(id_); }
 
 std::string Atlas::picturePath() const {
   return std::string(paths::kImageLibrary) + "/" + id_ + ".png";

@@ -11,6 +11,7 @@
 #include "audio/OggWriter.h"
 #include "audio/Random.h"
 #include "audio/SoundEffects.h"
+#include "core/AssetNames.h"
 #include "output/OutputFile.h"
 
 namespace assetgen::audio {
@@ -55,7 +56,7 @@ std::vector<std::string> writeAllAudio(const std::filesystem::path& outDir) {
   std::vector<std::function<void()>> jobs;
   const std::vector<Song> songs = MusicTracks::all();
   for (const Song& song : songs) {
-    const std::string path = "music/" + song.id + ".ogg";
+    const std::string path = tavrin::core::assets::musicFile(song.id);
     written.push_back(path);
     jobs.emplace_back([&song, path, &outDir] {
       const StereoBuffer loop = MusicTracks::render(song);
@@ -63,7 +64,8 @@ std::vector<std::string> writeAllAudio(const std::filesystem::path& outDir) {
     });
   }
   for (const SoundEffect& effect : SoundEffects::all()) {
-    const std::string path = "sounds/" + effect.name + ".ogg";
+    const std::string path = std::string(tavrin::core::assets::SOUND_FOLDER) + "/" +
+                             tavrin::core::assets::soundFile(effect.name);
     written.push_back(path);
     jobs.emplace_back([&effect, path, &outDir] {
       const StereoBuffer sound = SoundEffects::render(effect);

@@ -15,8 +15,11 @@
 #include "audio/Pluck.h"
 #include "audio/SongRenderer.h"
 #include "audio/Synth.h"
+#include "core/AssetNames.h"
 
 namespace assetgen::audio {
+
+namespace assets = tavrin::core::assets;
 
 namespace {
 
@@ -78,7 +81,7 @@ Song yellow() {
   const auto fingerCymbal =
       make<FmBell>(FmBell::Tone{.ratio = 3.5, .index = 1.5, .indexDecay = 0.1, .ring = 1.5});
   return Song{
-      .id = "yellow",
+      .id = assets::theme::YELLOW,
       .tempo = 90,
       .scale = Scale(52, Scale::kPhrygianDominant),
       .form = "IAABAB",
@@ -156,7 +159,7 @@ Song red() {
   const auto surf =
       make<NoiseSweep>(NoiseSweep::Tone{.from = 350.0, .to = 1100.0, .q = 0.8, .rise = 0.5});
   return Song{
-      .id = "red",
+      .id = assets::theme::RED,
       .tempo = 150,
       .stepsPerBeat = 2,
       .beatsPerBar = 6,
@@ -236,7 +239,7 @@ Song purple() {
                                             .decay = 0.5,
                                             .sustain = 0.8,
                                             .release = 0.6});
-  return Song{.id = "purple",
+  return Song{.id = assets::theme::PURPLE,
               .tempo = 70,
               .scale = Scale(48, Scale::kLydian),
               .form = "IABAB",
@@ -302,7 +305,7 @@ Song orange() {
                                              .noiseDecay = 0.08,
                                              .noiseLevel = 0.8,
                                              .attack = 0.003});
-  return Song{.id = "orange",
+  return Song{.id = assets::theme::ORANGE,
               .tempo = 84,
               .scale = Scale(45, Scale::kMinor),
               .form = "IAABAB",
@@ -382,7 +385,7 @@ Song green() {
                                        .attack = 1.0,
                                        .release = 1.5});
   return Song{
-      .id = "green",
+      .id = assets::theme::GREEN,
       .tempo = 100,
       .scale = Scale(55, Scale::kMajor),
       .form = "IABACAB",
@@ -469,7 +472,7 @@ Song cyan() {
   const auto mutedKick = make<Drum>(
       Drum::Recipe{.bodyFrom = 110.0, .bodyTo = 48.0, .bodyDrop = 0.03, .bodyDecay = 0.15});
   return Song{
-      .id = "cyan",
+      .id = assets::theme::CYAN,
       .tempo = 98,
       .scale = Scale(53, Scale::kMajor),
       .form = "IABAIAB",
@@ -536,7 +539,7 @@ Song blue() {
                                        .release = 2.0});
   const auto twinkle =
       make<FmBell>(FmBell::Tone{.ratio = 4.0, .index = 1.0, .indexDecay = 0.05, .ring = 1.2});
-  return Song{.id = "blue",
+  return Song{.id = assets::theme::BLUE,
               .tempo = 63,
               .beatsPerBar = 3,
               .scale = Scale(46, Scale::kMajor),

@@ -17,8 +17,11 @@
 #include "audio/Reverb.h"
 #include "audio/Scale.h"
 #include "audio/Synth.h"
+#include "core/AssetNames.h"
 
 namespace assetgen::audio {
+
+namespace assets = tavrin::core::assets;
 
 namespace {
 
@@ -183,9 +186,10 @@ StereoBuffer tavrin() {
 
 const std::vector<SoundEffect>& SoundEffects::all() {
   static const std::vector<SoundEffect> effects{
-      {"click", click, 0.02},   {"select", select, 0.05}, {"move", move, 0.03},
-      {"nomove", nomove, 0.05}, {"line", line, 0.15},     {"levelup", levelup, 0.3},
-      {"end", end, 0.4},        {"tavrin", tavrin, 0.25},
+      {assets::sound::CLICK, click, 0.02}, {assets::sound::SELECT, select, 0.05},
+      {assets::sound::MOVE, move, 0.03},   {assets::sound::NO_MOVE, nomove, 0.05},
+      {assets::sound::LINE, line, 0.15},   {assets::sound::LEVEL_UP, levelup, 0.3},
+      {assets::sound::END, end, 0.4},      {assets::sound::JINGLE, tavrin, 0.25},
   };
   return effects;
 }

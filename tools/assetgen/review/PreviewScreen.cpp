@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "core/AssetNames.h"
+#include "core/DesignLayout.h"
 #include "game/rules/BoardLayouts.h"
 #include "output/OutputFile.h"
 #include "paint/Random.h"
@@ -11,10 +13,14 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kBoardX = 471.04;
-constexpr double kBoardY = 60;
-constexpr double kBottleX = 204.8;
-constexpr double kBottleY = 288;
+namespace assets = tavrin::core::assets;
+using tavrin::core::DesignLayout;
+
+constexpr double kBoardX = DesignLayout::BOARD.x * DesignLayout::WIDTH;
+constexpr double kBoardY = DesignLayout::BOARD.y * DesignLayout::HEIGHT;
+constexpr double kBottleX = DesignLayout::BOTTLE.x * DesignLayout::WIDTH;
+constexpr double kBottleY = DesignLayout::BOTTLE.y * DesignLayout::HEIGHT;
+constexpr int kCell = DesignLayout::CELL;
 
 void drawCentred(cairo_t* cr, const RenderedTile* tile, double x, double y, double scale = 1) {
   if (tile == nullptr) return;
@@ -29,7 +35,7 @@ void drawCentred(cairo_t* cr, const RenderedTile* tile, double x, double y, doub
 }
 
 void drawScreen(cairo_t* cr, const RenderedAtlas& board, const RenderedAtlas& theme, int index) {
-  if (const RenderedTile* back = theme.find("back")) {
+  if (const RenderedTile* back = theme.find(assets::themeTile::BACK)) {
     cairo_set_source_surface(cr, back->picture.get(), 0, 0);
     cairo_paint(cr);
   } else {
@@ -37,39 +43,40 @@ void drawScreen(cairo_t* cr, const RenderedAtlas& board, const RenderedAtlas& th
     cairo_paint(cr);
   }
   const std::string_view mask = tavrin::game::BoardLayouts::mask(theme.atlas->id());
-  const char* styles[] = {"balls_", "gems_", "carved_"};
-  const char* colors[] = {"red", "orange", "yellow", "green", "cyan", "blue", "purple"};
-  const std::string style = styles[index % 3];
+  const char* style =
+      assets::BALL_STYLES[static_cast<std::size_t>(index) % assets::BALL_STYLES.size()];
   Random random(static_cast<std::uint32_t>(index + 1));
   double selectX = -1;
   double selectY = -1;
   for (int cell = 0; cell < 81; ++cell) {
     if (mask[static_cast<std::size_t>(cell)] != '1') continue;
-    const double x = kBoardX + 60 * (cell / 9);
-    const double y = kBoardY + 60 * (cell % 9);
-    drawCentred(cr, board.find("cell"), x, y);
+    const double x = kBoardX + kCell * (cell / 9);
+    const double y = kBoardY + kCell * (cell % 9);
+    drawCentred(cr, board.find(assets::board::CELL), x, y);
     const double roll = random.next();
-    const std::string color = colors[static_cast<int>(random.next() * 7)];
+    const std::string ball =
+        assets::ballTile(style, assets::BALL_COLORS[static_cast<std::size_t>(random.next() * 7)]);
     if (roll < 0.45) {
-      drawCentred(cr, board.find(style + color), x, y);
+      drawCentred(cr, board.find(ball), x, y);
       if (selectX < 0) {
         selectX = x;
         selectY = y;
       }
     } else if (roll < 0.52) {
-      drawCentred(cr, board.find(style + color), x, y, 0.3);
+      drawCentred(cr, board.find(ball), x, y, 0.3);
     }
   }
-  drawCentred(cr, board.find("select"), selectX, selectY);
-  drawCentred(cr, board.find("blow2"), kBoardX + 60 * 4, kBoardY + 60 * 4);
-  drawCentred(cr, board.find("star"), 380, 250);
+  drawCentred(cr, board.find(assets::board::SELECT), selectX, selectY);
+  drawCentred(cr, board.find(assets::frameTile(assets::board::BLOW, 2)), kBoardX + kCell * 4,
+              kBoardY + kCell * 4);
+  drawCentred(cr, board.find(assets::board::STAR), 380, 250);
 
-  if (const RenderedTile* banner = board.find("vestrelup")) {
+  if (const RenderedTile* banner = board.find(assets::board::LEVEL_UP)) {
     cairo_set_source_surface(cr, banner->picture.get(), 0, 60);
     cairo_paint(cr);
   }
   // The bottle two thirds full: its contents show through a rectangle rising from the bottom.
-  if (const RenderedTile* contents = theme.find("vestrel")) {
+  if (const RenderedTile* contents = theme.find(assets::themeTile::CONTENTS)) {
     const double w = cairo_image_surface_get_width(contents->picture.get());
     const double h = cairo_image_surface_get_height(contents->picture.get());
     cairo_save(cr);
@@ -78,10 +85,13 @@ void drawScreen(cairo_t* cr, const RenderedAtlas& board, const RenderedAtlas& th
     drawCentred(cr, contents, kBottleX, kBottleY);
     cairo_restore(cr);
   }
-  drawCentred(cr, theme.find("bottle"), kBottleX, kBottleY);
-  drawCentred(cr, theme.find("star0"), kBottleX - 50, kBottleY - 80);
-  drawCentred(cr, theme.find("star3"), kBottleX + 60, kBottleY + 40);
-  drawCentred(cr, theme.find("star5"), kBottleX - 20, kBottleY + 120);
+  drawCentred(cr, theme.find(assets::themeTile::BOTTLE), kBottleX, kBottleY);
+  const auto sparkle = [&theme](int i) {
+    return theme.find(assets::frameTile(assets::themeTile::SPARKLE, i));
+  };
+  drawCentred(cr, sparkle(0), kBottleX - 50, kBottleY - 80);
+  drawCentred(cr, sparkle(3), kBottleX + 60, kBottleY + 40);
+  drawCentred(cr, sparkle(5), kBottleX - 20, kBottleY + 120);
 }
 
 }  // namespace
@@ -89,13 +99,13 @@ void drawScreen(cairo_t* cr, const RenderedAtlas& board, const RenderedAtlas& th
 void writePreviews(const std::vector<RenderedAtlas>& atlases, const std::filesystem::path& folder) {
   const RenderedAtlas* board = nullptr;
   for (const auto& atlas : atlases) {
-    if (atlas.atlas->id() == "board") board = &atlas;
+    if (atlas.atlas->id() == assets::board::ATLAS) board = &atlas;
   }
   if (board == nullptr) return;
   int index = 0;
   for (const auto& theme : atlases) {
     if (&theme == board || !tavrin::game::BoardLayouts::hasLayout(theme.atlas->id())) continue;
-    SurfacePtr screen = makeSurface(1024, 600);
+    SurfacePtr screen = makeSurface(DesignLayout::WIDTH, DesignLayout::HEIGHT);
     {
       ContextPtr cr = makeContext(screen);
       drawScreen(cr.get(), *board, theme, index++);

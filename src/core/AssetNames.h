@@ -1,0 +1,141 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Every name the game looks a picture, a sound or a music track up by, written once: the asset
+// generator makes exactly these, the game asks for them and the tests check both. Plain C++ only,
+// since the generator includes it too.
+namespace tavrin::core::assets {
+
+// Where the assets lie beside the program.
+inline constexpr const char* IMAGE_LIBRARY = "img1024x600";
+inline constexpr const char* DESCRIPTIONS = "xml1024x600";
+inline constexpr const char* SOUND_FOLDER = "sounds";
+inline constexpr const char* MUSIC_FOLDER = "music";
+
+// The colour themes in the game's order; an id also names the theme's atlas and music track.
+namespace theme {
+inline constexpr const char* YELLOW = "yellow";
+inline constexpr const char* RED = "red";
+inline constexpr const char* PURPLE = "purple";
+inline constexpr const char* ORANGE = "orange";
+inline constexpr const char* GREEN = "green";
+inline constexpr const char* CYAN = "cyan";
+inline constexpr const char* BLUE = "blue";
+}  // namespace theme
+inline constexpr std::array<const char*, 7> THEMES = {theme::YELLOW, theme::RED,   theme::PURPLE,
+                                                      theme::ORANGE, theme::GREEN, theme::CYAN,
+                                                      theme::BLUE};
+
+// Ball colours by their number less one (colour 1 is red); ball styles as the player picks them.
+inline constexpr std::array<const char*, 7> BALL_COLORS = {"red",  "orange", "yellow", "green",
+                                                           "cyan", "blue",   "purple"};
+inline constexpr std::array<const char*, 3> BALL_STYLES = {"balls", "gems", "carved"};
+
+// Tiles of the board atlas.
+namespace board {
+inline constexpr const char* ATLAS = "board";
+inline constexpr const char* CELL = "cell";
+inline constexpr const char* SELECT = "select";
+inline constexpr const char* BLOW = "blow";  // frames blow0, blow1, ...
+inline constexpr int BLOW_FRAMES = 5;
+inline constexpr const char* STAR = "star";
+inline constexpr const char* LEVEL_UP = "vestrelup";
+}  // namespace board
+
+// Tiles every theme atlas holds.
+namespace themeTile {
+inline constexpr const char* BOTTLE = "bottle";
+inline constexpr const char* CONTENTS = "vestrel";
+inline constexpr const char* SPARKLE = "star";  // frames star0, star1, ...
+inline constexpr int SPARKLES = 7;
+inline constexpr const char* BACK = "back";
+}  // namespace themeTile
+
+// Sound effects, in the order the game loads them.
+namespace sound {
+inline constexpr const char* CLICK = "click";
+inline constexpr const char* SELECT = "select";
+inline constexpr const char* MOVE = "move";
+inline constexpr const char* NO_MOVE = "nomove";
+inline constexpr const char* LINE = "line";
+inline constexpr const char* LEVEL_UP = "levelup";
+inline constexpr const char* END = "end";
+inline constexpr const char* JINGLE = "tavrin";
+}  // namespace sound
+inline constexpr std::array<const char*, 8> SOUNDS = {
+    sound::CLICK, sound::SELECT,   sound::MOVE, sound::NO_MOVE,
+    sound::LINE,  sound::LEVEL_UP, sound::END,  sound::JINGLE};
+
+inline std::string frameTile(std::string_view base, int frame) {
+  return std::string(base) + std::to_string(frame);
+}
+inline std::string ballTile(std::string_view style, std::string_view color) {
+  return std::string(style) + "_" + std::string(color);
+}
+// The library symbol of an atlas picture, and the image id the game loads it by.
+inline std::string symbolOf(std::string_view atlas) { return std::string(atlas) + "_png"; }
+inline std::string imageIdOf(std::string_view atlas) {
+  return std::string(IMAGE_LIBRARY) + ":" + symbolOf(atlas);
+}
+// Files relative to the program's folder.
+inline std::string soundFile(std::string_view name) { return std::string(name) + ".ogg"; }
+inline std::string musicFile(std::string_view themeId) {
+  return std::string(MUSIC_FOLDER) + "/" + std::string(themeId) + ".ogg";
+}
+
+// One atlas and every tile in it.
+struct AtlasNames {
+  std::string id;           // names the picture and its library symbol
+  std::string description;  // the atlas description, relative to the program's folder
+  std::vector<std::string> tiles;
+};
+
+inline std::string boardDescription() { return std::string(DESCRIPTIONS) + "/board.xml"; }
+inline std::string themeDescription(std::string_view id) {
+  return std::string(DESCRIPTIONS) + "/themes/" + std::string(id) + ".xml";
+}
+
+inline std::vector<std::string> boardTiles() {
+  std::vector<std::string> tiles = {board::CELL, board::SELECT, board::STAR, board::LEVEL_UP};
+  for (const char* style : BALL_STYLES) {
+    for (const char* color : BALL_COLORS) tiles.push_back(ballTile(style, color));
+  }
+  for (int frame = 0; frame < board::BLOW_FRAMES; ++frame) {
+    tiles.push_back(frameTile(board::BLOW, frame));
+  }
+  return tiles;
+}
+
+// A theme's scenery: one line per theme.
+inline std::vector<std::string> themeScenery(std::string_view id) {
+  // The purple scenery covers the whole screen instead of a background picture.
+  if (id == theme::PURPLE) return {};
+  return {themeTile::BACK};
+}
+
+// The tiles every theme has: its bottle, what fills it and the level-up burst.
+inline std::vector<std::string> themeBottleTiles() {
+  std::vector<std::string> tiles = {themeTile::BOTTLE, themeTile::CONTENTS};
+  for (int i = 0; i < themeTile::SPARKLES; ++i) tiles.push_back(frameTile(themeTile::SPARKLE, i));
+  return tiles;
+}
+
+inline std::vector<std::string> themeTiles(std::string_view id) {
+  std::vector<std::string> tiles = themeBottleTiles();
+  for (std::string& tile : themeScenery(id)) tiles.push_back(std::move(tile));
+  return tiles;
+}
+
+// Every atlas of the game: one line per atlas.
+inline std::vector<AtlasNames> atlases() {
+  std::vector<AtlasNames> all = {{board::ATLAS, boardDescription(), boardTiles()}};
+  for (const char* id : THEMES) all.push_back({id, themeDescription(id), themeTiles(id)});
+  return all;
+}
+
+}  // namespace tavrin::core::assets
