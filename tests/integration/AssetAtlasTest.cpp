@@ -10,21 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "AtlasFile.h"
 #include "core/TileMan.h"
 #include "platform/Assets.h"
 
 namespace {
 
-const std::filesystem::path kGameDir = VESTREL_GAME_DIR;
-
-struct Rect {
-  long x, y, width, height;
-};
-
-struct SurfaceRelease {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Picture = std::unique_ptr<SDL_Surface, SurfaceRelease>;
+using asset_checks::atlasFile;
+using asset_checks::AtlasFile;
+using asset_checks::kGameDir;
+using asset_checks::Rect;
 
 const std::vector<std::string>& themeIds() {
   static const std::vector<std::string> ids = {"yellow", "red",  "purple", "orange",
@@ -59,55 +54,6 @@ std::map<std::string, std::vector<std::string>> requiredTiles() {
     atlases["themes/" + id] = tiles;
   }
   return atlases;
-}
-
-class AtlasFile {
- public:
-  explicit AtlasFile(const std::string& name) {
-    const auto xml = kGameDir / "xml1024x600" / (name + ".xml");
-    parsed_ = document_.load_file(xml.c_str());
-    const std::string picture = std::filesystem::path(name).filename().string() + ".png";
-    Picture raw(IMG_Load((kGameDir / "img1024x600" / picture).c_str()));
-    if (raw) picture_.reset(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-
-  bool parsed() const { return static_cast<bool>(parsed_); }
-  const SDL_Surface* picture() const { return picture_.get(); }
-
-  // Tiles by their stored name: the part of the name before its first ".".
-  std::map<std::string, Rect> tiles() const {
-    std::map<std::string, Rect> tiles;
-    for (const auto& node : document_.document_element().children("SubTexture")) {
-      const std::string name = node.attribute("name").as_string();
-      tiles[name.substr(0, name.find('.'))] = {
-          node.attribute("x").as_int(-1), node.attribute("y").as_int(-1),
-          node.attribute("width").as_int(-1), node.attribute("height").as_int(-1)};
-    }
-    return tiles;
-  }
-
-  pugi::xml_node root() const { return document_.document_element(); }
-
-  bool hasVisiblePixel(const Rect& r) const {
-    const auto* pixels = static_cast<const unsigned char*>(picture_->pixels);
-    for (long y = r.y; y < r.y + r.height; ++y) {
-      for (long x = r.x; x < r.x + r.width; ++x) {
-        if (pixels[y * picture_->pitch + x * 4 + 3] != 0) return true;
-      }
-    }
-    return false;
-  }
-
- private:
-  pugi::xml_document document_;
-  pugi::xml_parse_result parsed_;
-  Picture picture_;
-};
-
-// Each atlas is read and decoded once for all the checks below.
-const AtlasFile& atlasFile(const std::string& name) {
-  static std::map<std::string, AtlasFile> files;
-  return files.try_emplace(name, name).first->second;
 }
 
 TEST(AssetAtlas, HoldsEveryTileTheGameAsksFor) {
