@@ -75,7 +75,8 @@ double ciede2000(const Vector3& lab1, const Vector3& lab2) {
   const auto [l1, a1, b1] = lab1;
   const auto [l2, a2, b2] = lab2;
   const double cBar = (std::hypot(a1, b1) + std::hypot(a2, b2)) / 2.0;
-  const double g = 0.5 * (1.0 - std::sqrt(std::pow(cBar, 7) / (std::pow(cBar, 7) + std::pow(25.0, 7))));
+  const double g =
+      0.5 * (1.0 - std::sqrt(std::pow(cBar, 7) / (std::pow(cBar, 7) + std::pow(25.0, 7))));
   const double a1p = (1.0 + g) * a1;
   const double a2p = (1.0 + g) * a2;
   const double c1p = std::hypot(a1p, b1);
@@ -108,10 +109,9 @@ double ciede2000(const Vector3& lab1, const Vector3& lab2) {
       hBarP = h1p + h2p < 360.0 ? (hBarP + 360.0) / 2.0 : (hBarP - 360.0) / 2.0;
     }
   }
-  const double t = 1.0 - 0.17 * std::cos(radians(hBarP - 30.0)) +
-                   0.24 * std::cos(radians(2.0 * hBarP)) +
-                   0.32 * std::cos(radians(3.0 * hBarP + 6.0)) -
-                   0.20 * std::cos(radians(4.0 * hBarP - 63.0));
+  const double t =
+      1.0 - 0.17 * std::cos(radians(hBarP - 30.0)) + 0.24 * std::cos(radians(2.0 * hBarP)) +
+      0.32 * std::cos(radians(3.0 * hBarP + 6.0)) - 0.20 * std::cos(radians(4.0 * hBarP - 63.0));
   const double dTheta = 30.0 * std::exp(-std::pow((hBarP - 275.0) / 25.0, 2));
   const double rC = 2.0 * std::sqrt(std::pow(cBarP, 7) / (std::pow(cBarP, 7) + std::pow(25.0, 7)));
   const double sL =
@@ -154,7 +154,8 @@ class BallColours : public ::testing::TestWithParam<Vision> {};
 TEST_P(BallColours, EveryTwoPlainBallsDifferByAtLeastEightUnits) {
   std::vector<Vector3> labs;
   for (const auto& colour : kColours) {
-    labs.push_back(toLab(times(GetParam().simulation, meanOpaqueColour("board", "balls_" + colour))));
+    labs.push_back(
+        toLab(times(GetParam().simulation, meanOpaqueColour("board", "balls_" + colour))));
   }
   double smallest = 1e9;
   std::string closest;
@@ -172,18 +173,17 @@ TEST_P(BallColours, EveryTwoPlainBallsDifferByAtLeastEightUnits) {
 }
 
 // Simulations of red-green colour blindness in linear RGB at full severity.
-INSTANTIATE_TEST_SUITE_P(
-    Visions, BallColours,
-    ::testing::Values(Vision{"normal", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
-                      Vision{"deuteranopia",
-                             {{{0.367322, 0.860646, -0.227968},
-                               {0.280085, 0.672501, 0.047413},
-                               {-0.011820, 0.042940, 0.968881}}}},
-                      Vision{"protanopia",
-                             {{{0.152286, 1.052583, -0.204868},
-                               {0.114503, 0.786281, 0.099216},
-                               {-0.003882, -0.048116, 1.051998}}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Visions, BallColours,
+                         ::testing::Values(Vision{"normal", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
+                                           Vision{"deuteranopia",
+                                                  {{{0.367322, 0.860646, -0.227968},
+                                                    {0.280085, 0.672501, 0.047413},
+                                                    {-0.011820, 0.042940, 0.968881}}}},
+                                           Vision{"protanopia",
+                                                  {{{0.152286, 1.052583, -0.204868},
+                                                    {0.114503, 0.786281, 0.099216},
+                                                    {-0.003882, -0.048116, 1.051998}}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every board piece and level-up sparkle but the banner, which enters from the screen's edge.
 std::vector<std::pair<std::string, std::string>> marginedTiles() {
@@ -192,7 +192,8 @@ std::vector<std::pair<std::string, std::string>> marginedTiles() {
     if (name != "vestrelup") tiles.emplace_back("board", name);
   }
   for (const char* theme : {"yellow", "red", "purple", "orange", "green", "cyan", "blue"}) {
-    for (int i = 0; i < 7; ++i) tiles.emplace_back(std::string("themes/") + theme, "star" + std::to_string(i));
+    for (int i = 0; i < 7; ++i)
+      tiles.emplace_back(std::string("themes/") + theme, "star" + std::to_string(i));
   }
   return tiles;
 }

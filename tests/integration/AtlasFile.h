@@ -49,7 +49,8 @@ class AtlasFile {
 
   // Red, green, blue and alpha of a pixel of the picture.
   std::array<unsigned char, 4> pixel(long x, long y) const {
-    const auto* p = static_cast<const unsigned char*>(picture_->pixels) + y * picture_->pitch + x * 4;
+    const auto* p =
+        static_cast<const unsigned char*>(picture_->pixels) + y * picture_->pitch + x * 4;
     return {p[0], p[1], p[2], p[3]};
   }
 

@@ -124,11 +124,20 @@ void paintBurst(cairo_t* cr, int width, int height, int frame, int frames) {
   const Rgb rose = Rgb::hex(0xE8208A);
   const Rgb white{1, 1, 1};
 
-  // A saturated fireball: orange and rose at its edge show on pale backgrounds, the yellow and
-  // white heart on dark ones.
-  softGlow(cr, cx, cy, reach * (0.62 + 0.3 * t), flame, 0.95 * fade, 0.45, 0.7);
-  softGlow(cr, cx, cy, reach * (0.46 + 0.2 * t), hot, std::min(1.0, 1.25 * fade), 0.5, 0.75);
-  softGlow(cr, cx, cy, reach * (0.3 + 0.1 * t), white, std::max(0.0, 1.0 - 1.5 * t), 0.4, 0.6);
+  // A saturated fireball: its orange and rose edge shows on pale backgrounds, its yellow and
+  // white heart on dark ones. It swells and stays strong until the last frames.
+  const double ball = reach * (0.72 + 0.22 * t);
+  const double strength = std::pow(fade, 0.7);
+  auto fire = radial(cx, cy, 0, cx, cy, ball);
+  addStop(fire.get(), 0, white, strength);
+  addStop(fire.get(), 0.3, hot, strength);
+  addStop(fire.get(), 0.62, flame, 0.9 * strength);
+  addStop(fire.get(), 0.85, rose, 0.45 * strength);
+  addStop(fire.get(), 1, rose, 0);
+  useSource(cr, std::move(fire));
+  cairo_arc(cr, cx, cy, ball, 0, 2 * kPi);
+  cairo_fill(cr);
+  softGlow(cr, cx, cy, reach * 0.34, white, std::max(0.0, 1.0 - 1.5 * t), 0.4, 0.6);
 
   // The shock ring widens and thins out, dark-edged so that it shows on a light background.
   const double ringRadius = reach * (0.3 + 0.55 * t);

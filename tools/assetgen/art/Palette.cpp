@@ -13,7 +13,7 @@ const std::array<BallColor, 7>& ballColors() {
       {"green", Rgb::hex(0x1EA656), Rgb::hex(0x98F0AC), Rgb::hex(0x0A5426)},
       {"cyan", Rgb::hex(0x48E6F6), Rgb::hex(0xCAFCFF), Rgb::hex(0x0A7A8A)},
       {"blue", Rgb::hex(0x2034C0), Rgb::hex(0x8CA2FF), Rgb::hex(0x0A1470)},
-      {"purple", Rgb::hex(0xE064E8), Rgb::hex(0xFFBCFF), Rgb::hex(0x6C1282)},
+      {"purple", Rgb::hex(0xC84CEA), Rgb::hex(0xF0B4FF), Rgb::hex(0x5A1078)},
   }};
   return colors;
 }

@@ -55,7 +55,8 @@ constexpr double kSunY = 74;
 
 // A blazing midday sun: a white-hot disc with a golden rim inside a warm halo.
 void sun(cairo_t* cr) {
-  scenery::glow(cr, kSunX, kSunY, 130, Rgb::hex(0xFFD55A), 0.75);
+  scenery::glow(cr, kSunX, kSunY, 300, Rgb::hex(0xFFFAE6), 0.75);
+  scenery::glow(cr, kSunX, kSunY, 120, Rgb::hex(0xFFE070), 0.8);
   cairo_arc(cr, kSunX, kSunY, 40, 0, 6.3);
   auto disc = radial(kSunX - 8, kSunY - 8, 0, kSunX, kSunY, 40);
   addStop(disc.get(), 0, Rgb::hex(0xFFFFF4));
@@ -74,7 +75,6 @@ void paintDesertBack(cairo_t* cr, int width, int height) {
                {0.34, Rgb::hex(0x8DCCEB)},
                {0.56, Rgb::hex(0xFCE4B4)},
                {1, Rgb::hex(0xF6C573)}});
-  glow(cr, kSunX, kSunY, 320, Rgb::hex(0xFFE7A0), 0.85);
 
   // Distant table mountains in the haze.
   mesa(cr, 300, 470, 300, 360, Rgb::hex(0xE2A98A), 0.55);
