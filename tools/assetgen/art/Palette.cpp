@@ -8,9 +8,9 @@ const std::array<BallColor, 7>& ballColors() {
   // different lightness, blue is deep and purple leans to magenta.
   static const std::array<BallColor, 7> colors = {{
       {"red", Rgb::hex(0xC8162A), Rgb::hex(0xFF7A7E), Rgb::hex(0x5E0410)},
-      {"orange", Rgb::hex(0xFF9A18), Rgb::hex(0xFFD88E), Rgb::hex(0xA04800)},
+      {"orange", Rgb::hex(0xFF9010), Rgb::hex(0xFFD08A), Rgb::hex(0x9E4200)},
       {"yellow", Rgb::hex(0xFFE42A), Rgb::hex(0xFFFCC8), Rgb::hex(0xA88400)},
-      {"green", Rgb::hex(0x1EA656), Rgb::hex(0x98F0AC), Rgb::hex(0x0A5426)},
+      {"green", Rgb::hex(0x1C9E5C), Rgb::hex(0x94ECAC), Rgb::hex(0x0A5028)},
       {"cyan", Rgb::hex(0x48E6F6), Rgb::hex(0xCAFCFF), Rgb::hex(0x0A7A8A)},
       {"blue", Rgb::hex(0x2034C0), Rgb::hex(0x8CA2FF), Rgb::hex(0x0A1470)},
       {"purple", Rgb::hex(0xC84CEA), Rgb::hex(0xF0B4FF), Rgb::hex(0x5A1078)},
