@@ -10,23 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "AtlasFile.h"
 #include "core/AssetNames.h"
 #include "core/TileMan.h"
 #include "platform/Assets.h"
 
 namespace {
 
-const std::filesystem::path kGameDir = VESTREL_GAME_DIR;
-
-struct Rect {
-  long x, y, width, height;
-};
-
-struct SurfaceRelease {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Picture = std::unique_ptr<SDL_Surface, SurfaceRelease>;
-
+using asset_checks::atlasFile;
+using asset_checks::AtlasFile;
+using asset_checks::kGameDir;
+using asset_checks::Rect;
 namespace names = tavrin::core::assets;
 
 // Every atlas with every tile name the game's code asks it for, by atlas id.
@@ -37,54 +31,6 @@ const std::map<std::string, names::AtlasNames>& requiredTiles() {
     return byId;
   }();
   return atlases;
-}
-
-class AtlasFile {
- public:
-  explicit AtlasFile(const names::AtlasNames& atlas) {
-    parsed_ = document_.load_file((kGameDir / atlas.description).c_str());
-    const auto picture = kGameDir / names::IMAGE_LIBRARY / (atlas.id + ".png");
-    Picture raw(IMG_Load(picture.c_str()));
-    if (raw) picture_.reset(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-
-  bool parsed() const { return static_cast<bool>(parsed_); }
-  const SDL_Surface* picture() const { return picture_.get(); }
-
-  // Tiles by their stored name: the part of the name before its first ".".
-  std::map<std::string, Rect> tiles() const {
-    std::map<std::string, Rect> tiles;
-    for (const auto& node : document_.document_element().children("SubTexture")) {
-      const std::string name = node.attribute("name").as_string();
-      tiles[name.substr(0, name.find('.'))] = {
-          node.attribute("x").as_int(-1), node.attribute("y").as_int(-1),
-          node.attribute("width").as_int(-1), node.attribute("height").as_int(-1)};
-    }
-    return tiles;
-  }
-
-  pugi::xml_node root() const { return document_.document_element(); }
-
-  bool hasVisiblePixel(const Rect& r) const {
-    const auto* pixels = static_cast<const unsigned char*>(picture_->pixels);
-    for (long y = r.y; y < r.y + r.height; ++y) {
-      for (long x = r.x; x < r.x + r.width; ++x) {
-        if (pixels[y * picture_->pitch + x * 4 + 3] != 0) return true;
-      }
-    }
-    return false;
-  }
-
- private:
-  pugi::xml_document document_;
-  pugi::xml_parse_result parsed_;
-  Picture picture_;
-};
-
-// Each atlas is read and decoded once for all the checks below.
-const AtlasFile& atlasFile(const std::string& id) {
-  static std::map<std::string, AtlasFile> files;
-  return files.try_emplace(id, requiredTiles().at(id)).first->second;
 }
 
 TEST(AssetAtlas, HoldsEveryTileTheGameAsksFor) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -75,6 +76,10 @@ const Decoded& decoded(const std::string& relativePath) {
   return found->second;
 }
 
+const Decoded& decodedEffect(std::string_view name) {
+  return decoded(std::string(names::SOUND_FOLDER) + "/" + names::soundFile(name));
+}
+
 struct EffectCase {
   const char* name;
   double maxSeconds;
@@ -86,7 +91,7 @@ class SoundEffectFile : public ::testing::TestWithParam<EffectCase> {};
 
 TEST_P(SoundEffectFile, IsShortCleanAndAtTheCommonLevel) {
   const auto& [name, maxSeconds] = GetParam();
-  const Decoded& sound = decoded(std::string(names::SOUND_FOLDER) + "/" + names::soundFile(name));
+  const Decoded& sound = decodedEffect(name);
   ASSERT_GT(sound.frames(), 0u);
   EXPECT_EQ(sound.rate, kSampleRate);
   EXPECT_GE(sound.seconds(), 0.03);
@@ -104,6 +109,19 @@ TEST_P(SoundEffectFile, IsShortCleanAndAtTheCommonLevel) {
   }
   EXPECT_LT(sound.rms(0, edge), 0.05) << name;
   EXPECT_LT(sound.rms(sound.frames() - edge, sound.frames()), 0.05) << name;
+}
+
+// A sound off centre wastes headroom and thumps when it starts and stops.
+TEST_P(SoundEffectFile, IsCentredOnZero) {
+  const auto& [name, maxSeconds] = GetParam();
+  const Decoded& sound = decodedEffect(name);
+  ASSERT_GT(sound.frames(), 0u);
+  for (int channel = 0; channel < sound.channels; ++channel) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < sound.frames(); ++i) sum += sound.at(i, channel);
+    EXPECT_LT(std::abs(sum / static_cast<double>(sound.frames())), 0.0005)
+        << name << " channel " << channel;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,8 +172,45 @@ TEST_P(MusicFile, LoopsWithoutAClickOrAGap) {
   EXPECT_GT(track.rms(frames - quarter, frames), 0.1 * track.rms());
 }
 
+// The loop comes round to its start again and again: a quiet opening would be heard as a dip
+// in every round.
+TEST_P(MusicFile, OpensAsLoudAsItGoesOn) {
+  const Decoded& track = decoded(musicFile(GetParam()));
+  ASSERT_GT(track.seconds(), 20.0);
+  const std::size_t opening = 10 * static_cast<std::size_t>(kSampleRate);
+  EXPECT_GT(decibels(track.rms(0, opening)), decibels(track.rms()) - 3.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, MusicFile, ::testing::ValuesIn(kThemes),
                          [](const auto& info) { return info.param; });
+
+// The share of a sound's energy above a frequency, by a discrete Fourier transform of its
+// first channel.
+double energyAbove(const Decoded& sound, double hertz) {
+  const std::size_t n = sound.frames();
+  double above = 0.0;
+  double total = 0.0;
+  for (std::size_t k = 1; k < n / 2; ++k) {
+    double re = 0.0;
+    double im = 0.0;
+    const double step = 2.0 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      re += sound.at(i, 0) * std::cos(step * static_cast<double>(i));
+      im -= sound.at(i, 0) * std::sin(step * static_cast<double>(i));
+    }
+    const double energy = re * re + im * im;
+    total += energy;
+    if (static_cast<double>(k) * sound.rate / static_cast<double>(n) > hertz) above += energy;
+  }
+  return total > 0.0 ? above / total : 0.0;
+}
+
+// The click is heard on every button: a soft tick, not a hiss.
+TEST(ClickSound, HasLittleEnergyAboveTenKilohertz) {
+  const Decoded& click = decodedEffect(names::sound::CLICK);
+  ASSERT_GT(click.frames(), 0u);
+  EXPECT_LT(energyAbove(click, 10000.0), 0.02);
+}
 
 TEST(MusicLoudness, TracksAreWithinTwoDecibelsOfEachOther) {
   std::vector<double> levels;

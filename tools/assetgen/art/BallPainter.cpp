@@ -1,5 +1,6 @@
 #include "art/BallPainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -15,6 +16,10 @@ namespace assetgen::art {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+// How far a gem's outline may reach from its middle, in ball radii.
+constexpr double kGemReach = 0.97;
+// The symbols' size against the ball's: large enough to read on the small balls of the next wave.
+constexpr double kSymbolScale = 1.12;
 using shapes::Point;
 
 void contactShadow(cairo_t* cr, double cx, double cy, double r) {
@@ -135,21 +140,28 @@ void paintGem(cairo_t* cr, int color, double cx, double cy, double r) {
   const Cut& cut = cutFor(color);
   contactShadow(cr, cx, cy + 0.04 * r, r * 0.92);
 
+  // Pointed cuts reach past the ball's radius; they shrink to fit, so that no tip touches the
+  // tile's edge.
+  double extent = 0;
   double mx = 0;
   double my = 0;
   for (const auto& [x, y] : cut.outline) {
+    extent = std::max({extent, std::abs(x), std::abs(y)});
     mx += x;
     my += y;
   }
+  const double fit = std::min(1.0, kGemReach / extent);
   mx /= static_cast<double>(cut.outline.size());
   my /= static_cast<double>(cut.outline.size());
   std::vector<Point> outer;
   std::vector<Point> table;
   for (const auto& [x, y] : cut.outline) {
-    outer.emplace_back(cx + x * r, cy + y * r);
-    table.emplace_back(cx + (mx + (x - mx) * cut.table) * r - 0.04 * r,
-                       cy + (my + (y - my) * cut.table) * r - 0.05 * r);
+    outer.emplace_back(cx + x * fit * r, cy + y * fit * r);
+    table.emplace_back(cx + (mx + (x - mx) * cut.table) * fit * r - 0.04 * r,
+                       cy + (my + (y - my) * cut.table) * fit * r - 0.05 * r);
   }
+  mx *= fit;
+  my *= fit;
 
   Random jitter(static_cast<std::uint32_t>(color + 1));
   const double lightX = -0.55;
@@ -212,7 +224,7 @@ void paintGem(cairo_t* cr, int color, double cx, double cy, double r) {
   cairo_fill(cr);
 }
 
-// ---- Symbols: a sphere with a symbol carved into it, one symbol per colour. ----
+// ---- Symbols: a sphere with a symbol inlaid in it, one symbol per colour. ----
 
 using SymbolPath = std::function<void(cairo_t*, double cx, double cy, double size)>;
 
@@ -237,34 +249,34 @@ const SymbolPath& symbolFor(int color) {
   return symbols[static_cast<std::size_t>(color)];
 }
 
-void engrave(cairo_t* cr, const SymbolPath& symbol, const BallColor& c, double cx, double cy,
-             double r) {
-  const double depth = std::max(1.0, r * 0.06);
-  auto pathAt = [&](double dx, double dy) {
-    cairo_new_path(cr);
-    symbol(cr, cx + dx, cy + dy, r);
-  };
-  // The lip of the cut catches the light below and to the right.
-  pathAt(depth * 0.5, depth * 0.8);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
+// The symbol is set into the ball as a light inlay with a dark outline: a pale shape on a dark
+// ring keeps its form even on a ball shown at a third of its size.
+void inlay(cairo_t* cr, const SymbolPath& symbol, const BallColor& c, double cx, double cy,
+           double r) {
+  const double outline = std::max(2.0, r * 0.14);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_new_path(cr);
+  symbol(cr, cx, cy, r);
+  setSource(cr, c.dark.darker(0.55));
+  cairo_set_line_width(cr, outline);
+  cairo_stroke_preserve(cr);
+  auto pearl = linear(cx, cy - r * 0.6, cx, cy + r * 0.6);
+  addStop(pearl.get(), 0, Rgb{1, 1, 1});
+  addStop(pearl.get(), 0.55, c.light.lighter(0.55));
+  addStop(pearl.get(), 1, c.light.lighter(0.1));
+  useSource(cr, std::move(pearl));
   cairo_fill(cr);
 
+  // A thin shadow under the outline's upper edge sets the inlay into the ball.
   cairo_save(cr);
-  pathAt(0, 0);
+  cairo_new_path(cr);
+  symbol(cr, cx, cy, r);
   cairo_clip(cr);
-  setSource(cr, c.base.lighter(0.5));  // the lit lower-right wall
-  cairo_paint(cr);
-  pathAt(-depth, -depth);
-  cairo_clip(cr);
-  setSource(cr, c.dark.darker(0.35));  // the shaded upper-left wall
-  cairo_paint(cr);
-  pathAt(depth, depth);
-  cairo_clip(cr);
-  auto floor = linear(cx, cy - r * 0.6, cx, cy + r * 0.6);
-  addStop(floor.get(), 0, c.dark.mix(c.base, 0.2));
-  addStop(floor.get(), 1, c.dark.mix(c.base, 0.55));
-  useSource(cr, std::move(floor));
-  cairo_paint(cr);
+  cairo_new_path(cr);
+  symbol(cr, cx, cy + outline * 0.5, r);
+  setSource(cr, c.dark, 0.35);
+  cairo_set_line_width(cr, outline * 0.6);
+  cairo_stroke(cr);
   cairo_restore(cr);
 }
 
@@ -272,7 +284,7 @@ void paintCarved(cairo_t* cr, int color, double cx, double cy, double r) {
   const BallColor& c = ballColors()[static_cast<std::size_t>(color)];
   contactShadow(cr, cx, cy, r);
   sphereBody(cr, c, cx, cy, r);
-  engrave(cr, symbolFor(color), c, cx, cy, r);
+  inlay(cr, symbolFor(color), c, cx, cy, r * kSymbolScale);
   specular(cr, cx, cy, r, 0.7);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "art/TileMargin.h"
 #include "paint/CairoHandles.h"
 #include "paint/Glow.h"
 #include "paint/Random.h"
@@ -15,48 +16,54 @@ namespace assetgen::art {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
 }  // namespace
 
 void paintCell(cairo_t* cr, int width, int height) {
-  const double inset = 2.0;
+  const double inset = kTileMargin;
   const double w = width - 2 * inset;
   const double h = height - 2 * inset;
   const double radius = width * 0.16;
 
-  // A dark translucent well: it calms any background under the balls and keeps them bright.
+  // Frosted glass: a pale veil lifts the cell off a dark background, and a faint cool tint
+  // keeps it from turning muddy over warm ones.
   shapes::roundedRect(cr, inset, inset, w, h, radius);
-  auto well = linear(0, inset, 0, height - inset);
-  cairo_pattern_add_color_stop_rgba(well.get(), 0, 0.03, 0.05, 0.16, 0.5);
-  cairo_pattern_add_color_stop_rgba(well.get(), 1, 0.05, 0.08, 0.22, 0.32);
-  useSource(cr, std::move(well));
+  auto frost = linear(0, inset, 0, height - inset);
+  cairo_pattern_add_color_stop_rgba(frost.get(), 0, 0.94, 0.97, 1, 0.34);
+  cairo_pattern_add_color_stop_rgba(frost.get(), 0.5, 0.86, 0.91, 1, 0.24);
+  cairo_pattern_add_color_stop_rgba(frost.get(), 1, 0.78, 0.84, 0.98, 0.3);
+  useSource(cr, std::move(frost));
   cairo_fill(cr);
 
-  // Inner shadow along the top edge makes it read as sunk into the board.
-  cairo_save(cr);
+  // A soft hollow in the middle, where the ball sits, shades it back a little.
+  auto hollow = radial(width / 2.0, height / 2.0, 0, width / 2.0, height / 2.0, w * 0.5);
+  cairo_pattern_add_color_stop_rgba(hollow.get(), 0, 0.1, 0.12, 0.3, 0.16);
+  cairo_pattern_add_color_stop_rgba(hollow.get(), 1, 0.1, 0.12, 0.3, 0);
+  useSource(cr, std::move(hollow));
   shapes::roundedRect(cr, inset, inset, w, h, radius);
-  cairo_clip(cr);
-  shapes::roundedRect(cr, inset, inset + 2.5, w, h, radius);
-  cairo_set_source_rgba(cr, 0, 0, 0.05, 0.35);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  cairo_restore(cr);
+  cairo_fill(cr);
 
-  // A light lower rim, strongest at the bottom, catches the light on dark backgrounds.
-  shapes::roundedRect(cr, inset + 0.6, inset + 0.6, w - 1.2, h - 1.2, radius - 0.6);
+  // A dark hairline outside and a light rim inside it: one of the two stands out on any
+  // background, light or dark.
+  shapes::roundedRect(cr, inset + 0.5, inset + 0.5, w - 1, h - 1, radius - 0.5);
+  cairo_set_source_rgba(cr, 0.05, 0.06, 0.2, 0.45);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  shapes::roundedRect(cr, inset + 1.75, inset + 1.75, w - 3.5, h - 3.5, radius - 1.75);
   auto rim = linear(0, inset, 0, height - inset);
-  cairo_pattern_add_color_stop_rgba(rim.get(), 0, 1, 1, 1, 0.08);
-  cairo_pattern_add_color_stop_rgba(rim.get(), 0.6, 1, 1, 1, 0.16);
-  cairo_pattern_add_color_stop_rgba(rim.get(), 1, 1, 1, 1, 0.5);
+  cairo_pattern_add_color_stop_rgba(rim.get(), 0, 1, 1, 1, 0.9);
+  cairo_pattern_add_color_stop_rgba(rim.get(), 0.5, 1, 1, 1, 0.55);
+  cairo_pattern_add_color_stop_rgba(rim.get(), 1, 1, 1, 1, 0.75);
   useSource(cr, std::move(rim));
-  cairo_set_line_width(cr, 1.2);
+  cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
 }
 
 void paintSelectionRing(cairo_t* cr, int width, int height) {
   const double cx = width / 2.0;
   const double cy = height / 2.0;
-  const double radius = std::min(width, height) / 2.0 - 3.2;
+  const double outlineWidth = 6.0;
+  // The ring hugs the ball's edge; its outline and arrow heads stay inside the tile's margin.
+  const double radius = std::min(width, height) / 2.0 - kTileMargin - outlineWidth / 2 - 0.5;
   const int arrows = 4;
   const double span = 2 * kPi / arrows * 0.62;
   for (int pass = 0; pass < 2; ++pass) {
@@ -68,7 +75,7 @@ void paintSelectionRing(cairo_t* cr, int width, int height) {
       cairo_new_path(cr);
       cairo_arc(cr, cx, cy, radius, start, end - 0.12);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-      cairo_set_line_width(cr, outline ? 6.0 : 3.2);
+      cairo_set_line_width(cr, outline ? outlineWidth : 3.2);
       if (outline) {
         cairo_set_source_rgba(cr, 0.1, 0.05, 0.25, 0.7);
       } else {
@@ -79,16 +86,19 @@ void paintSelectionRing(cairo_t* cr, int width, int height) {
       }
       cairo_stroke(cr);
 
-      // Arrow head at the leading end, pointing along the turn.
+      // Arrow head at the leading end, pointing along the turn; it widens inwards, where there
+      // is room, rather than out to the tile's edge.
       const double tipAngle = end + 0.05;
       const double back = end - 0.3;
-      const double grow = outline ? 1.7 : 0;
+      const double grow = outline ? 1.5 : 0;
+      const double outward = 1.6 + grow;
+      const double inward = 6.0 + grow;
       const double tx = cx + radius * std::cos(tipAngle);
       const double ty = cy + radius * std::sin(tipAngle);
-      const double ox = cx + (radius + 4.6 + grow) * std::cos(back);
-      const double oy = cy + (radius + 4.6 + grow) * std::sin(back);
-      const double ix = cx + (radius - 4.6 - grow) * std::cos(back);
-      const double iy = cy + (radius - 4.6 - grow) * std::sin(back);
+      const double ox = cx + (radius + outward) * std::cos(back);
+      const double oy = cy + (radius + outward) * std::sin(back);
+      const double ix = cx + (radius - inward) * std::cos(back);
+      const double iy = cy + (radius - inward) * std::sin(back);
       shapes::polygon(
           cr, {{tx + std::cos(tipAngle + kPi / 2) * grow, ty + std::sin(tipAngle + kPi / 2) * grow},
                {ox, oy},
@@ -106,21 +116,39 @@ void paintSelectionRing(cairo_t* cr, int width, int height) {
 void paintBurst(cairo_t* cr, int width, int height, int frame, int frames) {
   const double cx = width / 2.0;
   const double cy = height / 2.0;
-  const double reach = std::min(width, height) / 2.0;
+  const double reach = std::min(width, height) / 2.0 - kTileMargin;
   const double t = static_cast<double>(frame) / (frames - 1);  // 0 = flash .. 1 = last dust
   const double fade = 1 - t;
-  const Rgb gold = Rgb::hex(0xFFD23F);
+  const Rgb hot = Rgb::hex(0xFFE24A);
+  const Rgb flame = Rgb::hex(0xFF5A1E);
+  const Rgb rose = Rgb::hex(0xE8208A);
   const Rgb white{1, 1, 1};
 
-  // A bright flash that swells and dies away.
-  softGlow(cr, cx, cy, reach * (0.5 + 0.45 * t), gold, 0.95 * fade * fade);
-  softGlow(cr, cx, cy, reach * (0.42 + 0.2 * t), white, std::max(0.0, 1.0 - 1.6 * t));
+  // A saturated fireball: its orange and rose edge shows on pale backgrounds, its yellow and
+  // white heart on dark ones. It swells and stays strong until the last frames.
+  const double ball = reach * (0.72 + 0.22 * t);
+  const double strength = std::pow(fade, 0.7);
+  auto fire = radial(cx, cy, 0, cx, cy, ball);
+  addStop(fire.get(), 0, white, strength);
+  addStop(fire.get(), 0.3, hot, strength);
+  addStop(fire.get(), 0.62, flame, 0.9 * strength);
+  addStop(fire.get(), 0.85, rose, 0.45 * strength);
+  addStop(fire.get(), 1, rose, 0);
+  useSource(cr, std::move(fire));
+  cairo_arc(cr, cx, cy, ball, 0, 2 * kPi);
+  cairo_fill(cr);
+  softGlow(cr, cx, cy, reach * 0.34, white, std::max(0.0, 1.0 - 1.5 * t), 0.4, 0.6);
 
-  // The shock ring widens and thins out.
+  // The shock ring widens and thins out, dark-edged so that it shows on a light background.
+  const double ringRadius = reach * (0.3 + 0.55 * t);
+  const double ringWidth = 1.5 + 5 * fade;
   cairo_new_path(cr);
-  cairo_arc(cr, cx, cy, reach * (0.28 + 0.6 * t), 0, 2 * kPi);
-  setSource(cr, white.mix(gold, t), 0.95 * fade);
-  cairo_set_line_width(cr, 1.5 + 6 * fade);
+  cairo_arc(cr, cx, cy, ringRadius, 0, 2 * kPi);
+  setSource(cr, rose.darker(0.4), 0.6 * fade);
+  cairo_set_line_width(cr, ringWidth + 2);
+  cairo_stroke_preserve(cr);
+  setSource(cr, white.mix(hot, 0.3 + 0.7 * t), fade);
+  cairo_set_line_width(cr, ringWidth);
   cairo_stroke(cr);
 
   // Sparks fly out on fixed rays, each at its own speed, shrinking as they go.
@@ -130,15 +158,19 @@ void paintBurst(cairo_t* cr, int width, int height, int frame, int frames) {
     const double angle = 2 * kPi * i / sparks + random.range(-0.2, 0.2);
     const double speed = random.range(0.7, 1.0);
     const double size = random.range(0.8, 1.2);
-    const double distance = reach * (0.2 + 0.68 * speed * std::sqrt(t));
+    const double radius = reach * 0.28 * size * (1.0 - 0.55 * t);
+    const double halo = radius * 1.25;
+    const double distance = std::min(reach * (0.2 + 0.68 * speed * std::sqrt(t)), reach - halo);
     const double x = cx + std::cos(angle) * distance;
     const double y = cy + std::sin(angle) * distance;
-    const Rgb color = i % 3 == 0 ? white : (i % 3 == 1 ? gold : Rgb::hex(0xFF9BD2));
-    const double alpha = std::max(0.0, 1 - 0.8 * t * t);
-    const double radius = reach * 0.3 * size * (1.0 - 0.55 * t);
-    softGlow(cr, x, y, radius * 1.3, color, 0.6 * alpha);
+    const Rgb color = i % 3 == 0 ? hot : (i % 3 == 1 ? flame : rose);
+    const double alpha = std::max(0.0, 1 - 0.75 * t * t);
+    softGlow(cr, x, y, halo, color, 0.7 * alpha);
     shapes::sparkle(cr, x, y, radius, 0.2);
-    setSource(cr, color.lighter(0.55), alpha);
+    setSource(cr, color.darker(0.45), 0.7 * alpha);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke_preserve(cr);
+    setSource(cr, color.lighter(0.5), alpha);
     cairo_fill(cr);
   }
 }
@@ -169,7 +201,7 @@ void paintGoldStar(cairo_t* cr, double cx, double cy, double radius, double rota
 void paintFlyingStar(cairo_t* cr, int width, int height) {
   const double cx = width / 2.0;
   const double cy = height / 2.0;
-  const double radius = std::min(width, height) / 2.0;
+  const double radius = std::min(width, height) / 2.0 - kTileMargin;
   softGlow(cr, cx, cy, radius, Rgb::hex(0xFFE066), 0.55);
   paintGoldStar(cr, cx, cy + radius * 0.05, radius * 0.72);
 }

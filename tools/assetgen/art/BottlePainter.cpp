@@ -323,7 +323,8 @@ void paintBottleContents(cairo_t* cr, const ThemeStyle& style, int width, int /*
       bubbles(cr, random, shape, 34, Rgb::hex(0xEFFFB0), 7);
       break;
     case FillKind::kSeaWater:
-      verticalFill(cr, shape, Rgb::hex(0x9CF4FF), Rgb::hex(0x21B8DC), Rgb::hex(0x0A4E8A));
+      // Light, minty water: it must stand out from the deep blue-green sea behind the bottle.
+      verticalFill(cr, shape, Rgb::hex(0xE0FFF6), Rgb::hex(0x6AF2CC), Rgb::hex(0x1CA89C));
       for (int i = 0; i < 7; ++i) {
         // Rippling light caught in the water.
         const double y = shape.top() + 60 + i * 38;
@@ -338,7 +339,8 @@ void paintBottleContents(cairo_t* cr, const ThemeStyle& style, int width, int /*
       bubbles(cr, random, shape, 30, Rgb::hex(0xE0FDFF), 7);
       break;
     case FillKind::kStarlight:
-      verticalFill(cr, shape, Rgb::hex(0x8FB4FF), Rgb::hex(0x3458E0), Rgb::hex(0x111A66));
+      // Bright starlight, so that the level shows against the dark night sky.
+      verticalFill(cr, shape, Rgb::hex(0xF0F4FF), Rgb::hex(0xA6BCFF), Rgb::hex(0x5C70EC));
       cloud(cr, cx, shape.top() + 130, 80, Rgb::hex(0xD8E4FF), 0.35);
       twinkles(cr, random, shape, 22, 5.5);
       specks(cr, random, shape, 160, Rgb{1, 1, 1}, Rgb::hex(0xFFE9A0), 1.3);

@@ -3,15 +3,17 @@
 namespace assetgen::art {
 
 const std::array<BallColor, 7>& ballColors() {
-  // Hues are kept far apart (and lightness varied) so that no two read alike on any background.
+  // Hues are kept far apart, and lightness spread as well, so that no two read alike on any
+  // background nor for players who confuse red and green: red is dark, orange and green sit at
+  // different lightness, blue is deep and purple leans to magenta.
   static const std::array<BallColor, 7> colors = {{
-      {Rgb::hex(0xE62634), Rgb::hex(0xFF8A8A), Rgb::hex(0x7A0612)},
-      {Rgb::hex(0xFF8A12), Rgb::hex(0xFFD08A), Rgb::hex(0x9A4100)},
-      {Rgb::hex(0xFFD91A), Rgb::hex(0xFFFBC2), Rgb::hex(0xA07E00)},
-      {Rgb::hex(0x35C43A), Rgb::hex(0xA8F59A), Rgb::hex(0x0E5E1A)},
-      {Rgb::hex(0x1ED6EA), Rgb::hex(0xB8FBFF), Rgb::hex(0x06707F)},
-      {Rgb::hex(0x3868FF), Rgb::hex(0xA8C0FF), Rgb::hex(0x10268A)},
-      {Rgb::hex(0xAE3AE8), Rgb::hex(0xE5A8FF), Rgb::hex(0x4F1077)},
+      {Rgb::hex(0xC8162A), Rgb::hex(0xFF7A7E), Rgb::hex(0x5E0410)},
+      {Rgb::hex(0xFF9010), Rgb::hex(0xFFD08A), Rgb::hex(0x9E4200)},
+      {Rgb::hex(0xFFE42A), Rgb::hex(0xFFFCC8), Rgb::hex(0xA88400)},
+      {Rgb::hex(0x1C9E5C), Rgb::hex(0x94ECAC), Rgb::hex(0x0A5028)},
+      {Rgb::hex(0x48E6F6), Rgb::hex(0xCAFCFF), Rgb::hex(0x0A7A8A)},
+      {Rgb::hex(0x2034C0), Rgb::hex(0x8CA2FF), Rgb::hex(0x0A1470)},
+      {Rgb::hex(0xC84CEA), Rgb::hex(0xF0B4FF), Rgb::hex(0x5A1078)},
   }};
   return colors;
 }

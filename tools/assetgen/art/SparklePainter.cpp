@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "art/TileMargin.h"
 #include "paint/CairoHandles.h"
 #include "paint/Glow.h"
 #include "paint/Shapes.h"
@@ -40,7 +41,7 @@ int sparkleSize(int index) {
 void paintThemeSparkle(cairo_t* cr, const ThemeStyle& style, int index, int width, int height) {
   const double cx = width / 2.0;
   const double cy = height / 2.0;
-  const double r = std::min(width, height) / 2.0;
+  const double r = std::min(width, height) / 2.0 - kTileMargin;
   softGlow(cr, cx, cy, r, style.main.lighter(0.3), 0.75, 0.35, 0.4);
   switch (index % kLevelUpSparkles) {
     case 0:  // a long four-pointed twinkle

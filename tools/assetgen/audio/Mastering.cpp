@@ -14,6 +14,9 @@ void Mastering::music(StereoBuffer& loop) {
 
 void Mastering::effect(StereoBuffer& sound, double fadeOut) {
   sound.fadeEdges(kEffectFadeIn, fadeOut);
+  // A sound off centre wastes headroom and thumps as it starts and stops (a short bonk's first
+  // swing outweighs the rest).
+  sound.removeOffset();
   const double peak = sound.peak();
   if (peak > 0.0) sound.scale(kEffectPeak / peak);
 }

@@ -16,7 +16,8 @@ class Mastering {
   // Brings a music loop to the common loudness and bends its rare peaks below the ceiling,
   // sample by sample so that the loop stays seamless.
   static void music(StereoBuffer& loop);
-  // Fades an effect in and out (fadeOut seconds) and brings its peak to the common level.
+  // Fades an effect in and out (fadeOut seconds), centres it on zero and brings its peak to the
+  // common level.
   static void effect(StereoBuffer& sound, double fadeOut);
 };
 

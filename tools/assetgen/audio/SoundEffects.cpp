@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "audio/AudioFormat.h"
+#include "audio/Biquad.h"
 #include "audio/Chirp.h"
 #include "audio/Drum.h"
 #include "audio/FmBell.h"
@@ -24,6 +26,9 @@ namespace assetgen::audio {
 namespace assets = tavrin::core::assets;
 
 namespace {
+
+constexpr double kButterworthQ = 0.7071;
+constexpr double kClickCutoff = 8000.0;  // Hz
 
 StereoBuffer silence(double seconds) {
   return StereoBuffer(static_cast<std::size_t>(seconds * kSampleRate));
@@ -47,6 +52,14 @@ void addRoom(StereoBuffer& sound, double roomSize, double wet) {
   sound.mix(reverberation, wet);
 }
 
+// Runs both channels through a filter of the given response.
+void filter(StereoBuffer& sound, Biquad::Response response, double cutoff) {
+  for (std::vector<float>* channel : {&sound.left(), &sound.right()}) {
+    Biquad biquad(response, cutoff, kButterworthQ);
+    for (float& sample : *channel) sample = biquad.process(sample);
+  }
+}
+
 // A crisp, soft tick.
 StereoBuffer click() {
   StereoBuffer sound = silence(0.06);
@@ -62,6 +75,8 @@ StereoBuffer click() {
                    .noiseLevel = 0.4});
   // A moment of silence first: the encoder smears so sharp an attack a little backwards.
   play(sound, tick, 0.003, 0, 0.05, 1.0);
+  // Twice through a low-pass: the hiss above it is harsh on small speakers and headphones.
+  for (int pass = 0; pass < 2; ++pass) filter(sound, Biquad::Response::lowpass, kClickCutoff);
   return sound;
 }
 

@@ -108,6 +108,25 @@ void StereoBuffer::fadeEdges(double fadeInSeconds, double fadeOutSeconds) {
   }
 }
 
+void StereoBuffer::removeOffset() {
+  const std::size_t length = frames();
+  std::vector<double> swell(length);
+  double swellSum = 0.0;
+  for (std::size_t i = 0; i < length; ++i) {
+    const double s = std::sin(kPi * static_cast<double>(i) / static_cast<double>(length));
+    swell[i] = s * s;
+    swellSum += swell[i];
+  }
+  if (swellSum <= 0.0) return;
+  for (std::vector<float>* channel : {&left_, &right_}) {
+    double sum = 0.0;
+    for (const float sample : *channel) sum += sample;
+    for (std::size_t i = 0; i < length; ++i) {
+      (*channel)[i] -= static_cast<float>(sum * swell[i] / swellSum);
+    }
+  }
+}
+
 void StereoBuffer::clear() {
   std::fill(left_.begin(), left_.end(), 0.0f);
   std::fill(right_.begin(), right_.end(), 0.0f);

@@ -33,6 +33,9 @@ class StereoBuffer {
   void softLimit(double knee, double ceiling);
   // Smooth fades at both ends, so that a sound starts and ends in silence.
   void fadeEdges(double fadeInSeconds, double fadeOutSeconds);
+  // Takes out each channel's mean, spread as a smooth swell over the length so that silent ends
+  // stay silent.
+  void removeOffset();
   // Silences every frame, keeping the length.
   void clear();
 

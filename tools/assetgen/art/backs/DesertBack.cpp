@@ -50,6 +50,22 @@ void cactus(cairo_t* cr, double x, double ground, double height) {
   cairo_stroke(cr);
 }
 
+constexpr double kSunX = 70;
+constexpr double kSunY = 74;
+
+// A blazing midday sun: a white-hot disc with a golden rim inside a warm halo.
+void sun(cairo_t* cr) {
+  scenery::glow(cr, kSunX, kSunY, 300, Rgb::hex(0xFFFAE6), 0.75);
+  scenery::glow(cr, kSunX, kSunY, 120, Rgb::hex(0xFFE070), 0.8);
+  cairo_arc(cr, kSunX, kSunY, 40, 0, 6.3);
+  auto disc = radial(kSunX - 8, kSunY - 8, 0, kSunX, kSunY, 40);
+  addStop(disc.get(), 0, Rgb::hex(0xFFFFF4));
+  addStop(disc.get(), 0.55, Rgb::hex(0xFFF3A8));
+  addStop(disc.get(), 1, Rgb::hex(0xFFC93A));
+  useSource(cr, std::move(disc));
+  cairo_fill(cr);
+}
+
 }  // namespace
 
 void paintDesertBack(cairo_t* cr, int width, int height) {
@@ -59,10 +75,6 @@ void paintDesertBack(cairo_t* cr, int width, int height) {
                {0.34, Rgb::hex(0x8DCCEB)},
                {0.56, Rgb::hex(0xFCE4B4)},
                {1, Rgb::hex(0xF6C573)}});
-  glow(cr, 70, 74, 300, Rgb::hex(0xFFF6D0), 0.9);
-  cairo_arc(cr, 70, 74, 40, 0, 6.3);
-  setSource(cr, Rgb::hex(0xFFFCEB));
-  cairo_fill(cr);
 
   // Distant table mountains in the haze.
   mesa(cr, 300, 470, 300, 360, Rgb::hex(0xE2A98A), 0.55);
@@ -102,6 +114,8 @@ void paintDesertBack(cairo_t* cr, int width, int height) {
   cactus(cr, 42, 560, 96);
   cactus(cr, 995, 575, 62);
   vignette(cr, width, height, 0.25);
+  // The sun comes last, so that the vignette cannot dim it to a grey moon.
+  sun(cr);
 }
 
 }  // namespace assetgen::art
