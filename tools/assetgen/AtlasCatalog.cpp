@@ -7,6 +7,7 @@
 #include "art/BottlePainter.h"
 #include "art/SparklePainter.h"
 #include "art/ThemeStyle.h"
+#include "art/scenery/ThemeScenery.h"
 #include "output/AssetPaths.h"
 
 namespace assetgen {
@@ -62,6 +63,7 @@ Atlas themeAtlas(const art::ThemeStyle& style) {
     });
   }
   if (style.paintBack != nullptr) atlas.add("back", kDesignWidth, kDesignHeight, style.paintBack);
+  art::addThemeScenery(atlas, style.id);
   return atlas;
 }
 
