@@ -36,14 +36,14 @@ void paintSandVeil(cairo_t* cr, int width, int height, int frame) {
                         {380, 90, 14, 360, 28},
                         {470, 50, 20, 480, 40},
                         {540, 70, 12, 300, 22}};
-  const Rgb sand = Rgb::hex(0xF3C98A);
-  const Rgb dust = Rgb::hex(0xFFE9C0);
+  const Rgb sand = Rgb::hex(0xE3A85E);
+  const Rgb dust = Rgb::hex(0xF8DDA8);
   const double roll = frame * kPi / 2;
   int index = 0;
   for (const Wisp& w : wisps) {
     const double phase = roll + index * 1.7;
     // Soft body: wide faint strokes under narrower, denser ones.
-    const double layers[][2] = {{2.2, 0.05}, {1.4, 0.07}, {0.8, 0.09}, {0.35, 0.1}};
+    const double layers[][2] = {{2.2, 0.09}, {1.4, 0.13}, {0.8, 0.17}, {0.35, 0.2}};
     for (const auto& [share, alpha] : layers) {
       cairo_new_path(cr);
       for (double x = 0; x <= width; x += 6) cairo_line_to(cr, x, wispY(w, x, phase));
