@@ -108,7 +108,9 @@ void Game::update() {
   }
 }
 
-void Game::createTheme(const std::string& id) {
+void Game::createTheme(const std::string& requested) {
+  // An id without a theme gets the default one, so that a board always finds its bottle.
+  const std::string id = themes::ThemeFactory::resolve(requested);
   if (_theme && _theme->_id == id) return;
   if (_theme) {
     _sndMan->stopMusic();

@@ -76,7 +76,6 @@ class Game : public fl::Sprite {
 
  private:
   // Tests stand a theme in while the colour themes are not yet written.
-  friend struct GameTestAccess;
 
   Game();
   void construct();

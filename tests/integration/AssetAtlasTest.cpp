@@ -72,6 +72,37 @@ TEST(AssetAtlas, BottleAndContentsShareOneSizeInEveryTheme) {
   }
 }
 
+// Pictures shown in one place by turns must match, or the scenery jumps when they swap.
+TEST(AssetAtlas, SceneryShownByTurnsSharesOneSize) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> groups = {
+      {"yellow", {"sand0", "sand1", "sand2", "sand3"}},
+      {"red", {"boat0", "boat1"}},
+      {"orange", {"tree", "tree_leaves0", "tree_leaves1"}},
+      {"orange", {"leaf0", "leaf1"}},
+      {"green", {"tree_left", "leaves0", "leaves1", "leaves2", "leaves3", "leaves4", "leaves5"}},
+      {"cyan", {"up0", "up1", "up2", "up3", "up4", "up5"}},
+      {"cyan", {"down0", "down1", "down2", "down3", "down4", "down5"}},
+      {"cyan", {"rays0", "rays1"}},
+      {"blue", {"stars0", "stars1"}}};
+  for (const auto& [id, names] : groups) {
+    const auto tiles = atlasFile(id).tiles();
+    for (const auto& name : names) {
+      ASSERT_TRUE(tiles.count(name)) << id << " " << name;
+      EXPECT_EQ(tiles.at(name).width, tiles.at(names.front()).width) << id << " " << name;
+      EXPECT_EQ(tiles.at(name).height, tiles.at(names.front()).height) << id << " " << name;
+    }
+  }
+}
+
+// The purple theme has no background: its sky and its foreground must cover the screen.
+TEST(AssetAtlas, PurpleSkyAndForegroundCoverTheScreen) {
+  const auto tiles = atlasFile(names::theme::PURPLE).tiles();
+  ASSERT_TRUE(tiles.count("top") && tiles.count("bottom"));
+  EXPECT_EQ(tiles.at("top").width, 1024);
+  EXPECT_EQ(tiles.at("bottom").width, 1024);
+  EXPECT_GE(tiles.at("top").height + tiles.at("bottom").height, 600);
+}
+
 TEST(AssetAtlas, DescriptionsAreWellFormed) {
   for (const auto& [atlas, required] : requiredTiles()) {
     const AtlasFile& file = atlasFile(atlas);

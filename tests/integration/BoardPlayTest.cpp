@@ -36,9 +36,7 @@ class BoardPlayTest : public ::testing::Test {
     game = g.game();
     ASSERT_TRUE(game->isActive());
     game->save()->_data.theme = "purple";
-    if (!game->theme()) {  // until the colour themes come, their base stands in
-      tavrin::game::GameTestAccess::standInTheme(*game, makeTheme("purple"));
-    }
+    ASSERT_NE(game->theme(), nullptr);
   }
 
   std::string storeText() const {

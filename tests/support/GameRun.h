@@ -13,19 +13,6 @@
 #include "support/HeadlessRun.h"
 #include "support/TempDataHome.h"
 
-namespace tavrin::game {
-
-// Reaches into the controller where the program offers no way yet.
-struct GameTestAccess {
-  // Until the colour themes are written, a theme base stands in for the saved theme.
-  static void standInTheme(Game& game, std::shared_ptr<themes::Theme> theme) {
-    game._theme = std::move(theme);
-    game.addChildAt(game._theme, 0);
-  }
-};
-
-}  // namespace tavrin::game
-
 namespace testing_support {
 
 // The whole program started headless, as the real entry starts it, from an asset folder

@@ -7,6 +7,7 @@
 #include "art/BottlePainter.h"
 #include "art/SparklePainter.h"
 #include "art/ThemeStyle.h"
+#include "art/scenery/ThemeScenery.h"
 #include "core/AssetNames.h"
 #include "core/DesignLayout.h"
 
@@ -64,6 +65,7 @@ Atlas themeAtlas(const art::ThemeStyle& style) {
   if (style.paintBack != nullptr) {
     atlas.add(names::BACK, DesignLayout::WIDTH, DesignLayout::HEIGHT, style.paintBack);
   }
+  art::addThemeScenery(atlas, style.id);
   return atlas;
 }
 

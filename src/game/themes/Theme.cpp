@@ -1,12 +1,56 @@
 #include "game/themes/Theme.h"
 
+#include "core/Config.h"
+#include "core/AssetNames.h"
+
 namespace tavrin::game::themes {
+
+namespace scenery = core::assets::scenery;
+
+using core::Config;
 
 Theme::Theme(const std::string& imageId, const std::string& xmlId) {
   _tm = std::make_shared<core::TileMan>(imageId, xmlId);
   setMouseEnabled(false);
   setMouseChildren(false);
   _bottle = std::make_shared<Bottle>(_tm);
+}
+
+Theme::Theme(const std::string& id, core::SoundMan& sndMan)
+    : Theme(Config::IMGPATH + ":" + id + "_png", Config::XMLPATH + "/themes/" + id + ".xml") {
+  _id = id;
+  sndMan.load(id + ".ogg", "music");
+}
+
+std::shared_ptr<core::Some> Theme::addScenery(const char* tile, Fit how) {
+  auto item = std::make_shared<core::Some>(_tm, tile);
+  fit(*item, how);
+  addChild(item);
+  return item;
+}
+
+std::shared_ptr<core::SomeAnim> Theme::addAnimation(const char* base, int frames, Fit how) {
+  auto item = std::make_shared<core::SomeAnim>(_tm, base, frames);
+  fit(*item, how);
+  addChild(item);
+  return item;
+}
+
+void Theme::addBack() { placeTopLeft(*addScenery(scenery::BACK, Fit::Stretched)); }
+
+void Theme::placeTopLeft(fl::DisplayObject& item) {
+  item.setX(item.width() / 2);
+  item.setY(item.height() / 2);
+}
+
+void Theme::fit(fl::DisplayObject& item, Fit how) {
+  if (how == Fit::Stretched) {
+    item.setScaleX(Config::SCALEX);
+    item.setScaleY(Config::SCALEY);
+  } else {
+    item.setScaleX(Config::SCALE);
+    item.setScaleY(Config::SCALE);
+  }
 }
 
 }  // namespace tavrin::game::themes

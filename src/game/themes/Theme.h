@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/Some.h"
+#include "core/SomeAnim.h"
+#include "core/SoundMan.h"
 #include "game/board/Bottle.h"
 
 namespace tavrin::game::themes {
@@ -19,6 +21,25 @@ class Theme : public core::Some {
   std::shared_ptr<Bottle> _bottle;
   int _state = 0;
   int _bottleState = 0;
+
+ protected:
+  // How a scenery picture follows the screen: stretched to it, or at the uniform art scale.
+  enum class Fit { Stretched, Uniform };
+
+  // The steps every colour theme shares: its atlas, its id and its music, loaded as the sound
+  // manager's current track (the controller starts it).
+  Theme(const std::string& id, core::SoundMan& sndMan);
+
+  // Scenery on the theme's atlas, added above everything added before.
+  std::shared_ptr<core::Some> addScenery(const char* tile, Fit fit);
+  std::shared_ptr<core::SomeAnim> addAnimation(const char* base, int frames, Fit fit);
+  // The full-screen background.
+  void addBack();
+  // Puts a picture's top-left corner on the screen's top-left corner.
+  static void placeTopLeft(fl::DisplayObject& item);
+
+ private:
+  static void fit(fl::DisplayObject& item, Fit fit);
 };
 
 }  // namespace tavrin::game::themes

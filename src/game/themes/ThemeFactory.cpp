@@ -3,14 +3,42 @@
 #include <functional>
 #include <map>
 
+#include "game/themes/Blue.h"
+#include "game/themes/Cyan.h"
+#include "game/themes/Green.h"
+#include "game/themes/Orange.h"
+#include "game/themes/Purple.h"
+#include "game/themes/Red.h"
+#include "game/themes/Yellow.h"
+
 namespace tavrin::game::themes {
 
+namespace {
+
+using Maker = std::function<std::shared_ptr<Theme>(core::SoundMan&)>;
+
+template <class Colour>
+Maker maker() {
+  return [](core::SoundMan& sndMan) { return std::make_shared<Colour>(sndMan); };
+}
+
+const std::map<std::string, Maker>& makers() {
+  static const std::map<std::string, Maker> byId = {
+      {"red", maker<Red>()},      {"orange", maker<Orange>()}, {"yellow", maker<Yellow>()},
+      {"green", maker<Green>()},  {"blue", maker<Blue>()},     {"cyan", maker<Cyan>()},
+      {"purple", maker<Purple>()}};
+  return byId;
+}
+
+}  // namespace
+
+std::string ThemeFactory::resolve(const std::string& id) {
+  return makers().contains(id) ? id : DEFAULT_ID;
+}
+
 std::shared_ptr<Theme> ThemeFactory::create(const std::string& id, core::SoundMan& sndMan) {
-  using Maker = std::function<std::shared_ptr<Theme>(core::SoundMan&)>;
-  // One row per colour theme.
-  static const std::map<std::string, Maker> makers = {};
-  const auto found = makers.find(id);
-  return found == makers.end() ? nullptr : found->second(sndMan);
+  const auto found = makers().find(id);
+  return found == makers().end() ? nullptr : found->second(sndMan);
 }
 
 }  // namespace tavrin::game::themes

@@ -8,9 +8,15 @@
 
 namespace tavrin::game::themes {
 
-// Makes the colour theme of an id; null for an id without a theme.
+// Makes the colour theme of an id.
 class ThemeFactory {
  public:
+  // The theme of the default settings, which stands in for an id without a theme.
+  static constexpr const char* DEFAULT_ID = "purple";
+
+  // The id itself when a theme has it, else DEFAULT_ID: every id leads to a theme.
+  static std::string resolve(const std::string& id);
+  // The theme of an id; null for an id without a theme.
   static std::shared_ptr<Theme> create(const std::string& id, core::SoundMan& sndMan);
 };
 

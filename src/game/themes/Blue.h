@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/themes/Theme.h"
+
+namespace tavrin::game::themes {
+
+// The night: two star pictures take turns through long cross-fades, and a cloud drifts left.
+class Blue : public Theme {
+ public:
+  static constexpr int TIME_STARSON = 5000;    // milliseconds a star picture stays alone
+  static constexpr int TIME_STARSSWAP = 3000;  // milliseconds of a cross-fade
+  static constexpr double CLOUD_SPEED = 10;    // stage pixels per second, leftwards
+
+  explicit Blue(core::SoundMan& sndMan);
+  int update(const core::Param& p) override;
+
+ private:
+  // The first picture alone, fading to the second, the second alone, fading back.
+  enum class Stars { FirstOn, ToSecond, SecondOn, ToFirst };
+
+  void nextPhase();
+  void crossFade();
+
+  std::shared_ptr<core::Some> _cloud;
+  std::shared_ptr<core::Some> _stars0;
+  std::shared_ptr<core::Some> _stars1;
+  int _timeStars = 0;
+  Stars _stateStars = Stars::FirstOn;
+};
+
+}  // namespace tavrin::game::themes

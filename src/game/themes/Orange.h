@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/themes/Theme.h"
+
+namespace tavrin::game::themes {
+
+// Autumn: a tree whose foliage flickers in the wind, and a leaf that now and then loops across
+// the screen.
+class Orange : public Theme {
+ public:
+  static constexpr int TIME_LEAVES = 600;     // milliseconds between two foliage changes
+  static constexpr int TIME_LEAF = 30000;     // milliseconds from one flight's end to the next
+  static constexpr double LEAF_LOOP = 200;    // radius of the leaf's loop, stage pixels
+  static constexpr double LEAF_DRIFT = 0.5;   // the loop's drift, design pixels per millisecond
+  static constexpr int LEAF_TURN_MS = 15;     // milliseconds per degree along the loop
+  static constexpr double LEAF_SPIN = 0.125;  // degrees of the leaf's own turn per millisecond
+
+  explicit Orange(core::SoundMan& sndMan);
+  int update(const core::Param& p) override;
+
+ private:
+  enum class Foliage { Bare, First, Second };
+  enum class LeafPhase { Idle, Flying };
+
+  void showFoliage(Foliage foliage);
+  void startLeaf();
+  void flyLeaf(const core::Param& p);
+
+  std::shared_ptr<core::Some> _treeLeaves0;
+  std::shared_ptr<core::Some> _treeLeaves1;
+  int _timeLeaves = 0;
+  Foliage _stateLeaves = Foliage::Bare;
+  std::shared_ptr<core::SomeAnim> _leaf;
+  double _leafX = 0;  // centre of the leaf's loop
+  double _leafY = 0;
+  int _leafA = 0;  // the leaf's angle on its loop, degrees
+  int _timeLeaf = 0;
+  LeafPhase _stateLeaf = LeafPhase::Idle;
+};
+
+}  // namespace tavrin::game::themes

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/themes/Theme.h"
+
+namespace tavrin::game::themes {
+
+// The sunset sea: a boat drifts slowly to the right and rocks between two poses.
+class Red : public Theme {
+ public:
+  static constexpr int TIME_WAVE = 800;    // milliseconds between two poses
+  static constexpr double BOAT_SPEED = 5;  // stage pixels per second, rightwards
+
+  explicit Red(core::SoundMan& sndMan);
+  int update(const core::Param& p) override;
+
+ private:
+  enum class Pose { First, Second };
+
+  void show(Pose pose);
+
+  std::shared_ptr<core::Some> _boat0;
+  std::shared_ptr<core::Some> _boat1;
+  int _timeWave = 0;
+  Pose _stateWave = Pose::First;
+};
+
+}  // namespace tavrin::game::themes

@@ -1,0 +1,101 @@
+// The controller's colour theme and sound settings, on the generated assets.
+#include <gtest/gtest.h>
+
+#include "core/SoundMan.h"
+#include "game/themes/Red.h"
+#include "support/GameRun.h"
+
+namespace {
+
+using testing_support::GameRun;
+
+class GameThemeTest : public ::testing::Test {
+ protected:
+  GameRun g;
+  std::shared_ptr<tavrin::game::Game> game;
+  tavrin::core::SoundMan* sound = nullptr;
+
+  void SetUp() override {
+    g.frames(4);
+    game = g.game();
+    ASSERT_TRUE(game->isActive());
+    sound = &tavrin::core::SoundMan::self();
+    sound->_musicOnOff = 1;
+  }
+};
+
+TEST_F(GameThemeTest, TheStoredThemeLiesUnderEverythingElse) {
+  ASSERT_NE(game->theme(), nullptr);
+  EXPECT_EQ(game->theme()->_id, "purple");  // the default settings
+  EXPECT_EQ(game->getChildAt(0), game->theme());
+}
+
+TEST_F(GameThemeTest, TheSameIdKeepsThemeAndMusicAnotherReplacesBoth) {
+  game->createTheme("red");
+  const auto red = game->theme();
+  const auto channel = sound->_musicChan;
+  ASSERT_NE(std::dynamic_pointer_cast<tavrin::game::themes::Red>(red), nullptr);
+  ASSERT_NE(channel, nullptr);
+  EXPECT_EQ(sound->_music, sound->_sounds["red"]);
+
+  game->createTheme("red");
+  EXPECT_EQ(game->theme(), red);
+  EXPECT_EQ(sound->_musicChan, channel);  // the music goes on
+
+  game->createTheme("cyan");
+  EXPECT_EQ(game->theme()->_id, "cyan");
+  EXPECT_EQ(red->parent(), nullptr);
+  EXPECT_EQ(game->getChildAt(0), game->theme());
+  EXPECT_EQ(sound->_music, sound->_sounds["cyan"]);
+  EXPECT_NE(sound->_musicChan, channel);
+}
+
+TEST_F(GameThemeTest, AnIdWithoutAThemeFallsBackToPurple) {
+  game->createTheme("red");
+  game->createTheme("mauve");
+  ASSERT_NE(game->theme(), nullptr);
+  EXPECT_EQ(game->theme()->_id, "purple");
+  EXPECT_EQ(game->getChildAt(0), game->theme());
+  const auto purple = game->theme();
+  game->createTheme("");  // resolves to the theme already shown: kept
+  EXPECT_EQ(game->theme(), purple);
+}
+
+TEST_F(GameThemeTest, ThemesAnimateInTheRunningGame) {
+  game->createTheme("green");
+  auto leaves = std::dynamic_pointer_cast<tavrin::core::SomeAnim>(game->theme()->getChildAt(4));
+  ASSERT_NE(leaves, nullptr);
+  g.frames(13);  // 429 ms
+  EXPECT_EQ(leaves->curFrame(), 1);
+}
+
+struct SoundSetting {
+  std::optional<double> sound;
+  std::optional<double> music;
+  int soundOnOff;
+  double soundVolume;
+  int musicOnOff;
+  double musicVolume;
+};
+
+TEST_F(GameThemeTest, TheSignOfAStoredVolumeSwitchesItsSizeSetsTheVolume) {
+  const SoundSetting cases[] = {{-0.4, 0.6, -1, 0.4, 1, 0.6},
+                                {1, -1, 1, 1, -1, 1},
+                                {0, 0.2, -1, 0, 1, 0.2},
+                                {std::nullopt, std::nullopt, -1, 0, -1, 0}};
+  for (const auto& c : cases) {
+    game->save()->_data.sound = c.sound;
+    game->save()->_data.music = c.music;
+    game->initSounds();
+    EXPECT_EQ(sound->_soundOnOff, c.soundOnOff);
+    EXPECT_DOUBLE_EQ(sound->soundVol(), c.soundVolume);
+    EXPECT_EQ(sound->_musicOnOff, c.musicOnOff);
+    EXPECT_DOUBLE_EQ(sound->musicVol(), c.musicVolume);
+  }
+  for (const char* name :
+       {"click", "select", "move", "nomove", "line", "levelup", "end", "tavrin"}) {
+    EXPECT_TRUE(sound->_sounds.contains(name)) << name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "game/themes/Green.h"
+
+#include <gtest/gtest.h>
+
+#include "support/ThemeKit.h"
+
+namespace {
+
+using namespace testing_support;
+using tavrin::core::Config;
+using tavrin::core::SomeAnim;
+using tavrin::game::themes::Green;
+using Fit = Placement::Fit;
+
+class GreenLayout : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(GreenLayout, CloudsBetweenATreeInEachTopCorner) {
+  ThemeKit kit("green", GetParam().width, GetParam().height);
+  Green theme(kit.sound());
+  expectLayout(theme, kit,
+               {{"back", Fit::Stretched, centreX, centreY},
+                {"cloud0", Fit::Stretched, [](double, double) { return Config::CENTERX; }, centreY},
+                {"cloud1", Fit::Stretched, [](double w, double) { return w + Config::WIDTH; },
+                 [](double, double h) { return h / 2 + Config::HEIGHT / 10.0; }},
+                {"tree_left", Fit::Stretched, centreX, centreY},
+                {"leaves0", Fit::Stretched, centreX, centreY},
+                {"tree_right", Fit::Stretched,
+                 [](double w, double) { return Config::WIDTH - w / 2; }, centreY}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GreenLayout, screens());
+
+class GreenTest : public ::testing::Test {
+ protected:
+  ThemeKit kit{"green", 1920, 1080};
+  Green theme{kit.sound()};
+  std::shared_ptr<tavrin::core::Some> cloud0 = childAt(theme, 1);
+  std::shared_ptr<tavrin::core::Some> cloud1 = childAt(theme, 2);
+  std::shared_ptr<SomeAnim> leaves = childAt<SomeAnim>(theme, 4);
+};
+
+TEST_F(GreenTest, CloudsDriftLeftAndReenterOnTheRightOnceWhollyGone) {
+  theme.update(ThemeKit::tick(1000));
+  EXPECT_DOUBLE_EQ(cloud0->x(), Config::CENTERX - 5);
+  EXPECT_DOUBLE_EQ(cloud1->x(), cloud1->width() + Config::WIDTH - 5);
+  const double w = cloud0->width();
+  // Just short of wholly gone, then past it.
+  theme.update(ThemeKit::tick(int((Config::CENTERX - 5 + w) / 5 * 1000) - 1));
+  EXPECT_LT(cloud0->x(), -w + 0.01);
+  EXPECT_GE(cloud0->x(), -w);
+  theme.update(ThemeKit::tick(10));
+  EXPECT_DOUBLE_EQ(cloud0->x(), w + Config::WIDTH);
+}
+
+TEST_F(GreenTest, LeavesShowTheirNextFrameEvery400Milliseconds) {
+  const int expected[] = {1, 2, 3, 4, 5, 0, 1};
+  for (int frame : expected) {
+    theme.update(ThemeKit::tick(399));
+    EXPECT_NE(leaves->curFrame(), frame);
+    theme.update(ThemeKit::tick(1));
+    EXPECT_EQ(leaves->curFrame(), frame);
+  }
+}
+
+}  // namespace

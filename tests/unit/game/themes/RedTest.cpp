@@ -1,0 +1,70 @@
+#include "game/themes/Red.h"
+
+#include <gtest/gtest.h>
+
+#include "support/ThemeKit.h"
+
+namespace {
+
+using namespace testing_support;
+using tavrin::core::Config;
+using tavrin::game::themes::Red;
+using Fit = Placement::Fit;
+
+class RedLayout : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(RedLayout, TwoBoatPosesShareOnePlaceAndOnlyTheFirstShows) {
+  ThemeKit kit("red", GetParam().width, GetParam().height);
+  Red theme(kit.sound());
+  const auto boatY = [](double, double) { return Config::CENTERY * 1.5; };
+  // The second pose stands where the first does, whatever its own size.
+  const double firstW = kit.sizeOf("boat0").width * Config::SCALEX;
+  const auto boatX = [firstW](double, double) { return firstW / 2; };
+  expectLayout(theme, kit,
+               {{"back", Fit::Stretched, centreX, centreY},
+                {"boat0", Fit::Stretched, boatX, boatY},
+                {"boat1", Fit::Stretched, boatX, boatY, false}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RedLayout, screens());
+
+class RedTest : public ::testing::Test {
+ protected:
+  ThemeKit kit{"red", 1920, 1080};
+  Red theme{kit.sound()};
+  std::shared_ptr<tavrin::core::Some> boat0 = childAt(theme, 1);
+  std::shared_ptr<tavrin::core::Some> boat1 = childAt(theme, 2);
+
+  void run(int ticks, int ms) {
+    for (int i = 0; i < ticks; ++i) {
+      theme.update(ThemeKit::tick(ms));
+      ASSERT_NE(boat0->visible(), boat1->visible());  // exactly one pose shows
+      ASSERT_EQ(boat0->x(), boat1->x());
+    }
+  }
+};
+
+TEST_F(RedTest, PosesSwapEvery800MillisecondsAndTheTimerKeepsNoRemainder) {
+  run(7, 100);
+  EXPECT_TRUE(boat0->visible());
+  run(1, 100);
+  EXPECT_TRUE(boat1->visible());
+  run(8, 100);
+  EXPECT_TRUE(boat0->visible());
+  run(1, 900);  // swaps, and the 100 ms beyond 800 are dropped
+  EXPECT_TRUE(boat1->visible());
+  run(7, 100);
+  EXPECT_TRUE(boat1->visible());
+  run(1, 100);
+  EXPECT_TRUE(boat0->visible());
+}
+
+TEST_F(RedTest, BoatDriftsFivePixelsASecondAndReturnsFromTheLeft) {
+  const double w = boat0->width();
+  run(1, 1000);
+  EXPECT_DOUBLE_EQ(boat0->x(), w / 2 + 5);
+  run(1, int((w / 2 + Config::WIDTH) / 5 * 1000));
+  EXPECT_DOUBLE_EQ(boat0->x(), -w);
+}
+
+}  // namespace
