@@ -16,6 +16,9 @@ class WavePlanner {
                                                 2600, 2400, 2200, 2000, 1900, 1800, 1700, 1600,
                                                 1500, 1400, 1300, 1200, 1100, 1000};
 
+  // The most balls a wave ever has.
+  static constexpr int MOST_PER_WAVE = 5;
+
   WavePlanner(int mode, int hard);
 
   // Balls per wave; the classic mode adjusts it to the level before each wave.
