@@ -19,6 +19,16 @@ class OpenFileLimit {
     ::setrlimit(RLIMIT_NOFILE, &tight);
   }
   ~OpenFileLimit() { ::setrlimit(RLIMIT_NOFILE, &old_); }
+  // The sanitizers' own checks need free descriptors (they probe memory through a pipe) and
+  // report a false error without them.
+  static constexpr bool worksHere() {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
+    return true;
+#endif
+  }
+
   OpenFileLimit(const OpenFileLimit&) = delete;
   OpenFileLimit& operator=(const OpenFileLimit&) = delete;
 

@@ -30,7 +30,8 @@ void Save::load() {
 void Save::loadStored(const nlohmann::json& stored, DroppedValues& dropped) {
   const auto settings = stored.find("save");
   const auto plays = stored.find("plays");
-  const bool hasPlays = plays != stored.end() && !plays->is_null();
+  // An empty entry holds nothing to lose.
+  const bool hasPlays = plays != stored.end() && !plays->is_null() && !plays->empty();
   // Games stored without settings are not offered: both entries are always written together.
   if (settings == stored.end() || settings->is_null()) {
     if (hasPlays) dropped.add("the stored games (they have no settings beside them)");

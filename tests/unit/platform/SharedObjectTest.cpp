@@ -109,6 +109,7 @@ TEST_F(SharedObjectTest, NoStoreWithoutADataFolderOrWithABadName) {
 }
 
 TEST_F(SharedObjectTest, AFileThatCannotBeOpenedNowStaysAndIsNotWrittenOver) {
+  if (!testing_support::OpenFileLimit::worksHere()) GTEST_SKIP() << "no descriptors to spare";
   writeFile(storeFile("vestrel"), R"({"save":{}})");
 
   testing::internal::CaptureStderr();

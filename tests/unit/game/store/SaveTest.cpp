@@ -345,6 +345,7 @@ TEST_F(SaveTest, AFifoInPlaceOfTheStoreNeitherBlocksNorIsRead) {
 }
 
 TEST_F(SaveTest, AStoreThatCannotBeOpenedNowIsLeftAloneAndNotWrittenOver) {
+  if (!testing_support::OpenFileLimit::worksHere()) GTEST_SKIP() << "no descriptors to spare";
   const std::string stored =
       nlohmann::json{{"save", {{"lang", "de"}}},
                      {"plays", {{"1_purple_4", gameInProgress(1, "purple", 4)}}}}
