@@ -2,8 +2,10 @@
 
 #include "AppEntry.h"
 #include "platform/Lib.h"
+#include "platform/QuitSignals.h"
 
 int main() {
+  fl::QuitSignals::install();
   try {
     tavrin::AppEntry::main();
   } catch (const std::exception& e) {

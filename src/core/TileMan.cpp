@@ -22,6 +22,23 @@ std::optional<double> leadingNumber(const pugi::xml_attribute& attribute) {
   return value;
 }
 
+// The tile's rectangle in whole pixels (numbers are truncated), when it lies inside the picture
+// and is at least a pixel wide and high; the checks come before any conversion to int.
+std::optional<fl::Rectangle> insidePicture(std::optional<double> x, std::optional<double> y,
+                                           std::optional<double> width,
+                                           std::optional<double> height,
+                                           const fl::BitmapData& picture) {
+  if (!x || !y || !width || !height) return std::nullopt;
+  const auto fits = [](double start, double size, int limit) {
+    return start >= 0 && size >= 1 && start < limit && size <= limit &&
+           std::trunc(start) + std::trunc(size) <= limit;
+  };
+  if (!fits(*x, *width, picture.width()) || !fits(*y, *height, picture.height())) {
+    return std::nullopt;
+  }
+  return fl::Rectangle{std::trunc(*x), std::trunc(*y), std::trunc(*width), std::trunc(*height)};
+}
+
 }  // namespace
 
 TileMan::TileMan(const std::string& imageId, const std::string& xmlId) {
@@ -49,15 +66,16 @@ void TileMan::cut(const fl::BitmapData& atlas, const std::string& description,
     const auto y = leadingNumber(node.attribute("y"));
     const auto width = leadingNumber(node.attribute("width"));
     const auto height = leadingNumber(node.attribute("height"));
-    if (!x || !y || !width || !height || *width < 1 || *height < 1) {
+    const auto area = insidePicture(x, y, width, height, atlas);
+    if (!area) {
       std::cerr << "vestrel: atlas " << xmlId << ": tile '" << fullName
-                << "' has no usable rectangle\n";
+                << "' has no rectangle inside its picture\n";
       continue;
     }
     const auto dot = fullName.find('.');
     const std::string name = dot == std::string::npos ? std::string() : fullName.substr(0, dot);
-    auto tile = std::make_shared<fl::BitmapData>(int(*width), int(*height), true, 0);
-    tile->copyPixels(atlas, {*x, *y, *width, *height}, {0, 0});
+    auto tile = std::make_shared<fl::BitmapData>(int(area->width), int(area->height), true, 0);
+    tile->copyPixels(atlas, *area, {0, 0});
     _tiles[name] = std::move(tile);
   }
 }

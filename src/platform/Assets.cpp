@@ -1,10 +1,12 @@
 #include "platform/Assets.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
+#include <set>
+
+#include "platform/BoundedJson.h"
+#include "platform/RegularFile.h"
 
 #include "platform/RunReport.h"
 
@@ -21,6 +23,7 @@ struct Registry {
   std::map<std::string, Entry> files;
   std::map<std::string, nlohmann::json> symbols;  // "library:symbol" -> description
   std::map<std::string, std::shared_ptr<BitmapData>> bitmaps;
+  std::set<std::string> reported;
 };
 
 Registry& registry() {
@@ -28,21 +31,30 @@ Registry& registry() {
   return r;
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+// Asset descriptions are small; no asset list or library of the game comes near either bound.
+constexpr std::size_t kMaxTextBytes = 16 << 20;
+constexpr int kMaxJsonDepth = 16;
+
+std::optional<std::string> readFile(const std::filesystem::path& path, std::string* why = nullptr) {
+  RegularFile::Contents file = RegularFile::read(path.string(), kMaxTextBytes);
+  if (file.status == RegularFile::Status::Read) return std::move(file.text);
+  if (why) *why = RegularFile::describe(file, kMaxTextBytes);
+  return std::nullopt;
 }
 
 std::optional<nlohmann::json> readJson(const std::filesystem::path& path) {
   const auto text = readFile(path);
   if (!text) return std::nullopt;
-  auto parsed = nlohmann::json::parse(*text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+  auto parsed = BoundedJson::parse(*text, kMaxJsonDepth);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
   return parsed;
+}
+
+// One line on stderr per asset that is missing or unreadable, however often it is asked for.
+void reportOnce(const std::string& id, const std::string& problem) {
+  if (registry().reported.insert(id).second) {
+    std::cerr << "vestrel: the asset " << id << " " << problem << "\n";
+  }
 }
 
 std::string stringOr(const nlohmann::json& object, const char* key,
@@ -106,7 +118,14 @@ std::optional<std::string> Assets::getPath(const std::string& id) {
 
 std::optional<std::string> Assets::getText(const std::string& id) {
   const auto path = getPath(id);
-  return path ? readFile(*path) : std::nullopt;
+  if (!path) {
+    reportOnce(id, "is missing");
+    return std::nullopt;
+  }
+  std::string why;
+  auto text = readFile(*path, &why);
+  if (!text) reportOnce(id, why);
+  return text;
 }
 
 std::shared_ptr<BitmapData> Assets::getBitmapData(const std::string& id, bool useCache) {
@@ -115,16 +134,27 @@ std::shared_ptr<BitmapData> Assets::getBitmapData(const std::string& id, bool us
     if (const auto cached = r.bitmaps.find(id); cached != r.bitmaps.end()) return cached->second;
   }
   const auto path = getPath(id);
-  auto bitmap = path ? BitmapData::fromFile(*path) : nullptr;
+  if (!path) {
+    reportOnce(id, "is missing");
+    return nullptr;
+  }
+  std::string why;
+  auto bitmap = BitmapData::fromFile(*path, &why);
+  if (!bitmap) reportOnce(id, why);
   if (bitmap && useCache) r.bitmaps[id] = bitmap;
   return bitmap;
 }
 
 std::shared_ptr<Sound> Assets::getSound(const std::string& id) {
   const auto file = registry().files.find(id);
-  if (file == registry().files.end()) return nullptr;
-  return Sound::fromFile((registry().base / file->second.path).string(),
-                         file->second.type == "MUSIC");
+  if (file == registry().files.end()) {
+    reportOnce(id, "is missing");
+    return nullptr;
+  }
+  auto sound =
+      Sound::fromFile((registry().base / file->second.path).string(), file->second.type == "MUSIC");
+  if (!sound) reportOnce(id, "is not a sound that can be played");
+  return sound;
 }
 
 const nlohmann::json* Assets::getSymbol(const std::string& id) {

@@ -8,6 +8,9 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "platform/PictureHeader.h"
+#include "platform/RegularFile.h"
+
 namespace fl {
 namespace {
 
@@ -45,31 +48,43 @@ BitmapData::~BitmapData() {
   SDL_FreeSurface(surface_);
 }
 
-std::shared_ptr<BitmapData> BitmapData::fromBytes(const std::vector<unsigned char>& bytes) {
-  return fromBytes(bytes.data(), bytes.size());
+std::shared_ptr<BitmapData> BitmapData::fromBytes(const std::vector<unsigned char>& bytes,
+                                                  std::string* why) {
+  return fromBytes(bytes.data(), bytes.size(), why);
 }
 
-std::shared_ptr<BitmapData> BitmapData::fromBytes(const unsigned char* data, std::size_t size) {
-  if (data == nullptr || size == 0) return nullptr;
+std::shared_ptr<BitmapData> BitmapData::fromBytes(const unsigned char* data, std::size_t size,
+                                                  std::string* why) {
+  const auto refuse = [why](std::string reason) {
+    if (why) *why = std::move(reason);
+    return nullptr;
+  };
+  // The decoders trust the size a picture claims and allocate it before reading a pixel.
+  const auto header = PictureHeader::read(data, size);
+  if (!header || size > MAX_FILE_BYTES) return refuse("is not a PNG or JPEG picture");
+  if (header->width < 1 || header->height < 1 || header->width > MAX_SIDE ||
+      header->height > MAX_SIDE) {
+    return refuse("is " + std::to_string(header->width) + " x " + std::to_string(header->height) +
+                  " pixels, more than " + std::to_string(MAX_SIDE) + " a side");
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-  SDL_Surface* decoded = IMG_Load_RW(rw, 1);
-  if (decoded == nullptr) return nullptr;
+  SDL_Surface* decoded =
+      IMG_LoadTyped_RW(rw, 1, header->format == PictureHeader::Format::Png ? "PNG" : "JPG");
+  if (decoded == nullptr) return refuse(std::string("cannot be decoded: ") + IMG_GetError());
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(decoded);
-  if (converted == nullptr) return nullptr;
+  if (converted == nullptr) return refuse(std::string("cannot be converted: ") + SDL_GetError());
   SDL_SetSurfaceBlendMode(converted, SDL_BLENDMODE_NONE);
   return std::shared_ptr<BitmapData>(new BitmapData(converted));
 }
 
-std::shared_ptr<BitmapData> BitmapData::fromFile(const std::string& path) {
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  if (rw == nullptr) return nullptr;
-  const Sint64 size = SDL_RWsize(rw);
-  std::vector<unsigned char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
-  const bool complete =
-      !bytes.empty() && SDL_RWread(rw, bytes.data(), 1, bytes.size()) == bytes.size();
-  SDL_RWclose(rw);
-  return complete ? fromBytes(bytes) : nullptr;
+std::shared_ptr<BitmapData> BitmapData::fromFile(const std::string& path, std::string* why) {
+  const RegularFile::Contents file = RegularFile::read(path, MAX_FILE_BYTES);
+  if (file.status != RegularFile::Status::Read) {
+    if (why) *why = RegularFile::describe(file, MAX_FILE_BYTES);
+    return nullptr;
+  }
+  return fromBytes(reinterpret_cast<const unsigned char*>(file.text.data()), file.text.size(), why);
 }
 
 const std::uint32_t* BitmapData::pixels() const {

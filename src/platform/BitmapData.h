@@ -24,10 +24,18 @@ class BitmapData {
   BitmapData(const BitmapData&) = delete;
   BitmapData& operator=(const BitmapData&) = delete;
 
-  // Decodes a PNG or JPEG; null when the bytes are not a picture.
-  static std::shared_ptr<BitmapData> fromBytes(const std::vector<unsigned char>& bytes);
-  static std::shared_ptr<BitmapData> fromBytes(const unsigned char* data, std::size_t size);
-  static std::shared_ptr<BitmapData> fromFile(const std::string& path);
+  // Pictures beyond these are refused before decoding; the game's largest atlas is far smaller.
+  static constexpr long MAX_SIDE = 8192;
+  static constexpr std::size_t MAX_FILE_BYTES = 64 << 20;
+
+  // Decodes a PNG or JPEG; null when the bytes are not one or it is too large, with the reason
+  // in *why when given.
+  static std::shared_ptr<BitmapData> fromBytes(const std::vector<unsigned char>& bytes,
+                                               std::string* why = nullptr);
+  static std::shared_ptr<BitmapData> fromBytes(const unsigned char* data, std::size_t size,
+                                               std::string* why = nullptr);
+  // The same for a regular file; anything else (a folder, a FIFO) is refused unread.
+  static std::shared_ptr<BitmapData> fromFile(const std::string& path, std::string* why = nullptr);
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -1,15 +1,10 @@
 #include "platform/SharedObject.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <sys/stat.h>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <iostream>
 
+#include "platform/BoundedJson.h"
 #include "platform/PackageInfo.h"
+#include "platform/RegularFile.h"
 
 namespace fl {
 
@@ -19,53 +14,9 @@ bool isPlainFileName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
-bool exists(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;
-}
-
-std::string describeError(int error) { return std::strerror(error); }
-
-// The whole content of an open file; false with errno set when reading fails.
-bool readAll(int fd, std::string& text) {
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
-    if (count == 0) return true;
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    text.append(buffer, static_cast<std::size_t>(count));
-  }
-}
-
-bool writeAll(int fd, const std::string& text) {
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t count = ::write(fd, text.data() + written, text.size() - written);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    written += static_cast<std::size_t>(count);
-  }
-  return true;
-}
-
-// Makes a rename in the folder durable. The new file is in place either way, so a failure here
-// is not worth reporting.
-void syncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
-SharedObject::SharedObject(std::string folder, std::string name)
-    : folder_(std::move(folder)), name_(std::move(name)) {}
+SharedObject::SharedObject(StoreFile file) : file_(std::move(file)) {}
 
 std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
   if (!isPlainFileName(name)) {
@@ -77,74 +28,77 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
     std::cerr << "There is no folder for the program's data; nothing will be kept between runs.\n";
     return nullptr;
   }
-  std::shared_ptr<SharedObject> object(new SharedObject(std::move(folder), name));
-  object->read();
-  return object;
+  std::shared_ptr<SharedObject> object(new SharedObject(StoreFile(std::move(folder), name)));
+  object->file_.removeStaleTemporaries();
+  return object->read() ? object : nullptr;
 }
 
-std::string SharedObject::path() const { return folder_ + name_ + ".json"; }
-
-void SharedObject::read() {
-  const std::string file = path();
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT) moveAside("cannot be opened (" + describeError(errno) + ")");
-    return;
+bool SharedObject::read() {
+  RegularFile::Contents contents = RegularFile::read(file_.path(), MAX_FILE_BYTES);
+  switch (contents.status) {
+    case RegularFile::Status::Missing:
+      return true;
+    case RegularFile::Status::Failed:
+      std::cerr << "Stored data " << file_.path() << " "
+                << RegularFile::describe(contents, MAX_FILE_BYTES)
+                << "; running on the defaults and leaving the file as it is.\n";
+      return false;
+    case RegularFile::Status::NotRegular:
+    case RegularFile::Status::TooLarge:
+      return moveAside(RegularFile::describe(contents, MAX_FILE_BYTES));
+    case RegularFile::Status::Read:
+      break;
   }
-  std::string text;
-  const bool complete = readAll(fd, text);
-  const int readError = errno;
-  ::close(fd);
-  if (!complete) {
-    moveAside("cannot be read (" + describeError(readError) + ")");
-    return;
-  }
-  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-  if (parsed.is_discarded()) {
-    moveAside("is not valid JSON");
-  } else if (!parsed.is_object()) {
-    moveAside("does not hold a JSON object");
-  } else {
-    data_ = std::move(parsed);
-  }
+  std::string why;
+  std::optional<nlohmann::json> parsed = BoundedJson::parse(contents.text, MAX_DEPTH, &why);
+  if (!parsed) return moveAside(why);
+  if (!parsed->is_object()) return moveAside("does not hold a JSON object");
+  data_ = std::move(*parsed);
+  original_ = std::move(contents.text);
+  return true;
 }
 
-void SharedObject::moveAside(const std::string& reason) {
-  const std::string file = path();
-  std::string aside;
-  for (int n = 1; aside.empty() || exists(aside); ++n)
-    aside = file + ".corrupt-" + std::to_string(n);
-  if (::rename(file.c_str(), aside.c_str()) == 0) {
-    std::cerr << "Stored data " << file << " " << reason << "; kept it as " << aside
-              << " and started afresh.\n";
-  } else {
-    std::cerr << "Stored data " << file << " " << reason << " and could not be moved aside ("
-              << describeError(errno) << "); starting afresh.\n";
+bool SharedObject::moveAside(const std::string& reason) {
+  const std::string aside = file_.moveAside();
+  if (aside.empty()) {
+    std::cerr << "Stored data " << file_.path() << " " << reason
+              << " and could not be moved aside; running on the defaults and leaving it as it "
+                 "is.\n";
+    return false;
   }
+  std::cerr << "Stored data " << file_.path() << " " << reason << "; kept it as " << aside
+            << " and started afresh.\n";
+  return true;
+}
+
+void SharedObject::keepOriginal(const std::string& what) {
+  if (original_.empty()) return;  // nothing was read, so nothing is lost
+  std::cerr << "Stored data " << file_.path() << ": " << what
+            << " could not be used; the file as it was will be kept beside it.\n";
+  keepOriginal_ = true;
 }
 
 bool SharedObject::flush() {
-  const std::string file = path();
-  std::string temporary = file + ".tmp-XXXXXX";
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) {
-    std::cerr << "Could not save " << file << ": cannot create a file in " << folder_ << " ("
-              << describeError(errno) << ").\n";
-    return false;
+  if (keepOriginal_) {
+    const std::string aside = file_.keepCopy(original_);
+    if (aside.empty()) {
+      std::cerr << "Could not save " << file_.path()
+                << ": a copy of what it held could not be kept; the previous data is unchanged.\n";
+      return false;
+    }
+    std::cerr << "Kept the stored data as it was in " << aside << ".\n";
+    keepOriginal_ = false;
+    original_.clear();
   }
-  const std::string text =
-      data_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  int error = 0;
-  if (!writeAll(fd, text) || ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), file.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    std::cerr << "Could not save " << file << " (" << describeError(error)
+  // Compact: the file's size stays in proportion to what it holds.
+  const std::string text = data_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  const std::string error = file_.writeAtomically(text + "\n");
+  if (!error.empty()) {
+    std::cerr << "Could not save " << file_.path() << " (" << error
               << "); the previous data is unchanged.\n";
     return false;
   }
-  syncFolder(folder_);
+  original_.clear();
   return true;
 }
 

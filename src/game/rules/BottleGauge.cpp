@@ -59,18 +59,8 @@ void BottleGauge::undo() {
 }
 
 void BottleGauge::reset() {
-  switch (_mode) {
-    case GameMode::MODE_CLASSIC:
-      _top = TOP_PER_LEVEL * _level;
-      break;
-    case GameMode::MODE_ACTION:
-      _top = TOP_PER_LEVEL * _level;
-      _waveInterval = waveIntervalFor(_level);
-      break;
-    case GameMode::MODE_TIME:
-      _top = TOP_TIME;
-      break;
-  }
+  _top = capacityOf(_mode, _level);
+  if (_mode == GameMode::MODE_ACTION) _waveInterval = waveIntervalFor(_level);
 }
 
 }  // namespace tavrin::game

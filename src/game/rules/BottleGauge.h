@@ -21,6 +21,10 @@ class BottleGauge {
       0,    4000, 3800, 3600, 3400, 3200, 3000, 2800, 2600, 2400, 2200,
       2000, 1900, 1800, 1700, 1600, 1500, 1400, 1300, 1200, 1100, 1000};
 
+  // How many removed balls fill the gauge at a level: a full gauge raises the level.
+  static constexpr int capacityOf(GameMode mode, int level) {
+    return mode == GameMode::MODE_TIME ? TOP_TIME : TOP_PER_LEVEL * level;
+  }
   // The wave interval of the action mode at a level.
   static int waveIntervalFor(int level);
 

@@ -12,6 +12,9 @@ class BoardCells;
 // colours they take.
 class WavePlanner {
  public:
+  // The most balls a wave ever has.
+  static constexpr int MOST_PER_WAVE = 5;
+
   WavePlanner(GameMode mode, int hard);
 
   // Balls per wave; the classic mode adjusts it to the level before each wave.

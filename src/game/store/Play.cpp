@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/store/PlayCheck.h"
 #include "game/store/SaveData.h"
 #include "game/store/StoredRecord.h"
 
@@ -47,14 +48,20 @@ nlohmann::json Play::toJson() const {
           {"balls", balls ? nlohmann::json(*balls) : nullptr}};
 }
 
-std::optional<Play> Play::fromJson(const nlohmann::json& record) {
-  const StoredRecord stored(record, "Stored game:");
+std::optional<Play> Play::fromJson(const nlohmann::json& record, const std::string& label,
+                                   DroppedValues& dropped) {
+  const StoredRecord stored(record, label, dropped);
   const auto mode = stored.integer("mode", 1, 3, std::nullopt);
   const auto theme = stored.text("theme", SaveData::isTheme, std::nullopt);
   const auto hard = stored.integer("hard", 4, 6, std::nullopt);
   const nlohmann::json* storedBalls = stored.value("balls");
   const auto balls = storedBalls ? ballsFromJson(*storedBalls) : std::nullopt;
-  if (!mode || !theme || !hard || (storedBalls && !balls)) return std::nullopt;
+  if (!mode || !theme || !hard || (storedBalls && !balls)) {
+    dropped.add(label);
+    return std::nullopt;
+  }
+  stored.noteUnknownKeys(
+      {"mode", "theme", "hard", "score", "level", "bestScore", "bottle", "timerTop", "balls"});
 
   Play play = newGame(*mode, *theme, *hard);
   const auto counter = [&stored](std::string_view key, int min, int max, int fallback) {
@@ -66,6 +73,10 @@ std::optional<Play> Play::fromJson(const nlohmann::json& record) {
   play.bottle = counter("bottle", 0, MAX_COUNT, play.bottle);
   play.timerTop = counter("timerTop", 1, TIMER_TOP_START, play.timerTop);
   play.balls = balls;
+  if (const auto problem = PlayCheck::problem(play)) {
+    dropped.add(label + " (" + *problem + ")");
+    return std::nullopt;
+  }
   return play;
 }
 

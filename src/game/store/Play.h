@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/rules/BallsSnapshot.h"
+#include "game/store/DroppedValues.h"
 
 namespace tavrin::game {
 
@@ -42,9 +43,11 @@ struct Play {
   PlayKey key() const { return key(mode, theme, hard); }
 
   nlohmann::json toJson() const;
-  // A record read back from storage. Nothing when it cannot be a game of this program (bad
-  // mode, theme, difficulty or balls); a bad counter takes its new-game value.
-  static std::optional<Play> fromJson(const nlohmann::json& record);
+  // A record read back from storage, named label in the notes of what was dropped. Nothing when
+  // it cannot be a game of this program (bad mode, theme, difficulty or balls, a game that play
+  // cannot reach); a bad counter takes its new-game value.
+  static std::optional<Play> fromJson(const nlohmann::json& record, const std::string& label,
+                                      DroppedValues& dropped);
 
   bool operator==(const Play&) const = default;
 };

@@ -1,7 +1,6 @@
 #include "game/store/Save.h"
 
 #include <cctype>
-#include <iostream>
 
 #include "core/Globals.h"
 #include "platform/Capabilities.h"
@@ -18,32 +17,50 @@ Save::Save() : _def(SaveData::defaults()) { load(); }
 
 void Save::load() {
   _so = fl::SharedObject::getLocal(STORE_NAME);
-  const nlohmann::json stored = _so ? _so->data() : nlohmann::json::object();
-  const auto settings = stored.find("save");
-  // Games stored without settings are not offered: both entries are always written together.
-  if (settings != stored.end() && settings->is_object()) {
-    _data = SaveData::fromJson(*settings);
-    loadPlays(stored.value("plays", nlohmann::json::object()));
-  } else {
-    _data = _def;
-    _plays.clear();
+  _data = _def;
+  _plays.clear();
+  if (_so) {
+    DroppedValues dropped;
+    loadStored(_so->data(), dropped);
+    if (!dropped.empty()) _so->keepOriginal(dropped.list());
   }
   adoptSystemLanguage();
 }
 
-void Save::loadPlays(const nlohmann::json& stored) {
-  _plays.clear();
-  if (stored.is_object()) {
-    for (const auto& [key, record] : stored.items()) {
-      std::optional<Play> play = Play::fromJson(record);
-      if (play && play->key() == key) {
-        _plays.emplace(key, std::make_shared<Play>(std::move(*play)));
-      } else {
-        std::cerr << "The stored game " << key << " is not valid and was dropped.\n";
-      }
+void Save::loadStored(const nlohmann::json& stored, DroppedValues& dropped) {
+  const auto settings = stored.find("save");
+  const auto plays = stored.find("plays");
+  // An empty entry holds nothing to lose.
+  const bool hasPlays = plays != stored.end() && !plays->is_null() && !plays->empty();
+  // Games stored without settings are not offered: both entries are always written together.
+  if (settings == stored.end() || settings->is_null()) {
+    if (hasPlays) dropped.add("the stored games (they have no settings beside them)");
+    return;
+  }
+  if (settings->is_object()) {
+    _data = SaveData::fromJson(*settings, dropped);
+  } else {
+    dropped.add("the settings (not a record)");
+  }
+  if (hasPlays) loadPlays(*plays, dropped);
+  if (_data.lastPlay && !_plays.contains(*_data.lastPlay)) _data.lastPlay.reset();
+}
+
+void Save::loadPlays(const nlohmann::json& stored, DroppedValues& dropped) {
+  if (!stored.is_object()) {
+    dropped.add("the stored games (not a map)");
+    return;
+  }
+  for (const auto& [key, record] : stored.items()) {
+    const std::string label = "stored game " + key;
+    std::optional<Play> play = Play::fromJson(record, label, dropped);
+    if (!play) continue;
+    if (play->key() == key) {
+      _plays.emplace(key, std::make_shared<Play>(std::move(*play)));
+    } else {
+      dropped.add(label + " (stored under another game's name)");
     }
   }
-  if (_data.lastPlay && !_plays.contains(*_data.lastPlay)) _data.lastPlay.reset();
 }
 
 void Save::adoptSystemLanguage() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/store/DroppedValues.h"
 #include "game/store/Play.h"
 #include "game/store/SaveData.h"
 #include "platform/SharedObject.h"
@@ -44,7 +45,8 @@ class Save {
   Save();
 
   void load();
-  void loadPlays(const nlohmann::json& stored);
+  void loadStored(const nlohmann::json& stored, DroppedValues& dropped);
+  void loadPlays(const nlohmann::json& stored, DroppedValues& dropped);
   void adoptSystemLanguage();
 
   std::map<PlayKey, std::shared_ptr<Play>> _plays;

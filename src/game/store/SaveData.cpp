@@ -70,9 +70,11 @@ nlohmann::json SaveData::toJson() const {
   return record;
 }
 
-SaveData SaveData::fromJson(const nlohmann::json& record) {
+SaveData SaveData::fromJson(const nlohmann::json& record, DroppedValues& dropped) {
   const SaveData fallback = defaults();
-  const StoredRecord stored(record, "Stored setting");
+  const StoredRecord stored(record, "setting", dropped);
+  stored.noteUnknownKeys({"lang", "sound", "music", "theme", "balls", "name", "country", "promo",
+                          "swipe", "lastPlay"});
   const auto anyText = [](const std::string&) { return true; };
   SaveData data;
   data.lang = stored.text("lang", isLangSetting, fallback.lang);

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/store/DroppedValues.h"
+
 namespace tavrin::game {
 
 // The player's settings. A record read back from storage keeps the keys it lacks missing, so
@@ -33,8 +35,9 @@ struct SaveData {
   static SaveData defaults();
 
   nlohmann::json toJson() const;
-  // A record read back from storage: each present value that is not sound takes its default.
-  static SaveData fromJson(const nlohmann::json& record);
+  // A record read back from storage: each present value that is not sound takes its default
+  // and is noted in dropped, as is every key that is not a setting.
+  static SaveData fromJson(const nlohmann::json& record, DroppedValues& dropped);
 
   static bool isLang(std::string_view code);
   static bool isTheme(const std::string& id);

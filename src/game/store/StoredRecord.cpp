@@ -1,13 +1,13 @@
 #include "game/store/StoredRecord.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iostream>
 
 namespace tavrin::game {
 
-StoredRecord::StoredRecord(const nlohmann::json& record, std::string label)
-    : record_(record), label_(std::move(label)) {}
+StoredRecord::StoredRecord(const nlohmann::json& record, std::string label, DroppedValues& dropped)
+    : record_(record), label_(std::move(label)), dropped_(dropped) {}
 
 const nlohmann::json* StoredRecord::value(std::string_view key) const {
   if (!record_.is_object()) return nullptr;
@@ -20,9 +20,17 @@ template <class T>
 std::optional<T> StoredRecord::checked(std::string_view key, std::optional<T> sound,
                                        std::optional<T> fallback) const {
   if (sound || !has(key)) return sound;
-  std::cerr << label_ << " \"" << key << "\" is not valid"
-            << (fallback ? "; the default is used.\n" : ".\n");
+  dropped_.add(label_ + " \"" + std::string(key) + "\"");
   return fallback;
+}
+
+void StoredRecord::noteUnknownKeys(std::initializer_list<std::string_view> known) const {
+  if (!record_.is_object()) return;
+  for (const auto& [key, value] : record_.items()) {
+    if (std::find(known.begin(), known.end(), key) == known.end()) {
+      dropped_.add(label_ + " \"" + key + "\"");
+    }
+  }
 }
 
 bool StoredRecord::isIntegerIn(const nlohmann::json& json, int min, int max) {

@@ -1,21 +1,24 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "game/store/DroppedValues.h"
+
 namespace tavrin::game {
 
 // Typed reading of one record read back from storage, where any value may be missing or wrong.
-// Each reader gives the value when it is present and sound, the fallback (with a message on
-// stderr) when it is present but unsound, and nothing when it is missing or null.
+// Each reader gives the value when it is present and sound, the fallback when it is present but
+// unsound (noted as dropped), and nothing when it is missing or null.
 class StoredRecord {
  public:
-  // label names the record in messages, e.g. "Stored setting".
-  StoredRecord(const nlohmann::json& record, std::string label);
+  // label names the record in the notes of what was dropped, e.g. "setting".
+  StoredRecord(const nlohmann::json& record, std::string label, DroppedValues& dropped);
 
   // The raw value under key; null when it is missing or null (or the record is no object).
   const nlohmann::json* value(std::string_view key) const;
@@ -30,6 +33,9 @@ class StoredRecord {
                                   const std::function<bool(const std::string&)>& valid,
                                   std::optional<std::string> fallback) const;
 
+  // Notes every key of the record that is not among known: writing the record back drops it.
+  void noteUnknownKeys(std::initializer_list<std::string_view> known) const;
+
   // Whether json is an integer in [min, max].
   static bool isIntegerIn(const nlohmann::json& json, int min, int max);
 
@@ -40,6 +46,7 @@ class StoredRecord {
 
   const nlohmann::json& record_;
   std::string label_;
+  DroppedValues& dropped_;
 };
 
 }  // namespace tavrin::game

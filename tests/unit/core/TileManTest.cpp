@@ -66,4 +66,38 @@ TEST_F(TileManTest, AMissingDescriptionOrPictureGivesAnEmptyAtlas) {
   EXPECT_TRUE(tavrin::core::TileMan("img:none_png", "xml/atlas.xml")._tiles.empty());
 }
 
+TEST_F(TileManTest, RectanglesNotInsideThePictureAreSkippedWithAMessage) {
+  struct Case {
+    const char* x;
+    const char* y;
+    const char* width;
+    const char* height;
+  };
+  std::string xml = "<atlas>";
+  int n = 0;
+  for (const Case& c :
+       {Case{"1e300", "0", "5", "5"}, Case{"0", "0", "3e9", "5"},
+        Case{"-2147483648", "0", "5", "5"}, Case{"0", "0", "1e9", "1e9"},
+        Case{"0", "0", "30000", "30000"}, Case{"0", "-1", "5", "5"}, Case{"118", "0", "5", "5"},
+        Case{"0", "96", "5", "5"}, Case{"0", "0", "0.5", "5"}, Case{"0", "0", "-5", "5"},
+        Case{"nan", "0", "5", "5"}, Case{"0", "0", "inf", "5"}}) {
+    xml += "<SubTexture name=\"bad" + std::to_string(n++) + ".png\" x=\"" + c.x + "\" y=\"" + c.y +
+           "\" width=\"" + c.width + "\" height=\"" + c.height + "\"/>";
+  }
+  xml += R"(<SubTexture name="edge.png" x="115" y="95.9" width="5.9" height="5"/></atlas>)";
+  atlas(xml);
+
+  testing::internal::CaptureStderr();
+  tavrin::core::TileMan tm("img:atlas_png", "xml/atlas.xml");
+  const std::string message = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(tm._tiles.size(), 1u);
+  ASSERT_TRUE(tm.exists("edge"));
+  EXPECT_EQ(tm.get("edge")->width(), 5);
+  EXPECT_EQ(tm.get("edge")->getPixel32(4, 4), position(119, 99));
+  for (int i = 0; i < n; ++i) {
+    EXPECT_NE(message.find("'bad" + std::to_string(i) + ".png'"), std::string::npos) << message;
+  }
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "platform/Assets.h"
 #include "support/TempAssets.h"
 
@@ -53,6 +56,36 @@ TEST(Assets, AMissingOrGarbageManifestIsReportedNotFatal) {
   assets.write("manifest", "[1, 2");
   EXPECT_FALSE(fl::Assets::initialize(assets.dir().string()));
   EXPECT_FALSE(fl::Assets::getText("manifest").has_value());
+}
+
+TEST(Assets, DescriptionsNestedTooDeepAreRefusedWithoutRecursion) {
+  TempAssets assets;
+  const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
+  assets.write("manifest", R"({"assets":)" + deep + "}");
+  EXPECT_FALSE(fl::Assets::initialize(assets.dir().string()));
+  ASSERT_TRUE(assets.open());
+  assets.write("libraries/img.json", R"({"symbols":{"a":)" + deep + "}}");
+  EXPECT_FALSE(fl::Assets::loadLibrary("img", {}));
+}
+
+TEST(Assets, WhatIsMissingOrUnreadableIsSaidOnce) {
+  TempAssets assets;
+  assets.text("sounds/bad.ogg", "not a sound", "SOUND");
+  assets.text("xml/folder.xml", "");
+  ASSERT_TRUE(assets.open());
+  std::filesystem::remove(assets.dir() / "xml/folder.xml");
+  std::filesystem::create_directories(assets.dir() / "xml/folder.xml");
+
+  testing::internal::CaptureStderr();
+  for (int twice = 0; twice < 2; ++twice) {
+    EXPECT_FALSE(fl::Assets::getText("xml/board.xml"));
+    EXPECT_FALSE(fl::Assets::getText("xml/folder.xml"));
+  }
+  const std::string message = testing::internal::GetCapturedStderr();
+
+  EXPECT_NE(message.find("xml/board.xml is missing"), std::string::npos) << message;
+  EXPECT_NE(message.find("xml/folder.xml is not a regular file"), std::string::npos) << message;
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 2) << message;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/BitmapData.h"
 
 namespace {
@@ -30,6 +32,70 @@ TEST(BitmapData, OutsidePixelsReadAsZeroAndBadBytesDecodeToNothing) {
   EXPECT_EQ(fl::BitmapData::fromBytes(garbage), nullptr);
   EXPECT_EQ(fl::BitmapData::fromBytes(std::vector<unsigned char>{}), nullptr);
   EXPECT_EQ(fl::BitmapData::fromFile("/nonexistent/picture.png"), nullptr);
+}
+
+// The first bytes of a PNG: signature and the IHDR chunk with the given size.
+std::vector<unsigned char> pngHeader(std::uint32_t width, std::uint32_t height) {
+  std::vector<unsigned char> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                      0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  for (std::uint32_t value : {width, height}) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back((value >> shift) & 0xFF);
+  }
+  bytes.insert(bytes.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
+  bytes.resize(4096, 0x78);  // compressed data that would inflate to the claimed size
+  return bytes;
+}
+
+// The first bytes of a JPEG up to its frame header with the given size.
+std::vector<unsigned char> jpegHeader(std::uint16_t width, std::uint16_t height) {
+  return {0xFF,
+          0xD8,
+          0xFF,
+          0xE0,
+          0,
+          4,
+          0,
+          0,
+          0xFF,
+          0xC0,
+          0,
+          11,
+          8,
+          static_cast<unsigned char>(height >> 8),
+          static_cast<unsigned char>(height & 0xFF),
+          static_cast<unsigned char>(width >> 8),
+          static_cast<unsigned char>(width & 0xFF),
+          1,
+          1,
+          0x11,
+          0};
+}
+
+TEST(BitmapData, PicturesTooLargeToDecodeAreRefusedFromTheirHeader) {
+  struct Case {
+    const char* what;
+    std::vector<unsigned char> bytes;
+  };
+  for (const Case& c :
+       {Case{"PNG 30000 x 30000", pngHeader(30000, 30000)},
+        Case{"PNG 8193 wide", pngHeader(8193, 1)},
+        Case{"PNG 2^32-1 high", pngHeader(1, 0xFFFFFFFF)}, Case{"PNG 0 x 0", pngHeader(0, 0)},
+        Case{"JPEG 30000 x 30000", jpegHeader(30000, 30000)},
+        Case{"JPEG 65535 x 1", jpegHeader(65535, 1)}}) {
+    SCOPED_TRACE(c.what);
+    std::string why;
+    EXPECT_EQ(fl::BitmapData::fromBytes(c.bytes, &why), nullptr);
+    EXPECT_NE(why.find("pixels"), std::string::npos) << why;
+  }
+}
+
+TEST(BitmapData, OnlyRegularFilesAreRead) {
+  std::string why;
+  EXPECT_EQ(fl::BitmapData::fromFile(std::filesystem::temp_directory_path().string(), &why),
+            nullptr);
+  EXPECT_EQ(why, "is not a regular file");
+  EXPECT_EQ(fl::BitmapData::fromFile("/dev/zero", &why), nullptr);
+  EXPECT_EQ(why, "is not a regular file");
 }
 
 }  // namespace

@@ -33,5 +33,19 @@ TEST_F(PackageInfoTest, DataFolderIsEmptyWithoutAPackage) {
   EXPECT_EQ(PackageInfo::dataFolder(), "");
 }
 
+TEST_F(PackageInfoTest, ARelativeDataHomeIsIgnoredForTheOneInTheHomeFolder) {
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedHome = oldHome ? oldHome : "";
+  ::setenv("HOME", root_.c_str(), 1);
+  ::setenv("XDG_DATA_HOME", "relative/share", 1);
+
+  const std::string folder = PackageInfo::dataFolder();
+  ::setenv("HOME", savedHome.c_str(), 1);
+
+  EXPECT_EQ(std::filesystem::path(folder),
+            root_ / ".local" / "share" / "Tavrin Games" / "Vestrel" / "");
+  EXPECT_FALSE(std::filesystem::exists("relative"));
+}
+
 }  // namespace
 }  // namespace fl

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "support/DataHomeTest.h"
+#include "support/OpenFileLimit.h"
 
 namespace fl {
 namespace {
@@ -100,6 +106,100 @@ TEST_F(SharedObjectTest, NoStoreWithoutADataFolderOrWithABadName) {
   ::setenv("XDG_DATA_HOME", (root_ / "blocked").c_str(), 1);
   EXPECT_EQ(SharedObject::getLocal("vestrel"), nullptr);
   testing::internal::GetCapturedStderr();
+}
+
+TEST_F(SharedObjectTest, AFileThatCannotBeOpenedNowStaysAndIsNotWrittenOver) {
+  if (!testing_support::OpenFileLimit::worksHere()) GTEST_SKIP() << "no descriptors to spare";
+  writeFile(storeFile("vestrel"), R"({"save":{}})");
+
+  testing::internal::CaptureStderr();
+  std::shared_ptr<SharedObject> store;
+  {
+    testing_support::OpenFileLimit noMoreFiles;
+    store = SharedObject::getLocal("vestrel");
+  }
+  const std::string message = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(store, nullptr);
+  EXPECT_NE(message.find("Too many open files"), std::string::npos) << message;
+  EXPECT_EQ(filesInDataFolder(), std::vector<std::string>{"vestrel.json"});
+}
+
+TEST_F(SharedObjectTest, NoneButRegularFilesAreReadAndThoseAreMovedAside) {
+  fs::create_directories(dataFolder());
+  fs::create_symlink("/dev/zero", storeFile("vestrel"));
+
+  testing::internal::CaptureStderr();
+  auto store = SharedObject::getLocal("vestrel");
+  const std::string message = testing::internal::GetCapturedStderr();
+
+  ASSERT_NE(store, nullptr);
+  EXPECT_NE(message.find("not a regular file"), std::string::npos) << message;
+  EXPECT_EQ(fs::read_symlink(dataFolder() / "vestrel.json.corrupt-1"), "/dev/zero");
+}
+
+TEST_F(SharedObjectTest, ASymlinkedStoreIsWrittenThroughAndStaysALink) {
+  writeFile(root_ / "elsewhere.json", R"({"a":1})");
+  fs::create_directories(dataFolder());
+  fs::create_symlink(root_ / "elsewhere.json", storeFile("vestrel"));
+
+  auto store = SharedObject::getLocal("vestrel");
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->data(), nlohmann::json({{"a", 1}}));
+  store->data()["a"] = 2;
+  ASSERT_TRUE(store->flush());
+
+  EXPECT_TRUE(fs::is_symlink(storeFile("vestrel")));
+  EXPECT_EQ(nlohmann::json::parse(readFile(root_ / "elsewhere.json")), store->data());
+}
+
+TEST_F(SharedObjectTest, TheFileAsReadIsKeptOnceBeforeTheFirstWriteThatDropsSomething) {
+  const std::string original = R"({"save":{"sound":"loud"}})";
+  writeFile(storeFile("vestrel"), original);
+  auto store = SharedObject::getLocal("vestrel");
+
+  testing::internal::CaptureStderr();
+  store->keepOriginal("setting \"sound\"");
+  store->data()["save"] = nlohmann::json::object();
+  ASSERT_TRUE(store->flush());
+  ASSERT_TRUE(store->flush());
+  const std::string message = testing::internal::GetCapturedStderr();
+
+  EXPECT_NE(message.find("setting \"sound\""), std::string::npos) << message;
+  EXPECT_EQ(readFile(dataFolder() / "vestrel.json.corrupt-1"), original);
+  EXPECT_EQ(filesInDataFolder(),
+            (std::vector<std::string>{"vestrel.json", "vestrel.json.corrupt-1"}));
+}
+
+TEST_F(SharedObjectTest, TemporaryFilesOfKilledWritersAreRemovedAtStart) {
+  fs::create_directories(dataFolder());
+  const std::string prefix = storeFile("vestrel").string() + ".tmp-";
+  // Writers killed in the middle of a write, each holding its lock to the end.
+  for (int writer = 0; writer < 3; ++writer) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::string name = prefix + "XXXXXX";
+      const int fd = ::mkstemp(name.data());
+      ::flock(fd, LOCK_EX);
+      const std::string half(100000, '{');
+      if (::write(fd, half.data(), half.size()) < 0) ::_exit(1);
+      ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+  }
+  // A writer that is still at work.
+  std::string busy = prefix + "XXXXXX";
+  const int busyFd = ::mkstemp(busy.data());
+  ::flock(busyFd, LOCK_EX);
+  ASSERT_EQ(filesInDataFolder().size(), 4u);
+
+  ASSERT_NE(SharedObject::getLocal("vestrel"), nullptr);
+
+  EXPECT_EQ(filesInDataFolder(), std::vector<std::string>{fs::path(busy).filename().string()});
+  ::close(busyFd);
 }
 
 }  // namespace

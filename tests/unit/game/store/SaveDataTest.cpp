@@ -5,6 +5,11 @@
 namespace tavrin::game {
 namespace {
 
+SaveData read(const nlohmann::json& record) {
+  DroppedValues dropped;
+  return SaveData::fromJson(record, dropped);
+}
+
 SaveData chosenSettings() {
   return {.lang = "by",
           .sound = -0.4,
@@ -19,12 +24,12 @@ SaveData chosenSettings() {
 }
 
 TEST(SaveDataTest, SurvivesTheTripThroughJson) {
-  EXPECT_EQ(SaveData::fromJson(chosenSettings().toJson()), chosenSettings());
-  EXPECT_EQ(SaveData::fromJson(SaveData::defaults().toJson()), SaveData::defaults());
+  EXPECT_EQ(read(chosenSettings().toJson()), chosenSettings());
+  EXPECT_EQ(read(SaveData::defaults().toJson()), SaveData::defaults());
 }
 
 TEST(SaveDataTest, MissingKeysStayMissing) {
-  const SaveData data = SaveData::fromJson({{"lang", "fr"}, {"sound", nullptr}});
+  const SaveData data = read({{"lang", "fr"}, {"sound", nullptr}});
 
   EXPECT_EQ(data.lang, "fr");
   EXPECT_FALSE(data.sound);
@@ -48,9 +53,9 @@ TEST(SaveDataTest, AnUnsoundValueTakesItsDefault) {
     nlohmann::json record = chosenSettings().toJson();
     record[c.key] = c.bad;
 
-    testing::internal::CaptureStderr();
-    const nlohmann::json read = SaveData::fromJson(record).toJson();
-    const std::string message = testing::internal::GetCapturedStderr();
+    DroppedValues dropped;
+    const nlohmann::json read = SaveData::fromJson(record, dropped).toJson();
+    const std::string message = dropped.list();
 
     nlohmann::json expected = chosenSettings().toJson();
     if (c.key == std::string("lastPlay")) {
@@ -61,6 +66,15 @@ TEST(SaveDataTest, AnUnsoundValueTakesItsDefault) {
     EXPECT_EQ(read, expected);
     EXPECT_NE(message.find(c.key), std::string::npos) << message;
   }
+}
+
+TEST(SaveDataTest, KeysThatAreNoSettingAreNotedAsDropped) {
+  nlohmann::json record = chosenSettings().toJson();
+  record["future"] = {1, 2};
+  DroppedValues dropped;
+
+  EXPECT_EQ(SaveData::fromJson(record, dropped), chosenSettings());
+  EXPECT_EQ(dropped.list(), "setting \"future\"");
 }
 
 TEST(SaveDataTest, LangIsOneOfTheSixCodes) {

@@ -7,6 +7,9 @@
 #include "core/Globals.h"
 #include "platform/Capabilities.h"
 #include "support/DataHomeTest.h"
+#include "support/OpenFileLimit.h"
+
+#include <sys/stat.h>
 
 namespace tavrin::game {
 namespace {
@@ -125,8 +128,8 @@ TEST_F(SaveTest, WhatIsSavedComesBackAndLaterChangesDoNot) {
   save->_data.swipe = 1;
   auto stored = game(3, "green", 5, 120);
   stored->balls = Play::Balls{};
-  (*stored->balls)[0] = 1;
-  (*stored->balls)[80] = -6;
+  (*stored->balls)[10] = 1;
+  (*stored->balls)[70] = -6;
   save->setPlay(stored);
   save->setPlay(game(1, "orange", 4, 40));
   save->save();
@@ -202,6 +205,169 @@ TEST_F(SaveTest, WithoutStorageTheDefaultsServeAndNothingIsWritten) {
 
   EXPECT_EQ(save->getLastPlay()->score, 5);
   EXPECT_EQ(readFile(root_ / "blocked"), "");
+}
+
+// A record of a game in progress, as the board stores it.
+nlohmann::json gameInProgress(int mode, const std::string& theme, int hard) {
+  Play play = Play::newGame(mode, theme, hard);
+  play.score = play.bestScore = 1234;
+  play.level = 2;
+  play.bottle = 20;
+  play.balls = Play::Balls{};
+  (*play.balls)[10] = 3;
+  (*play.balls)[40] = -5;
+  return play.toJson();
+}
+
+std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST_F(SaveTest, WhatCannotBeUsedIsDroppedButTheFileAsItWasIsKeptBeforeItIsWritten) {
+  const nlohmann::json kept = gameInProgress(1, "purple", 4);
+  const auto withCell = [](nlohmann::json value) {
+    nlohmann::json game = gameInProgress(2, "purple", 5);
+    game["balls"][40] = std::move(value);
+    return game;
+  };
+  const auto withCells = [](int count) {
+    nlohmann::json game = gameInProgress(2, "purple", 5);
+    game["balls"] = std::vector<int>(static_cast<std::size_t>(count), 0);
+    return game;
+  };
+  const auto with = [](const char* key, nlohmann::json value) {
+    nlohmann::json game = gameInProgress(2, "purple", 5);
+    game[key] = std::move(value);
+    return game;
+  };
+  nlohmann::json everyCellFilled = gameInProgress(2, "purple", 5);
+  everyCellFilled["balls"] = std::vector<int>(81, 1);
+  nlohmann::json everyCellSmall = gameInProgress(2, "purple", 5);
+  everyCellSmall["balls"] = std::vector<int>(81, -7);
+  struct Case {
+    const char* what;
+    nlohmann::json settings;
+    nlohmann::json dropped;  // a second game, which cannot be used
+  };
+  const nlohmann::json settings = {{"lang", "de"}, {"theme", "red"}};
+  for (const Case& c : {
+           Case{"settings that are not a record", "oops", nullptr},
+           Case{"colour 8", settings, withCell(8)},
+           Case{"colour -8", settings, withCell(-8)},
+           Case{"colour 1.5", settings, withCell(1.5)},
+           Case{"colour \"1\"", settings, withCell("1")},
+           Case{"colour 2^64", settings, withCell(18446744073709551616.0)},
+           Case{"80 cells", settings, withCells(80)},
+           Case{"82 cells", settings, withCells(82)},
+           Case{"a fill of 999 999 999", settings, with("bottle", 999999999)},
+           Case{"a full board", settings, everyCellFilled},
+           Case{"81 small balls", settings, everyCellSmall},
+       }) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dataFolder());
+    nlohmann::json plays = {{"1_purple_4", kept}};
+    if (!c.dropped.is_null()) plays["2_purple_5"] = c.dropped;
+    const std::string original = nlohmann::json{{"save", c.settings}, {"plays", plays}}.dump();
+    writeFile(storeFile("vestrel"), original);
+
+    testing::internal::CaptureStderr();
+    auto save = Save::create();
+    save->save();
+    const std::string message = testing::internal::GetCapturedStderr();
+
+    ASSERT_NE(save->getPlay(1, "purple", 4), nullptr);
+    EXPECT_EQ(save->getPlay(1, "purple", 4)->toJson(), kept);
+    EXPECT_EQ(save->getPlay(2, "purple", 5), nullptr);
+    EXPECT_EQ(save->_data.lang, c.settings.is_object() ? "de" : "en");
+    EXPECT_EQ(readFile(dataFolder() / "vestrel.json.corrupt-1"), original);
+    EXPECT_NE(message.find("could not be used"), std::string::npos) << message;
+
+    // What was written is whole: the next start drops nothing and keeps no further copy.
+    testing::internal::CaptureStderr();
+    Save::create()->save();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(fs::exists(dataFolder() / "vestrel.json.corrupt-2"));
+  }
+}
+
+TEST_F(SaveTest, AStoreThatCannotBeUnderstoodIsMovedAsideAndTheDefaultsAreUsed) {
+  const auto withExtra = [](const std::string& extra) {
+    return R"({"save":{"lang":"de"},"plays":{},"x":)" + extra + "}";
+  };
+  struct Case {
+    const char* what;
+    std::string store;
+  };
+  for (const Case& c : {
+           Case{"nested 150 000 deep", withExtra(nested(150000))},
+           Case{"nested 100 000 deep", withExtra(nested(100000))},
+           Case{"nested 20 000 deep", withExtra(nested(20000))},
+           Case{"nested just too deep", withExtra(nested(fl::SharedObject::MAX_DEPTH))},
+           Case{"too large",
+                withExtra('"' + std::string(fl::SharedObject::MAX_FILE_BYTES, 'x') + '"')},
+       }) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dataFolder());
+    writeFile(storeFile("vestrel"), c.store);
+
+    testing::internal::CaptureStderr();
+    auto save = Save::create();
+    save->save();
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+
+    EXPECT_EQ(save->_data, SaveData::defaults());
+    EXPECT_EQ(readFile(dataFolder() / "vestrel.json.corrupt-1"), c.store);
+    EXPECT_LT(fs::file_size(storeFile("vestrel")), 1000u);
+  }
+}
+
+TEST_F(SaveTest, AStoreAsDeepAsTheLimitIsReadAndWrittenCompactly) {
+  const std::string extra = nested(fl::SharedObject::MAX_DEPTH - 1);
+  const std::string store = R"({"save":{"lang":"de"},"plays":{},"x":)" + extra + "}";
+  writeFile(storeFile("vestrel"), store);
+
+  auto save = Save::create();
+  save->save();
+
+  EXPECT_EQ(save->_data.lang, "de");
+  EXPECT_FALSE(fs::exists(dataFolder() / "vestrel.json.corrupt-1"));
+  EXPECT_LT(fs::file_size(storeFile("vestrel")), 2 * store.size());
+}
+
+TEST_F(SaveTest, AFifoInPlaceOfTheStoreNeitherBlocksNorIsRead) {
+  fs::create_directories(dataFolder());
+  ASSERT_EQ(::mkfifo(storeFile("vestrel").c_str(), 0600), 0);
+
+  testing::internal::CaptureStderr();
+  auto save = Save::create();
+  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+
+  EXPECT_EQ(save->_data, SaveData::defaults());
+  EXPECT_TRUE(fs::is_fifo(dataFolder() / "vestrel.json.corrupt-1"));
+}
+
+TEST_F(SaveTest, AStoreThatCannotBeOpenedNowIsLeftAloneAndNotWrittenOver) {
+  if (!testing_support::OpenFileLimit::worksHere()) GTEST_SKIP() << "no descriptors to spare";
+  const std::string stored =
+      nlohmann::json{{"save", {{"lang", "de"}}},
+                     {"plays", {{"1_purple_4", gameInProgress(1, "purple", 4)}}}}
+          .dump();
+  writeFile(storeFile("vestrel"), stored);
+
+  testing::internal::CaptureStderr();
+  std::shared_ptr<Save> save;
+  {
+    testing_support::OpenFileLimit noMoreFiles;
+    save = Save::create();
+  }
+  const std::string message = testing::internal::GetCapturedStderr();
+  save->_data.lang = "fr";
+  save->save();
+
+  EXPECT_NE(message.find("Too many open files"), std::string::npos) << message;
+  EXPECT_EQ(save->_data.theme, "purple");
+  EXPECT_EQ(readFile(storeFile("vestrel")), stored);
+  EXPECT_FALSE(fs::exists(dataFolder() / "vestrel.json.corrupt-1"));
+  core::Globals::init();
+  EXPECT_EQ(Save::create()->_data.lang, "de");
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace fl {
+
+// Reads files that come from outside the program (stored data, assets) without trusting them:
+// only a regular file is read, never more than a given size, and a FIFO or device at the path
+// neither blocks nor streams for ever.
+class RegularFile {
+ public:
+  enum class Status {
+    Read,        // text holds the whole file
+    Missing,     // nothing at the path
+    NotRegular,  // a folder, FIFO, device or socket
+    TooLarge,    // more than the size allowed
+    Failed,      // could not be opened or read now (errorCode says why); the file may be fine
+  };
+
+  struct Contents {
+    Status status = Status::Missing;
+    std::string text;
+    int errorCode = 0;
+  };
+
+  RegularFile() = delete;
+
+  static Contents read(const std::string& path, std::size_t maxBytes);
+  // Why a read gave nothing, for messages ("is not a regular file", "cannot be read (...)").
+  static std::string describe(const Contents& contents, std::size_t maxBytes);
+};
+
+}  // namespace fl
