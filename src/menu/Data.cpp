@@ -20,6 +20,35 @@ Texts everyLanguage(const std::string& text) { return texts(text, text, text, te
 
 Record record(ItemDef def) { return std::make_shared<const ItemDef>(std::move(def)); }
 
+// A text of the menu screens: white glyphs in a black glow, letting clicks through.
+ItemDef label(std::string id, double x, double y, int delay, double width, double size,
+              std::string align, Texts labelTexts) {
+  return {.type = "stext",
+          .id = std::move(id),
+          .x = x,
+          .y = y,
+          .delay = delay,
+          .width = width,
+          .size = size,
+          .color = 0xFFFFFF,
+          .align = std::move(align),
+          .outline = 0x000000,
+          .texts = std::move(labelTexts)};
+}
+
+// The text wrapped at its box's width, in a box `height` of the screen high (none: one line).
+ItemDef wrapped(ItemDef def, std::optional<double> height) {
+  def.height = height;
+  def.multiline = true;
+  return def;
+}
+
+// Built hidden: a screen hook or an action shows it when it applies.
+ItemDef hidden(ItemDef def) {
+  def.visible = false;
+  return def;
+}
+
 // The caption under a button: white, bold, centred, with a black glow. It is built hidden, as
 // its button shows it once popped in. Each button gets its own record, as the button writes its
 // id into it.
@@ -33,6 +62,16 @@ std::shared_ptr<ItemDef> caption(Texts captionTexts) {
                                            .align = "center",
                                            .outline = 0x000000,
                                            .texts = std::move(captionTexts)});
+}
+
+// A push button with its caption under it.
+ItemDef titledButton(std::string id, double x, double y, int delay, Texts title) {
+  return {.type = "btn",
+          .id = std::move(id),
+          .x = x,
+          .y = y,
+          .delay = delay,
+          .title = caption(std::move(title))};
 }
 
 // The button in the bottom-left corner that leaves a screen; without an action it acts as "back".
@@ -51,13 +90,9 @@ Screen lang() {
   // One row, brought in from right to left; the titles read the same in every language.
   const auto button = [](std::string id, double x, int delay, std::string code,
                          const std::string& title) {
-    return record({.type = "btn",
-                   .id = std::move(id),
-                   .x = x,
-                   .y = 0.5,
-                   .delay = delay,
-                   .action = std::move(code),
-                   .title = caption(everyLanguage(title))});
+    ItemDef def = titledButton(std::move(id), x, 0.5, delay, everyLanguage(title));
+    def.action = std::move(code);
+    return record(std::move(def));
   };
   return {button("eng", 0.1, 250, "en", "ENG"),  button("deu", 0.26, 200, "de", "DEU"),
           button("fra", 0.42, 150, "fr", "FRA"), button("esp", 0.58, 100, "es", "ESP"),
@@ -67,27 +102,15 @@ Screen lang() {
 Screen mainScreen() {
   return {
       record({.type = "image", .id = "title", .x = 0.5, .y = 0.15}),
-      record({.type = "btn",
-              .id = "classic",
-              .x = 0.2,
-              .y = 0.5,
-              .delay = 400,
-              // The French caption starts with the Cyrillic capital Es, which looks like C.
-              .title = caption(texts("Classic", "Klassisch", "Сlassique", "Clásico", "Классическая",
-                                     "Класічная"))}),
-      record({.type = "btn",
-              .id = "action",
-              .x = 0.5,
-              .y = 0.5,
-              .delay = 450,
-              .title = caption(texts("Action", "Action", "Arcade", "Acción", "Аркада", "Аркада"))}),
-      record({.type = "btn",
-              .id = "time",
-              .x = 0.8,
-              .y = 0.5,
-              .delay = 350,
-              .title = caption(texts("Time Attack", "Time Attack", "Time Attack",
-                                     "Tiempo de Ataque", "На время", "На час"))}),
+      // The French caption starts with the Cyrillic capital Es, which looks like C.
+      record(titledButton(
+          "classic", 0.2, 0.5, 400,
+          texts("Classic", "Klassisch", "Сlassique", "Clásico", "Классическая", "Класічная"))),
+      record(titledButton("action", 0.5, 0.5, 450,
+                          texts("Action", "Action", "Arcade", "Acción", "Аркада", "Аркада"))),
+      record(titledButton("time", 0.8, 0.5, 350,
+                          texts("Time Attack", "Time Attack", "Time Attack", "Tiempo de Ataque",
+                                "На время", "На час"))),
       record({.type = "btn",
               .id = "settings",
               .x = 0.06,
@@ -111,13 +134,9 @@ Screen mainScreen() {
 Screen themes() {
   // The colour buttons lie in the swiper's content, which is wider than the screen.
   const auto colour = [](std::string id, double x, int delay, Texts title) {
-    return record({.type = "btn",
-                   .id = std::move(id),
-                   .x = x,
-                   .y = 0.25,
-                   .delay = delay,
-                   .title = caption(std::move(title)),
-                   .parent = "themes"});
+    ItemDef def = titledButton(std::move(id), x, 0.25, delay, std::move(title));
+    def.parent = "themes";
+    return record(std::move(def));
   };
   return {
       record({.type = "swiper",
@@ -144,19 +163,10 @@ Screen themes() {
 
 Screen emh() {
   return {
-      record({.type = "btn",
-              .id = "easy",
-              .x = 0.35,
-              .y = 0.45,
-              .delay = 100,
-              .title = caption(texts("Easy", "Leicht", "Facile", "Fácil", "Легко", "Лёгка"))}),
-      record({.type = "btn",
-              .id = "medium",
-              .x = 0.65,
-              .y = 0.45,
-              .delay = 50,
-              .title =
-                  caption(texts("Hard", "Schwer", "Difficile", "Difícil", "Сложно", "Складана"))}),
+      record(titledButton("easy", 0.35, 0.45, 100,
+                          texts("Easy", "Leicht", "Facile", "Fácil", "Легко", "Лёгка"))),
+      record(titledButton("medium", 0.65, 0.45, 50,
+                          texts("Hard", "Schwer", "Difficile", "Difícil", "Сложно", "Складана"))),
       backButton(0, "themes"),
   };
 }
@@ -183,35 +193,15 @@ Screen play() {
       "дыяганалі) па [bc]+ шара аднолькавага колеру.";
   const auto howTo = [&](std::string id, const std::string& en, const std::string& de,
                          const std::string& es) {
-    return record({.type = "stext",
-                   .id = std::move(id),
-                   .x = 0.01,
-                   .y = 0.05,
-                   .visible = false,
-                   .width = 0.98,
-                   .height = 0.35,
-                   .size = 30,
-                   .color = 0xFFFFFF,
-                   .align = "center",
-                   .multiline = true,
-                   .outline = 0x000000,
-                   .texts = texts(goalEn + en, goalDe + de, goalFr, goalEs + es, goalRu, goalBy)});
+    return record(
+        hidden(wrapped(label(std::move(id), 0.01, 0.05, 0, 0.98, 30, "center",
+                             texts(goalEn + en, goalDe + de, goalFr, goalEs + es, goalRu, goalBy)),
+                       0.35)));
   };
   const auto scoreLines = [](std::string id, double x, double width, std::string align,
                              Texts lines) {
-    return record({.type = "stext",
-                   .id = std::move(id),
-                   .x = x,
-                   .y = 0.09,
-                   .visible = false,
-                   .width = width,
-                   .height = 0.24,
-                   .size = 32,
-                   .color = 0xFFFFFF,
-                   .align = std::move(align),
-                   .multiline = true,
-                   .outline = 0x000000,
-                   .texts = std::move(lines)});
+    return record(hidden(wrapped(
+        label(std::move(id), x, 0.09, 0, width, 32, std::move(align), std::move(lines)), 0.24)));
   };
   return {
       scoreLines("curbest", 0.03, 0.49, "right",
@@ -233,20 +223,11 @@ Screen play() {
               .delay = 50,
               .visible = false,
               .action = "leaderboard_play"}),
-      record(
-          {.type = "stext",
-           .id = "resume",
-           .x = 0.09,
-           .y = 0.37,
-           .visible = false,
-           .width = 0.6,
-           .size = 32,
-           .color = 0xFFFFFF,
-           .align = "right",
-           .multiline = true,
-           .outline = 0x000000,
-           .texts = texts("Resume saved game", "Spiel fortsetzen", "Continuer le jeu",
-                          "Reanudar partida guardada.", "Продолжить игру", "Працягнуць гульню")}),
+      record(hidden(wrapped(
+          label("resume", 0.09, 0.37, 0, 0.6, 32, "right",
+                texts("Resume saved game", "Spiel fortsetzen", "Continuer le jeu",
+                      "Reanudar partida guardada.", "Продолжить игру", "Працягнуць гульню")),
+          std::nullopt))),
       record({.type = "btn", .id = "continue", .x = 0.85, .y = 0.4, .delay = 50, .visible = false}),
       record({.type = "help", .id = "help", .x = 0.4, .y = 0.63, .delay = 50}),
       record({.type = "btn", .id = "play", .x = 0.85, .y = 0.77, .delay = 150, .action = "new"}),
@@ -255,23 +236,9 @@ Screen play() {
 }
 
 Screen game() {
-  // The score display: one line each, no height.
-  const auto display = [](std::string id, double x, double y, int delay, double width, double size,
-                          bool multiline, std::optional<bool> visible, const std::string& text) {
-    return record({.type = "stext",
-                   .id = std::move(id),
-                   .x = x,
-                   .y = y,
-                   .delay = delay,
-                   .visible = visible,
-                   .width = width,
-                   .size = size,
-                   .color = 0xFFFFFF,
-                   .align = "center",
-                   .multiline = multiline,
-                   .outline = 0x000000,
-                   .texts = everyLanguage(text)});
-  };
+  // The score display: one line each, no height; the multiplier starts hidden over the level.
+  ItemDef multi = hidden(label("multi", 0.1, 0.6, 0, 0.2, 48, "center", everyLanguage("x")));
+  multi.multiline = false;
   return {
       record({.type = "btn", .id = "non", .x = 0.06, .y = 0.9, .action = "exit"}),
       record({.type = "btn",
@@ -281,37 +248,31 @@ Screen game() {
               .delay = 50,
               .action = "settings_game"}),
       record({.type = "btn", .id = "undo", .x = 0.28, .y = 0.9, .delay = 100}),
-      display("score", 0.2, 0.1, 150, 0.4, 48, true, std::nullopt, "000000"),
-      display("level", 0.1, 0.6, 150, 0.2, 40, true, std::nullopt, "x1"),
-      display("multi", 0.1, 0.6, 0, 0.2, 48, false, false, "x"),
+      record(wrapped(label("score", 0.2, 0.1, 150, 0.4, 48, "center", everyLanguage("000000")),
+                     std::nullopt)),
+      record(wrapped(label("level", 0.1, 0.6, 150, 0.2, 40, "center", everyLanguage("x1")),
+                     std::nullopt)),
+      record(std::move(multi)),
   };
 }
 
 Screen exitScreen() {
   return {
-      record({.type = "stext",
-              .id = "really",
-              .x = 0.1,
-              .y = 0.2,
-              .width = 0.8,
-              .height = 0.35,
-              .size = 30,
-              .color = 0xFFFFFF,
-              .align = "center",
-              .multiline = true,
-              .outline = 0x000000,
-              .texts = texts("Are you sure, you want to exit to main menu?\n\nYour progress will "
-                             "be saved.",
-                             "Bist du sicher, dass du zum Hauptmenü zurückkehren willst?\n\nDein "
-                             "Fortschritt wird gespeichert.",
-                             "Voulez-vous retourner au menu principal?\n\nVotre jeu sera "
-                             "sauvegardée.",
-                             "¿Está seguro que quiere salir al menú principal?\n\nSe guardará su "
-                             "progreso.",
-                             "Вы действительно хотите выйти в главное меню?\n\nВаша игра будет "
-                             "сохранена.",
-                             "Вы сапраўды жадаеце выйсці ў галоўнае меню?\n\nВаша гульня будзе "
-                             "захавана.")}),
+      record(
+          wrapped(label("really", 0.1, 0.2, 0, 0.8, 30, "center",
+                        texts("Are you sure, you want to exit to main menu?\n\nYour progress will "
+                              "be saved.",
+                              "Bist du sicher, dass du zum Hauptmenü zurückkehren willst?\n\nDein "
+                              "Fortschritt wird gespeichert.",
+                              "Voulez-vous retourner au menu principal?\n\nVotre jeu sera "
+                              "sauvegardée.",
+                              "¿Está seguro que quiere salir al menú principal?\n\nSe guardará su "
+                              "progreso.",
+                              "Вы действительно хотите выйти в главное меню?\n\nВаша игра будет "
+                              "сохранена.",
+                              "Вы сапраўды жадаеце выйсці ў галоўнае меню?\n\nВаша гульня будзе "
+                              "захавана.")),
+                  0.35)),
       record({.type = "btn", .id = "yes", .x = 0.3, .y = 0.7, .delay = 150}),
       record({.type = "btn", .id = "non", .x = 0.5, .y = 0.7, .delay = 50}),
       record({.type = "btn", .id = "restart", .x = 0.7, .y = 0.7, .delay = 100}),
@@ -321,13 +282,10 @@ Screen exitScreen() {
 // The fifteen records both settings screens show.
 Screen settingsShared() {
   const auto style = [](std::string id, double x, int delay, Texts title) {
-    return record({.type = "groupbtn",
-                   .id = std::move(id),
-                   .x = x,
-                   .y = 0.25,
-                   .delay = delay,
-                   .title = caption(std::move(title)),
-                   .group = "balls"});
+    ItemDef def = titledButton(std::move(id), x, 0.25, delay, std::move(title));
+    def.type = "groupbtn";
+    def.group = "balls";
+    return record(std::move(def));
   };
   Screen records{
       style("balls", 0.2, 400,
@@ -361,23 +319,10 @@ Screen settingsShared() {
 // hidden, at most one is shown at a time.
 ItemDef stateText(std::string id, double x, double y, int delay, double width, bool message,
                   Texts stateTexts) {
-  ItemDef def{.type = "stext",
-              .id = std::move(id),
-              .x = x,
-              .y = y,
-              .delay = delay,
-              .visible = false,
-              .width = width,
-              .size = 30,
-              .color = 0xFFFFFF,
-              .align = "center",
-              .outline = 0x000000,
-              .texts = std::move(stateTexts)};
-  if (message) {
-    // A sentence or two: wrapped in a taller box.
-    def.height = 0.5;
-    def.multiline = true;
-  }
+  ItemDef def =
+      hidden(label(std::move(id), x, y, delay, width, 30, "center", std::move(stateTexts)));
+  // A sentence or two: wrapped in a taller box.
+  if (message) def = wrapped(std::move(def), 0.5);
   return def;
 }
 
@@ -456,17 +401,7 @@ Screen about() {
   credit->height = 0.3;
   credit->multiline = true;
   return {
-      record({.type = "stext",
-              .id = "vestrel",
-              .x = 0.7,
-              .y = 0,
-              .delay = 250,
-              .width = 0.3,
-              .size = 20,
-              .color = 0xFFFFFF,
-              .align = "right",
-              .outline = 0x000000,
-              .texts = everyLanguage("v1.0.22")}),
+      record(label("vestrel", 0.7, 0, 250, 0.3, 20, "right", everyLanguage("v1.0.22"))),
       record({.type = "btn", .id = "tavrin", .x = 0.5, .y = 0.35, .title = std::move(credit)}),
       backButton(300, "main"),
   };
@@ -475,18 +410,9 @@ Screen about() {
 Screen theEnd() {
   const auto result = [](std::string id, double x, double width, std::string align,
                          Texts resultTexts) {
-    return record({.type = "stext",
-                   .id = std::move(id),
-                   .x = x,
-                   .y = 0.05,
-                   .delay = 50,
-                   .width = width,
-                   .size = 48,
-                   .color = 0xFFFFFF,
-                   .align = std::move(align),
-                   .multiline = true,
-                   .outline = 0x000000,
-                   .texts = std::move(resultTexts)});
+    return record(wrapped(
+        label(std::move(id), x, 0.05, 50, width, 48, std::move(align), std::move(resultTexts)),
+        std::nullopt));
   };
   return {
       // The Belarusian label ends in a Latin i.
@@ -494,25 +420,16 @@ Screen theEnd() {
              texts("You scored:", "Deine punktzahl:", "Votre points:", "Su puntaje:", "Ваши очки:",
                    "Вашы ачкi:")),
       result("score", 0.57, 0.35, "left", everyLanguage("")),
-      record({.type = "stext",
-              .id = "enter",
-              .x = 0.02,
-              .y = 0.15,
-              .delay = 100,
-              .width = 0.96,
-              .height = 0.2,
-              .size = 32,
-              .color = 0xFFFFFF,
-              .align = "center",
-              .multiline = true,
-              .outline = 0x000000,
-              .texts = texts("Enter your name and submit results:",
-                             "Trage deinen Namen und deinen Spielstand ein:",
-                             "Entrez votre nom et soumettre les rés (lettres anglais seulement):",
-                             "Ingrese su nombre y presente resultados:",
-                             "Введите свое имя и сохраните рез-ты (только английские буквы):",
-                             "Увядзіце сваё імя і захавайце вынікі (толькі ангельскія "
-                             "літары):")}),
+      record(
+          wrapped(label("enter", 0.02, 0.15, 100, 0.96, 32, "center",
+                        texts("Enter your name and submit results:",
+                              "Trage deinen Namen und deinen Spielstand ein:",
+                              "Entrez votre nom et soumettre les rés (lettres anglais seulement):",
+                              "Ingrese su nombre y presente resultados:",
+                              "Введите свое имя и сохраните рез-ты (только английские буквы):",
+                              "Увядзіце сваё імя і захавайце вынікі (толькі ангельскія "
+                              "літары):")),
+                  0.2)),
       // The one field the player types into: black on white in a black frame, no glow.
       record({.type = "itext",
               .id = "name",
