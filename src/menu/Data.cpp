@@ -172,7 +172,8 @@ Screen emh() {
 }
 
 Screen play() {
-  // The how-to texts share their opening; "[bc]" becomes the chosen line length.
+  // The how-to texts share their opening, which is all the French, Russian and Belarusian ones
+  // say; "[bc]" becomes the chosen line length.
   const std::string goalEn =
       "The goal is to remove balls by forming lines (horizontal, vertical or diagonal) of [bc]+ "
       "balls of the same colour. ";
