@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tavrin::menu {
 
@@ -12,8 +14,12 @@ namespace tavrin::menu {
 // keys are listed in member order and any may be left out. A key a record does not give stays
 // empty, or at the neutral value its absence stands for.
 struct ItemDef {
+  // The menu's languages, in the order the records list their texts.
+  static constexpr std::array<std::string_view, 6> LANGUAGES{"en", "de", "fr", "es", "ru", "by"};
+  using Texts = std::map<std::string, std::string>;  // text by language code
+
   std::optional<std::string> type{};  // which widget: "btn", "stext", "itext", "image", ...
-  std::string id{};                   // the item's name in the menu, and its tile's
+  std::string id{};                   // the item's name in the menu, and its tile's; empty: none
   double x = 0;                       // origin as fractions of the screen's width and height
   double y = 0;
   int delay = 0;  // milliseconds before showing, and again before hiding
@@ -22,7 +28,7 @@ struct ItemDef {
   std::shared_ptr<ItemDef> title{};     // the caption under a button
   std::optional<std::string> parent{};  // the swiper of the same screen that holds the item
   std::optional<std::string> group{};   // a group button's radio group
-  bool select = false;                  // a group button starts selected
+  bool select = false;                  // a group button starts selected (the key is present)
 
   // Texts.
   double width = 0;  // box (or swiper area) size as fractions of the screen
@@ -36,8 +42,7 @@ struct ItemDef {
   std::optional<std::uint32_t> border{};      // frame colour
   std::optional<std::uint32_t> background{};  // fill colour
   std::optional<int> length{};                // most characters the player may type
-  // The text by language code: "en", "de", "fr", "es", "ru", "by".
-  std::map<std::string, std::string> texts{};
+  Texts texts{};
 
   // Swipers.
   int dir = 0;    // 1 moves the content sideways, anything else up and down
