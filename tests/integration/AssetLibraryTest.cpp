@@ -1,6 +1,7 @@
 // Checks of the image library description and the asset list written beside the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -58,6 +59,8 @@ TEST(AssetLibrary, HoldsEveryHowToHintAsALoopingClipOfEqualFrames) {
     const asset_checks::AtlasFile file(clip.value("description", ""), clip.value("path", ""));
     ASSERT_TRUE(file.parsed()) << symbol;
     ASSERT_NE(file.picture(), nullptr) << symbol;
+    // Many graphics drivers take no longer texture.
+    EXPECT_LE(std::max(file.picture()->w, file.picture()->h), 4096) << symbol;
     const auto tiles = file.tiles();
     EXPECT_EQ(tiles.size(), static_cast<std::size_t>(frames)) << symbol;
     std::set<std::pair<long, long>> pictures;

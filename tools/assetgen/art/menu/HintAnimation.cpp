@@ -80,6 +80,40 @@ void ball(cairo_t* cr, int color, double cx, double cy, double alpha = 1) {
   cairo_paint_with_alpha(cr, alpha);
 }
 
+struct Point {
+  double x;
+  double y;
+};
+
+struct HandPose {
+  Point tip;
+  bool pressed;
+};
+
+// The hand glides from its rest to the ball, presses, glides to the gap, presses and goes back.
+HandPose handAt(const Moment& now, Point ball, Point gap) {
+  const Point rest{kRestX, kRestY};
+  const double t = ease(static_cast<double>(now.frame) / now.frames);
+  auto glide = [t](Point from, Point to) {
+    return HandPose{{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, false};
+  };
+  const bool pressing = now.frame < kPressFrames;
+  switch (now.phase) {
+    case Phase::kReach:
+      return glide(rest, ball);
+    case Phase::kPick:
+      return {ball, pressing};
+    case Phase::kCarry:
+      return glide(ball, gap);
+    case Phase::kDrop:
+      return {gap, pressing};
+    case Phase::kWalk:
+      return glide(gap, rest);
+    default:
+      return {rest, false};
+  }
+}
+
 }  // namespace
 
 HintAnimation::HintAnimation(int lineLength, std::shared_ptr<const IconSet> icons)
@@ -106,7 +140,6 @@ int HintAnimation::frames() const {
 
 void HintAnimation::paint(cairo_t* cr, int frame, int, int) const {
   const Moment now = momentOf(frame);
-  const double t = static_cast<double>(now.frame) / now.frames;
   const Cell start = path_.front();
   const Cell gap = path_.back();
 
@@ -168,38 +201,9 @@ void HintAnimation::paint(cairo_t* cr, int frame, int, int) const {
                angle);
   }
 
-  // The hand: where it is, and whether it presses.
-  double x = kRestX;
-  double y = kRestY;
-  bool pressed = false;
-  const double startX = centerX(start.first), startY = centerY(start.second);
-  const double gapX = centerX(gap.first), gapY = centerY(gap.second);
-  auto between = [&](double x0, double y0, double x1, double y1, double share) {
-    x = x0 + (x1 - x0) * ease(share);
-    y = y0 + (y1 - y0) * ease(share);
-  };
-  switch (now.phase) {
-    case Phase::kReach:
-      between(kRestX, kRestY, startX, startY, t);
-      break;
-    case Phase::kPick:
-      between(startX, startY, startX, startY, 0);
-      pressed = now.frame < kPressFrames;
-      break;
-    case Phase::kCarry:
-      between(startX, startY, gapX, gapY, t);
-      break;
-    case Phase::kDrop:
-      between(gapX, gapY, gapX, gapY, 0);
-      pressed = now.frame < kPressFrames;
-      break;
-    case Phase::kWalk:
-      between(gapX, gapY, kRestX, kRestY, t);
-      break;
-    default:
-      break;
-  }
-  paintHand(cr, x, y, pressed);
+  const HandPose hand = handAt(now, {centerX(start.first), centerY(start.second)},
+                               {centerX(gap.first), centerY(gap.second)});
+  paintHand(cr, hand.tip.x, hand.tip.y, hand.pressed);
 }
 
 void HintAnimation::paintHand(cairo_t* cr, double tipX, double tipY, bool pressed) const {
