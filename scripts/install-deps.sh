@@ -37,3 +37,14 @@ if [ ! -f "$font_file" ]; then
   mkdir -p "$font_dir"
   npm install --silent --no-audit --no-fund --no-save --prefix "$font_dir" "$font_pkg@$font_version"
 fi
+
+# The pictograms on the menu buttons come from the npm registry, pinned; the generator reads them.
+icons_pkg="@tabler/icons"
+icons_version="3.51.0"
+icons_dir=".deps/icons"
+icons_file="$icons_dir/node_modules/$icons_pkg/package.json"
+if [ ! -f "$icons_file" ] || ! grep -q "\"version\": \"$icons_version\"" "$icons_file"; then
+  echo "Installing the pictograms $icons_pkg@$icons_version"
+  mkdir -p "$icons_dir"
+  npm install --silent --no-audit --no-fund --no-save --prefix "$icons_dir" "$icons_pkg@$icons_version"
+fi

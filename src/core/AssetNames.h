@@ -56,6 +56,30 @@ inline constexpr int SPARKLES = 7;
 inline constexpr const char* BACK = "back";
 }  // namespace themeTile
 
+// Tiles of the menu atlas; a switch or group button also has its name + "_sel" (its other state).
+namespace menu {
+inline constexpr const char* ATLAS = "menu";
+inline constexpr const char* SELECTED = "_sel";
+inline constexpr const char* LOGO = "tavrin";
+inline constexpr const char* TITLE = "title";
+// Language buttons in the order they stand on the screen; their captions are texts.
+inline constexpr std::array<const char*, 6> LANGUAGES = {"eng", "deu", "fra", "esp", "rus", "bel"};
+inline constexpr const char* CLASSIC = "classic";
+inline constexpr const char* ACTION = "action";
+inline constexpr const char* TIME = "time";
+inline constexpr const char* SETTINGS = "settings";
+inline constexpr const char* SOUND_MUSIC = "soundmusic";  // switch: "_sel" is all off
+inline constexpr const char* LANG = "lang";
+inline constexpr const char* ABOUT = "about";
+inline constexpr const char* RESUME = "resume";
+inline constexpr const char* EXIT = "non";
+}  // namespace menu
+
+// The how-to hints: library movie clips "help<line length>_cursor" for the lengths the menu offers.
+namespace hint {
+inline constexpr std::array<int, 2> LINE_LENGTHS = {4, 5};
+}  // namespace hint
+
 // Sound effects, in the order the game loads them.
 namespace sound {
 inline constexpr const char* CLICK = "click";
@@ -76,6 +100,16 @@ inline std::string frameTile(std::string_view base, int frame) {
 }
 inline std::string ballTile(std::string_view style, std::string_view color) {
   return std::string(style) + "_" + std::string(color);
+}
+inline std::string selectedTile(std::string_view button) {
+  return std::string(button) + menu::SELECTED;
+}
+inline std::string hintSymbol(int lineLength) {
+  return "help" + std::to_string(lineLength) + "_cursor";
+}
+// A hint's frames are the tiles symbol0, symbol1, ... of an atlas of its own.
+inline std::string hintDescription(std::string_view symbol) {
+  return std::string(DESCRIPTIONS) + "/" + std::string(symbol) + ".xml";
 }
 // The library symbol of an atlas picture, and the image id the game loads it by.
 inline std::string symbolOf(std::string_view atlas) { return std::string(atlas) + "_png"; }
@@ -98,6 +132,20 @@ struct AtlasNames {
 inline std::string boardDescription() { return std::string(DESCRIPTIONS) + "/board.xml"; }
 inline std::string themeDescription(std::string_view id) {
   return std::string(DESCRIPTIONS) + "/themes/" + std::string(id) + ".xml";
+}
+
+inline std::string menuDescription() { return std::string(DESCRIPTIONS) + "/menu.xml"; }
+
+inline std::vector<std::string> menuTiles() {
+  std::vector<std::string> tiles = {menu::LOGO, menu::TITLE};
+  tiles.insert(tiles.end(), menu::LANGUAGES.begin(), menu::LANGUAGES.end());
+  for (const char* button :
+       {menu::CLASSIC, menu::ACTION, menu::TIME, menu::SETTINGS, menu::SOUND_MUSIC, menu::LANG,
+        menu::ABOUT, menu::RESUME, menu::EXIT}) {
+    tiles.push_back(button);
+  }
+  tiles.push_back(selectedTile(menu::SOUND_MUSIC));
+  return tiles;
 }
 
 inline std::vector<std::string> boardTiles() {
@@ -202,6 +250,7 @@ inline std::vector<std::string> themeTiles(std::string_view id) {
 inline std::vector<AtlasNames> atlases() {
   std::vector<AtlasNames> all = {{board::ATLAS, boardDescription(), boardTiles()}};
   for (const char* id : THEMES) all.push_back({id, themeDescription(id), themeTiles(id)});
+  all.push_back({menu::ATLAS, menuDescription(), menuTiles()});
   return all;
 }
 

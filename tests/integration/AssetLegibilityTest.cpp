@@ -185,12 +185,14 @@ INSTANTIATE_TEST_SUITE_P(Visions, BallColours,
                                                     {-0.003882, -0.048116, 1.051998}}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Every board piece and level-up sparkle but the banner, which enters from the screen's edge.
+// Every board piece and level-up sparkle but the banner, which enters from the screen's edge, and
+// every menu picture, which pops in by scale.
 std::vector<std::pair<std::string, std::string>> marginedTiles() {
   std::vector<std::pair<std::string, std::string>> tiles;
   for (const auto& [name, rect] : atlasFile("board").tiles()) {
     if (name != "vestrelup") tiles.emplace_back("board", name);
   }
+  for (const auto& [name, rect] : atlasFile("menu").tiles()) tiles.emplace_back("menu", name);
   for (const char* theme : {"yellow", "red", "purple", "orange", "green", "cyan", "blue"}) {
     for (int i = 0; i < 7; ++i)
       tiles.emplace_back(theme, "star" + std::to_string(i));

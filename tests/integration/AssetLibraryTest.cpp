@@ -1,12 +1,14 @@
 // Checks of the image library description and the asset list written beside the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
+#include "AtlasFile.h"
 #include "core/AssetNames.h"
 
 namespace {
@@ -39,6 +41,43 @@ TEST(AssetLibrary, NamesEveryAtlasPictureAsAnExistingImage) {
   for (const auto& [name, symbol] : symbols.items()) {
     const std::string path = symbol.value("path", "");
     EXPECT_TRUE(std::filesystem::is_regular_file(kGameDir / path)) << name << " -> " << path;
+  }
+}
+
+// A hint is a movie clip: frames symbol0 ... symbol<N-1> of its own atlas, all of one size so
+// that the clip does not jump, each drawn, and more than one picture among them.
+TEST(AssetLibrary, HoldsEveryHowToHintAsALoopingClipOfEqualFrames) {
+  const auto library = readJson(kGameDir / "libraries/img1024x600.json");
+  ASSERT_TRUE(library.is_object());
+  for (int length : tavrin::core::assets::hint::LINE_LENGTHS) {
+    const std::string symbol = tavrin::core::assets::hintSymbol(length);
+    ASSERT_TRUE(library["symbols"].contains(symbol)) << symbol;
+    const auto& clip = library["symbols"][symbol];
+    EXPECT_EQ(clip.value("type", ""), "movieclip") << symbol;
+    const int frames = clip.value("frames", 0);
+    ASSERT_GT(frames, 1) << symbol;
+    const asset_checks::AtlasFile file(clip.value("description", ""), clip.value("path", ""));
+    ASSERT_TRUE(file.parsed()) << symbol;
+    ASSERT_NE(file.picture(), nullptr) << symbol;
+    // Many graphics drivers take no longer texture.
+    EXPECT_LE(std::max(file.picture()->w, file.picture()->h), 4096) << symbol;
+    const auto tiles = file.tiles();
+    EXPECT_EQ(tiles.size(), static_cast<std::size_t>(frames)) << symbol;
+    std::set<std::pair<long, long>> pictures;
+    for (int frame = 0; frame < frames; ++frame) {
+      const std::string name = tavrin::core::assets::frameTile(symbol, frame);
+      ASSERT_TRUE(tiles.count(name)) << name;
+      const auto& r = tiles.at(name);
+      const auto& first = tiles.at(tavrin::core::assets::frameTile(symbol, 0));
+      EXPECT_EQ(r.width, first.width) << name;
+      EXPECT_EQ(r.height, first.height) << name;
+      ASSERT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= file.picture()->w &&
+                  r.y + r.height <= file.picture()->h)
+          << name << " reaches outside the picture";
+      EXPECT_TRUE(file.hasVisiblePixel(r)) << name << " is empty";
+      pictures.insert({r.x, r.y});
+    }
+    EXPECT_GT(pictures.size(), 1u) << symbol << " does not move";
   }
 }
 

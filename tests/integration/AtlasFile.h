@@ -26,11 +26,12 @@ struct Rect {
 class AtlasFile {
  public:
   // id: the atlas's id in the shared name list, e.g. "board", "red".
-  explicit AtlasFile(const std::string& id) {
-    for (const auto& atlas : names::atlases()) {
-      if (atlas.id == id) parsed_ = document_.load_file((kGameDir / atlas.description).c_str());
-    }
-    Picture raw(IMG_Load((kGameDir / names::IMAGE_LIBRARY / (id + ".png")).c_str()));
+  explicit AtlasFile(const std::string& id)
+      : AtlasFile(descriptionOf(id), std::filesystem::path(names::IMAGE_LIBRARY) / (id + ".png")) {}
+  // An atlas named by its description and picture, relative to the game folder.
+  AtlasFile(const std::filesystem::path& description, const std::filesystem::path& picture) {
+    if (!description.empty()) parsed_ = document_.load_file((kGameDir / description).c_str());
+    Picture raw(IMG_Load((kGameDir / picture).c_str()));
     if (raw) picture_.reset(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
 
@@ -68,6 +69,13 @@ class AtlasFile {
   }
 
  private:
+  static std::string descriptionOf(const std::string& id) {
+    for (const auto& atlas : names::atlases()) {
+      if (atlas.id == id) return atlas.description;
+    }
+    return {};
+  }
+
   struct SurfaceRelease {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
   };

@@ -1,5 +1,6 @@
 #include "AtlasCatalog.h"
 
+#include <memory>
 #include <string>
 
 #include "art/BallPainter.h"
@@ -7,6 +8,9 @@
 #include "art/BottlePainter.h"
 #include "art/SparklePainter.h"
 #include "art/ThemeStyle.h"
+#include "art/menu/ButtonPainter.h"
+#include "art/menu/HintAnimation.h"
+#include "art/menu/MenuPictures.h"
 #include "art/scenery/ThemeScenery.h"
 #include "core/AssetNames.h"
 #include "core/DesignLayout.h"
@@ -69,12 +73,77 @@ Atlas themeAtlas(const art::ThemeStyle& style) {
   return atlas;
 }
 
+Atlas menuAtlas(const ArtSources& sources, const std::shared_ptr<const IconSet>& icons) {
+  namespace names = assets::menu;
+  using art::ButtonLook;
+  using art::ButtonShape;
+  constexpr int kModeButton = 136;
+  constexpr int kLanguageButton = 120;
+  constexpr int kSmallButton = 88;
+  constexpr Rgb kBlue = Rgb::hex(0x2E8BFF);
+  constexpr Rgb kOrange = Rgb::hex(0xFF7A1F);
+  constexpr Rgb kPurple = Rgb::hex(0xA048F0);
+  constexpr Rgb kTeal = Rgb::hex(0x14B8C8);
+  constexpr Rgb kGreen = Rgb::hex(0x3DBE3A);
+  constexpr Rgb kRed = Rgb::hex(0xF0394A);
+  constexpr Rgb kOff = Rgb::hex(0x8C8FA3);
+  constexpr Rgb kLanguageColors[] = {kRed, Rgb::hex(0xF2B705), kBlue, kOrange, kTeal, kGreen};
+
+  Atlas atlas(names::ATLAS, assets::menuDescription());
+  const art::MenuPictures pictures(sources.font);
+  atlas.add(names::LOGO, 400, 300,
+            [pictures](cairo_t* cr, int w, int h) { pictures.paintLogo(cr, w, h); });
+  atlas.add(names::TITLE, 640, 176,
+            [pictures](cairo_t* cr, int w, int h) { pictures.paintTitle(cr, w, h); });
+
+  const art::ButtonPainter button(icons);
+  for (std::size_t i = 0; i < names::LANGUAGES.size(); ++i) {
+    button.add(atlas, names::LANGUAGES[i], kLanguageButton,
+               {ButtonShape::kDisc, kLanguageColors[i], "outline/message-dots", ""});
+  }
+  const ButtonShape tile = ButtonShape::kRoundedSquare;
+  const ButtonShape disc = ButtonShape::kDisc;
+  button.add(atlas, names::CLASSIC, kModeButton, {tile, kBlue, "outline/grid-dots", ""});
+  button.add(atlas, names::ACTION, kModeButton, {tile, kOrange, "filled/bolt", ""});
+  button.add(atlas, names::TIME, kModeButton, {tile, kPurple, "outline/stopwatch", ""});
+  button.add(atlas, names::SETTINGS, kSmallButton, {disc, kTeal, "outline/settings", ""});
+  button.add(atlas, names::SOUND_MUSIC, kSmallButton,
+             {disc, kTeal, "outline/volume", "outline/music"});
+  button.add(atlas, assets::selectedTile(names::SOUND_MUSIC), kSmallButton,
+             {disc, kOff, "outline/volume-off", "outline/music-off"});
+  button.add(atlas, names::LANG, kSmallButton, {disc, kTeal, "outline/world", ""});
+  button.add(atlas, names::ABOUT, kSmallButton, {disc, kTeal, "outline/info-circle", ""});
+  button.add(atlas, names::RESUME, kSmallButton, {disc, kGreen, "filled/player-play", ""});
+  button.add(atlas, names::EXIT, kSmallButton, {disc, kRed, "outline/power", ""});
+  return atlas;
+}
+
 }  // namespace
 
-std::vector<Atlas> gameAtlases() {
+std::vector<Atlas> gameAtlases(const ArtSources& sources) {
+  const auto icons = std::make_shared<const IconSet>(sources.icons);
   std::vector<Atlas> atlases;
   atlases.push_back(boardAtlas());
   for (const auto& style : art::themeStyles()) atlases.push_back(themeAtlas(style));
+  atlases.push_back(menuAtlas(sources, icons));
+  return atlases;
+}
+
+std::vector<Atlas> hintAtlases(const ArtSources& sources) {
+  const auto icons = std::make_shared<const IconSet>(sources.icons);
+  std::vector<Atlas> atlases;
+  for (int length : assets::hint::LINE_LENGTHS) {
+    const std::string symbol = assets::hintSymbol(length);
+    Atlas atlas(symbol, assets::hintDescription(symbol));
+    atlas.shareIdenticalTiles();
+    const auto hint = std::make_shared<const art::HintAnimation>(length, icons);
+    for (int frame = 0; frame < hint->frames(); ++frame) {
+      atlas.add(assets::frameTile(symbol, frame), art::HintAnimation::kWidth,
+                art::HintAnimation::kHeight,
+                [hint, frame](cairo_t* cr, int w, int h) { hint->paint(cr, frame, w, h); });
+    }
+    atlases.push_back(std::move(atlas));
+  }
   return atlases;
 }
 

@@ -7,7 +7,8 @@ namespace assetgen {
 namespace {
 
 const char* const kUsage =
-    "usage: assetgen --out DIR [--embed FILE] [--font TTF] [--sheet FILE] [--preview DIR]";
+    "usage: assetgen --out DIR [--embed FILE] [--font TTF] [--icons DIR] [--sheet FILE] [--preview "
+    "DIR]";
 
 }  // namespace
 
@@ -25,6 +26,8 @@ Options parseCommandLine(const std::vector<std::string>& arguments) {
       options.embed = value;
     } else if (flag == "--font") {
       options.font = value;
+    } else if (flag == "--icons") {
+      options.icons = value;
     } else if (flag == "--sheet") {
       options.sheet = value;
     } else if (flag == "--preview") {

@@ -10,13 +10,14 @@ namespace assetgen {
 struct Options {
   std::filesystem::path out;                     // the game folder
   std::optional<std::filesystem::path> embed;    // C++ source of the loading picture
-  std::optional<std::filesystem::path> font;     // the game's TTF, for the loading picture's words
+  std::optional<std::filesystem::path> font;     // the game's TTF, for the pictures' words
+  std::optional<std::filesystem::path> icons;    // the pictogram package's icons folder
   std::optional<std::filesystem::path> sheet;    // contact sheet PNG for review
   std::optional<std::filesystem::path> preview;  // folder of mock screens for review
 };
 
-// Reads `--out DIR [--embed FILE] [--font TTF] [--sheet FILE] [--preview DIR]`; throws
-// std::invalid_argument with a usage message on anything else.
+// Reads `--out DIR [--embed FILE] [--font TTF] [--icons DIR] [--sheet FILE] [--preview DIR]`;
+// throws std::invalid_argument with a usage message on anything else.
 Options parseCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace assetgen

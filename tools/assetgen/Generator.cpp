@@ -17,6 +17,7 @@
 #include "output/OutputFile.h"
 #include "output/TextureAtlasWriter.h"
 #include "review/ContactSheet.h"
+#include "review/MenuPreview.h"
 #include "review/PreviewScreen.h"
 
 namespace assetgen {
@@ -63,15 +64,26 @@ void generate(const Options& options) {
   std::future<void> loading;
   if (options.embed) loading = std::async(std::launch::async, writeLoadingPicture, options);
 
-  const std::vector<Atlas> atlases = gameAtlases();
+  const ArtSources sources{options.font, options.icons};
+  std::vector<Atlas> atlases = gameAtlases(sources);
+  const std::size_t gameAtlasCount = atlases.size();
+  for (auto& hint : hintAtlases(sources)) atlases.push_back(std::move(hint));
   const std::vector<RenderedAtlas> rendered = renderAll(atlases);
+  const std::vector<RenderedAtlas> gameRendered(rendered.begin(),
+                                                rendered.begin() + gameAtlasCount);
 
   Manifest manifest;
   LibraryDescription library(paths::kImageLibrary);
   const TextureAtlasWriter writer(options.out);
-  for (const auto& atlas : rendered) {
-    for (const auto& path : writer.write(atlas)) manifest.add(path);
-    library.addImage(atlas.atlas->symbol(), atlas.atlas->picturePath());
+  for (std::size_t i = 0; i < rendered.size(); ++i) {
+    const Atlas& atlas = *rendered[i].atlas;
+    for (const auto& path : writer.write(rendered[i])) manifest.add(path);
+    if (i < gameAtlasCount) {
+      library.addImage(atlas.symbol(), atlas.picturePath());
+    } else {
+      library.addMovieClip(atlas.id(), atlas.picturePath(), atlas.descriptionPath(),
+                           static_cast<int>(atlas.tiles().size()));
+    }
   }
   writeIfChanged(options.out / paths::kLibraryDescription, library.toJson());
   manifest.add(paths::kLibraryDescription);
@@ -79,8 +91,11 @@ void generate(const Options& options) {
   for (const auto& path : audio.get()) manifest.add(path);
   writeIfChanged(options.out / paths::kManifest, manifest.toJson());
 
-  if (options.sheet) writeIfChanged(*options.sheet, encodePng(makeContactSheet(rendered)));
-  if (options.preview) writePreviews(rendered, *options.preview);
+  if (options.sheet) writeIfChanged(*options.sheet, encodePng(makeContactSheet(gameRendered)));
+  if (options.preview) {
+    writePreviews(gameRendered, *options.preview);
+    writeMenuPreviews(rendered, *options.preview);
+  }
   if (loading.valid()) loading.get();
 }
 

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "art/BallPainter.h"
+#include "art/Lettering.h"
 #include "art/Palette.h"
 #include "art/backs/Scenery.h"
 #include "paint/Random.h"
@@ -55,47 +56,6 @@ void background(cairo_t* cr, double w, double h) {
   }
 }
 
-void title(cairo_t* cr, const TitleFont& font, const char* text, double centerX, double baseline,
-           double size) {
-  font.use(cr, size);
-  cairo_text_extents_t extents;
-  cairo_text_extents(cr, text, &extents);
-  const double x = centerX - extents.width / 2 - extents.x_bearing;
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-
-  // Drop shadow, thick dark outline, then the golden face with a white gloss on its upper half.
-  cairo_new_path(cr);
-  cairo_move_to(cr, x + 4, baseline + 8);
-  cairo_text_path(cr, text);
-  cairo_set_source_rgba(cr, 0.08, 0.0, 0.2, 0.45);
-  cairo_set_line_width(cr, size * 0.16);
-  cairo_stroke_preserve(cr);
-  cairo_fill(cr);
-
-  cairo_new_path(cr);
-  cairo_move_to(cr, x, baseline);
-  cairo_text_path(cr, text);
-  setSource(cr, Rgb::hex(0x3B0A5E));
-  cairo_set_line_width(cr, size * 0.14);
-  cairo_stroke_preserve(cr);
-  setSource(cr, Rgb{1, 1, 1});
-  cairo_set_line_width(cr, size * 0.05);
-  cairo_stroke_preserve(cr);
-  const double top = baseline + extents.y_bearing;
-  auto face = linear(0, top, 0, baseline);
-  addStop(face.get(), 0, Rgb::hex(0xFFF6A8));
-  addStop(face.get(), 0.45, Rgb::hex(0xFFC928));
-  addStop(face.get(), 1, Rgb::hex(0xFF7A1A));
-  useSource(cr, std::move(face));
-  cairo_fill_preserve(cr);
-  cairo_save(cr);
-  cairo_clip(cr);
-  cairo_rectangle(cr, 0, top - 10, 1024, (baseline - top) * 0.42 + 10);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
 }  // namespace
 
 SurfacePtr paintLoadingPicture(const TitleFont& font) {
@@ -104,8 +64,9 @@ SurfacePtr paintLoadingPicture(const TitleFont& font) {
   cairo_t* cr = context.get();
   background(cr, kLoadingWidth, kLoadingHeight);
 
-  title(cr, font, "Vestrel", kLoadingWidth / 2.0, 220, 150);
-  title(cr, font, "Vudev", kLoadingWidth / 2.0, 370, 150);
+  const Lettering lettering(font);
+  lettering.draw(cr, "Vestrel", kLoadingWidth / 2.0, 220, 150);
+  lettering.draw(cr, "Vudev", kLoadingWidth / 2.0, 370, 150);
 
   // The seven balls on a gentle arc under the title, each a different style in turn.
   const int count = static_cast<int>(ballColors().size());

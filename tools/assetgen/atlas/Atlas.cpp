@@ -20,6 +20,11 @@ Atlas& Atlas::add(std::string name, int width, int height, TilePainter paint) {
   return *this;
 }
 
+Atlas& Atlas::shareIdenticalTiles() {
+  shareIdentical_ = true;
+  return *this;
+}
+
 std::string Atlas::symbol() const { return tavrin::core::assets::symbolOf(id_); }
 
 std::string Atlas::picturePath() const {

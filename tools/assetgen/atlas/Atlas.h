@@ -26,17 +26,22 @@ class Atlas {
   Atlas(std::string id, std::string descriptionPath);
 
   Atlas& add(std::string name, int width, int height, TilePainter paint);
+  // Tiles whose pictures come out the same share one place in the picture (animation frames
+  // that hold a pose).
+  Atlas& shareIdenticalTiles();
 
   const std::string& id() const { return id_; }
   std::string symbol() const;
   std::string picturePath() const;
   const std::string& descriptionPath() const { return descriptionPath_; }
   const std::vector<TileSpec>& tiles() const { return tiles_; }
+  bool sharesIdenticalTiles() const { return shareIdentical_; }
 
  private:
   std::string id_;
   std::string descriptionPath_;
   std::vector<TileSpec> tiles_;
+  bool shareIdentical_ = false;
 };
 
 }  // namespace assetgen

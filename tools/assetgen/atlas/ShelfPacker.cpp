@@ -5,21 +5,34 @@
 
 namespace assetgen {
 
+namespace {
+
+// Many graphics drivers take no texture longer than this on a side.
+constexpr int kMaxTextureSide = 4096;
+
+}  // namespace
+
 Packing ShelfPacker::pack(const std::vector<Size>& sizes) const {
   int widest = 0;
   for (const auto& s : sizes) widest = std::max(widest, s.width + 2 * gutter_);
   Packing best;
   long bestArea = -1;
-  for (int width = 256; width <= 4096; width *= 2) {
+  bool bestFits = false;
+  for (int width = 256; width <= kMaxTextureSide; width *= 2) {
     if (width < widest) continue;
     Packing candidate = packAtWidth(sizes, width);
     const long area = static_cast<long>(candidate.width) * candidate.height;
-    // Prefer the smaller picture; on a tie the squarer one.
-    if (bestArea < 0 || area < bestArea ||
-        (area == bestArea &&
-         std::abs(candidate.width - candidate.height) < std::abs(best.width - best.height))) {
+    const bool fits = candidate.height <= kMaxTextureSide;
+    // Prefer a picture every driver can take, then the smaller one, then the squarer one.
+    const bool better =
+        bestArea < 0 || (fits && !bestFits) ||
+        (fits == bestFits &&
+         (area < bestArea || (area == bestArea && std::abs(candidate.width - candidate.height) <
+                                                      std::abs(best.width - best.height))));
+    if (better) {
       best = std::move(candidate);
       bestArea = area;
+      bestFits = fits;
     }
   }
   if (bestArea < 0) best = packAtWidth(sizes, widest);
