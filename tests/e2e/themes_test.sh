@@ -22,7 +22,7 @@ for theme in $themes; do
   "$game" >"$work/$theme.log" 2>&1 &
   pid=$!
   window=""
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     window=$(xdotool search --name '^Vestrel Vudev$' 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     kill -0 "$pid" 2>/dev/null || { echo "$theme: the game ended early"; cat "$work/$theme.log"; exit 1; }

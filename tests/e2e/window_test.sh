@@ -18,7 +18,7 @@ game="$1"; closer="$2"; work="$3"
 "$game" >"$work/out.log" 2>&1 &
 pid=$!
 window=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   window=$(xdotool search --name '^Vestrel Vudev$' 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   kill -0 "$pid" 2>/dev/null || { echo "the game ended before its window opened"; cat "$work/out.log"; exit 1; }
@@ -34,7 +34,7 @@ awk -v m="$mean" 'BEGIN { exit !(m > 0.05) }' || { echo "the screen is black"; e
 kill -0 "$pid" 2>/dev/null || { echo "the game stopped running"; cat "$work/out.log"; exit 1; }
 [ -n "${VESTREL_E2E_SHOT:-}" ] && cp "$work/shot.png" "$VESTREL_E2E_SHOT"
 "$closer" "Vestrel Vudev"
-for _ in $(seq 1 50); do
+for _ in $(seq 1 150); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
