@@ -50,14 +50,17 @@ int TextPainter::alignedX(int lineWidth, int boxWidth, int gutter) const {
 }
 
 SDL_Rect TextPainter::caretRect(TTF_Font* font, const std::vector<std::string>& lines, int boxWidth,
-                                int gutter, double scale) const {
+                                int boxHeight, int gutter, double scale) const {
   const int width = std::max(1, int(std::lround(2 * scale)));
   const int lineHeight = TTF_FontHeight(font);
   const int last = lines.empty() ? 0 : int(lines.size()) - 1;
   const int lineWidth = lines.empty() ? 0 : TextLayout::measure(font, lines.back());
   // The line is placed as if the caret were one more letter of it.
   const int x = alignedX(lineWidth + width, boxWidth, gutter) + lineWidth;
-  return {x, gutter + last * lineHeight, width, lineHeight};
+  const int y = gutter + last * lineHeight;
+  // In a box lower than the font's lines it ends at the box's inner edge.
+  const int room = boxHeight - gutter - y;
+  return {x, y, width, room > 0 ? std::min(lineHeight, room) : lineHeight};
 }
 
 TextPicture TextPainter::paint(TTF_Font* font, const std::vector<std::string>& lines,
@@ -85,7 +88,8 @@ TextPicture TextPainter::paint(TTF_Font* font, const std::vector<std::string>& l
     }
   }
   std::optional<SDL_Rect> caret;
-  if (font != nullptr && box_.caret) caret = caretRect(font, lines, boxWidth, gutter, scale);
+  if (font != nullptr && box_.caret)
+    caret = caretRect(font, lines, boxWidth, boxHeight, gutter, scale);
   if (caret) extent.include(caret->x, caret->y, caret->w, caret->h);
   if (extent.empty()) return {nullptr, 0, 0, scale};
 

@@ -46,7 +46,7 @@ class TextPainter {
  private:
   int alignedX(int lineWidth, int boxWidth, int gutter) const;
   SDL_Rect caretRect(TTF_Font* font, const std::vector<std::string>& lines, int boxWidth,
-                     int gutter, double scale) const;
+                     int boxHeight, int gutter, double scale) const;
 
   TextFormat format_;
   Box box_;
