@@ -6,7 +6,6 @@ namespace tavrin::menu {
 
 using core::Config;
 
-
 Item::Item(std::shared_ptr<core::TileMan> tm, const ItemDef& data)
     : Some(std::move(tm), data.id), _id(data.id), _delay(data.delay), _time(data.delay) {
   setX(data.x * Config::WIDTH);
@@ -20,9 +19,8 @@ void Item::hide() {
 }
 
 int Item::fade(const core::Param& p) {
-  if (!visible() || (_state != STATE_SHOW && _state != STATE_HIDE)) return 1;
-  _time -= p._tick;
-  if (_time > 0) return 0;
+  if (!animating()) return 1;
+  if (!waitOver(p)) return 0;
   if (_state == STATE_SHOW) {
     setAlpha(alpha() + 5 * p._rtick);
     if (alpha() >= 1) {

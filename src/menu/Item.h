@@ -35,6 +35,13 @@ class Item : public core::Some {
   // The fade of the passive items: after the delay, opacity rises (or falls) by 5 per second;
   // a hide ends with the item invisible. Returns 1 when idle, 0 while waiting or fading.
   int fade(const core::Param& p);
+  // Whether the item is coming in or going out: an invisible item is idle in any state.
+  bool animating() const { return visible() && (_state == STATE_SHOW || _state == STATE_HIDE); }
+  // Counts the current wait down by the frame's step; true once it is over (that frame animates).
+  bool waitOver(const core::Param& p) {
+    _time -= p._tick;
+    return _time <= 0;
+  }
 };
 
 }  // namespace tavrin::menu

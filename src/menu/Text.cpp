@@ -7,12 +7,14 @@ namespace tavrin::menu {
 
 using core::Config;
 
-
 Text::Text(const ItemDef& data) : Item(nullptr, data), _text(std::make_shared<fl::TextField>()) {
   const double fontSize = data.size ? *data.size * Config::FSCALE : Config::FSIZE;
   _text->setWidth(data.width * Config::WIDTH);
   _text->setHeight(data.height ? *data.height * Config::HEIGHT : fontSize);
-  if (data.multiline) _text->setWordWrap(*data.multiline);
+  if (data.multiline) {
+    _text->setMultiline(*data.multiline);
+    _text->setWordWrap(*data.multiline);
+  }
   if (data.border) {
     _text->setBorder(true);
     _text->setBorderColor(*data.border);
@@ -21,6 +23,7 @@ Text::Text(const ItemDef& data) : Item(nullptr, data), _text(std::make_shared<fl
     _text->setBackground(true);
     _text->setBackgroundColor(*data.background);
   }
+  if (data.length) _text->setMaxChars(*data.length);
   _text->setDefaultTextFormat(*FontMan::getFormat(fontSize, data.color, data.bold, data.align));
   _text->setText(data.textIn(LANG));
   if (data.outline) {
@@ -32,6 +35,7 @@ Text::Text(const ItemDef& data) : Item(nullptr, data), _text(std::make_shared<fl
   }
   const bool display = !data.type || *data.type == "stext";
   _text->setSelectable(!display);
+  _text->setType(display ? fl::TextFieldType::Dynamic : fl::TextFieldType::Input);
   if (display) {
     // Clicks pass through to whatever lies beneath.
     setMouseEnabled(false);

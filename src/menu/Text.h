@@ -13,7 +13,8 @@ namespace tavrin::menu {
 
 // A text on a menu screen, built from a text definition in the current language and drawn in
 // the game's font, optionally with a glow. Display texts let the mouse through; input texts
-// ("itext") are selectable and take clicks. Fades in and out like the other passive items.
+// ("itext") take clicks, get the keyboard focus from them and take the player's typing, up to
+// `length` characters. Fades in and out like the other passive items.
 class Text : public Item {
  public:
   // The language texts are built in, one of "en", "de", "fr", "es", "ru", "by".

@@ -12,6 +12,7 @@
 #include "platform/RenderContext.h"
 #include "platform/RunReport.h"
 #include "platform/Sound.h"
+#include "platform/TextField.h"
 
 namespace fl {
 
@@ -133,12 +134,23 @@ void Application::deliver(const InputEvent& e) {
       break;
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp: {
+      // Keys go to the focused field and bubble up to the stage, so that the stage's keys
+      // (Escape) work while the player types.
+      const auto focus = stage_->focus();
       KeyboardEvent event(
           e.kind == InputEvent::Kind::KeyDown ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP,
           unsigned(e.value));
-      stage_->dispatchEvent(event);
+      (focus ? static_cast<DisplayObject&>(*focus) : *stage_).dispatchEvent(event);
+      if (auto field = std::dynamic_pointer_cast<TextField>(focus);
+          field && e.kind == InputEvent::Kind::KeyDown) {
+        field->pressKey(unsigned(e.value));
+      }
       break;
     }
+    case InputEvent::Kind::TextInput:
+      if (auto field = std::dynamic_pointer_cast<TextField>(stage_->focus()))
+        field->typeText(e.text);
+      break;
     default:
       pointer_.handle(e);
       break;

@@ -94,6 +94,8 @@ class DisplayObject : public EventDispatcher {
   // Whether the object takes the pointer itself (sprites and the stage), rather than passing
   // its hits to its parent (bitmaps, text).
   virtual bool isInteractive() const { return false; }
+  // Whether a press on the object gives it the keyboard focus (input text fields).
+  virtual bool takesFocus() const { return false; }
 
  protected:
   virtual void renderContent(RenderContext& context, const Matrix& world, double alpha);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace fl {
 
 // What a backend reports between frames, in window pixels.
@@ -11,6 +13,8 @@ struct InputEvent {
     MouseWheel,
     KeyDown,
     KeyUp,
+    // Typed text (UTF-8), after the keyboard layout and input method have made it.
+    TextInput,
     FocusIn,
     FocusOut,
     Resize,
@@ -24,6 +28,7 @@ struct InputEvent {
   // Wheel notches (positive away from the user), key code, or new width.
   int value = 0;
   int height = 0;
+  std::string text{};
 };
 
 }  // namespace fl

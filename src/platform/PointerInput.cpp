@@ -43,6 +43,7 @@ void PointerInput::handle(const InputEvent& event) {
     case InputEvent::Kind::MouseDown:
       trackHover(target);
       pressed_ = target;
+      stage_.setFocus(target && target->takesFocus() ? target : nullptr);
       dispatch(target, MouseEvent::MOUSE_DOWN);
       break;
     case InputEvent::Kind::MouseUp: {

@@ -134,6 +134,9 @@ void SdlBackend::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
       }
       break;
     }
+    case SDL_TEXTINPUT:
+      out.push_back({.kind = InputEvent::Kind::TextInput, .text = e.text.text});
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
         out.push_back({InputEvent::Kind::FocusIn});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/DisplayObjectContainer.h"
 
@@ -29,6 +30,11 @@ class Stage : public DisplayObjectContainer {
   double mouseX() const { return mouseX_; }
   double mouseY() const { return mouseY_; }
 
+  // The object that receives the keyboard, or null: the keys then go to the stage. An object
+  // that has left the stage loses the focus.
+  std::shared_ptr<DisplayObject> focus() const;
+  void setFocus(const std::shared_ptr<DisplayObject>& object);
+
   bool isInteractive() const override { return true; }
   HitResult hitTest(Point stagePoint) override;
 
@@ -48,6 +54,7 @@ class Stage : public DisplayObjectContainer {
   StageDisplayState displayState_ = StageDisplayState::Normal;
   double mouseX_ = 0;
   double mouseY_ = 0;
+  std::weak_ptr<DisplayObject> focus_;
   std::function<bool(StageDisplayState)> displayStateHandler_;
 };
 

@@ -9,6 +9,9 @@
 
 #include "platform/Font.h"
 #include "platform/FontCache.h"
+#include "platform/KeyboardEvent.h"
+#include "platform/Stage.h"
+#include "platform/Utf8.h"
 
 namespace fl {
 namespace {
@@ -57,6 +60,36 @@ void TextField::setBorderColor(std::uint32_t rgb) { assign(borderColor_, rgb); }
 void TextField::setBackground(bool on) { assign(background_, on); }
 void TextField::setBackgroundColor(std::uint32_t rgb) { assign(backgroundColor_, rgb); }
 
+void TextField::typeText(const std::string& typed) {
+  std::string accepted;
+  for (const char c : typed) {
+    // Control characters are not text; line breaks come from Enter alone.
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) accepted += c;
+  }
+  if (maxChars_ > 0) {
+    const std::size_t used = Utf8::length(text_);
+    const std::size_t room = used < std::size_t(maxChars_) ? maxChars_ - used : 0;
+    accepted = Utf8::prefix(accepted, room);
+  }
+  if (!accepted.empty()) setText(text_ + accepted);
+}
+
+void TextField::pressKey(unsigned keyCode) {
+  if (keyCode == Keyboard::BACKSPACE) {
+    std::string shorter = text_;
+    Utf8::popBack(shorter);
+    setText(shorter);
+  } else if (keyCode == Keyboard::ENTER && multiline_ &&
+             (maxChars_ <= 0 || Utf8::length(text_) < std::size_t(maxChars_))) {
+    setText(text_ + "\n");
+  }
+}
+
+bool TextField::showsCaret() const {
+  const Stage* s = stage();
+  return takesFocus() && s != nullptr && s->focus().get() == this;
+}
+
 TTF_Font* TextField::face(double scale) const {
   const auto font = Font::byName(format_.font);
   if (!font) {
@@ -78,7 +111,8 @@ const TextLayout& TextField::layout() const {
 }
 
 bool TextField::pictureCurrent(double scale, bool steady) const {
-  if (pictureStale_ || !sameGlows(filters(), paintedGlows_)) return false;
+  if (pictureStale_ || !sameGlows(filters(), paintedGlows_) || showsCaret() != paintedCaret_)
+    return false;
   if (!picture_.bitmap || !steady) return true;
   const double wanted = std::clamp(scale, kMinPaintScale, kMaxPaintScale);
   return std::abs(wanted / picture_.scale - 1) <= kScaleTolerance;
@@ -88,9 +122,13 @@ void TextField::paint(double scale) {
   TextPainter::Box box{boxWidth_, boxHeight_, std::nullopt, std::nullopt};
   if (background_) box.background = backgroundColor_;
   if (border_) box.border = borderColor_;
+  box.caret = showsCaret();
   const TextPainter painter(format_, box, filters());
-  picture_ = painter.paint(text_.empty() ? nullptr : face(scale), layout().lines(), scale);
+  // The caret needs the face for its height even with no text.
+  const bool drawsGlyphs = !text_.empty() || box.caret;
+  picture_ = painter.paint(drawsGlyphs ? face(scale) : nullptr, layout().lines(), scale);
   paintedGlows_ = filters();
+  paintedCaret_ = box.caret;
   pictureStale_ = false;
   ++paintCount_;
   shown_.setBitmapData(picture_.bitmap);

@@ -15,6 +15,9 @@
 
 namespace fl {
 
+// Dynamic text is set by the program; input text also takes the player's typing.
+enum class TextFieldType { Dynamic, Input };
+
 // A box of text drawn in one format with a registered font, with its glow filters. The glyphs,
 // box and glows are drawn once into a cached picture, redrawn only when something shown changes
 // or when the field settles at a new drawn scale (so that scaled text stays sharp).
@@ -43,6 +46,24 @@ class TextField : public DisplayObject {
   bool selectable() const { return selectable_; }
   void setSelectable(bool on) { selectable_ = on; }
 
+  // An input field takes clicks, gets the keyboard focus from them and shows a caret then.
+  TextFieldType type() const { return type_; }
+  void setType(TextFieldType type) { type_ = type; }
+  // The most characters (not bytes) the player may type; 0 sets no limit. The program's own
+  // `setText` is not limited.
+  int maxChars() const { return maxChars_; }
+  void setMaxChars(int count) { maxChars_ = count; }
+  // Whether Enter starts a new line of typed text.
+  bool multiline() const { return multiline_; }
+  void setMultiline(bool on) { multiline_ = on; }
+
+  // The player's typing, as UTF-8, added at the end (the caret's place) within `maxChars`.
+  void typeText(const std::string& typed);
+  // The editing keys of the focused field: Backspace, and Enter in a multi-line field.
+  void pressKey(unsigned keyCode);
+  bool takesFocus() const override { return type_ == TextFieldType::Input; }
+  bool isInteractive() const override { return type_ == TextFieldType::Input; }
+
   bool border() const { return border_; }
   void setBorder(bool on);
   std::uint32_t borderColor() const { return borderColor_; }
@@ -68,6 +89,7 @@ class TextField : public DisplayObject {
   TTF_Font* face(double scale) const;
   const TextLayout& layout() const;
   bool pictureCurrent(double scale, bool steady) const;
+  bool showsCaret() const;
   void paint(double scale);
 
   std::string text_;
@@ -76,6 +98,9 @@ class TextField : public DisplayObject {
   double boxHeight_ = 100;
   bool wordWrap_ = false;
   bool selectable_ = true;
+  TextFieldType type_ = TextFieldType::Dynamic;
+  int maxChars_ = 0;
+  bool multiline_ = false;
   bool border_ = false;
   std::uint32_t borderColor_ = 0x000000;
   bool background_ = false;
@@ -85,6 +110,7 @@ class TextField : public DisplayObject {
   bool pictureStale_ = true;
   TextPicture picture_;
   std::vector<GlowFilter> paintedGlows_;
+  bool paintedCaret_ = false;
   Bitmap shown_{nullptr, PixelSnapping::Auto, true};  // draws the picture; in no display list
   double lastScale_ = 0;
   int paintCount_ = 0;

@@ -8,6 +8,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/GlowPainter.h"
+#include "platform/TextLayout.h"
 
 namespace fl {
 namespace {
@@ -48,6 +49,20 @@ int TextPainter::alignedX(int lineWidth, int boxWidth, int gutter) const {
   return gutter;
 }
 
+SDL_Rect TextPainter::caretRect(TTF_Font* font, const std::vector<std::string>& lines, int boxWidth,
+                                int boxHeight, int gutter, double scale) const {
+  const int width = std::max(1, int(std::lround(2 * scale)));
+  const int lineHeight = TTF_FontHeight(font);
+  const int last = lines.empty() ? 0 : int(lines.size()) - 1;
+  const int lineWidth = lines.empty() ? 0 : TextLayout::measure(font, lines.back());
+  // The line is placed as if the caret were one more letter of it.
+  const int x = alignedX(lineWidth + width, boxWidth, gutter) + lineWidth;
+  const int y = gutter + last * lineHeight;
+  // In a box lower than the font's lines it ends at the box's inner edge.
+  const int room = boxHeight - gutter - y;
+  return {x, y, width, room > 0 ? std::min(lineHeight, room) : lineHeight};
+}
+
 TextPicture TextPainter::paint(TTF_Font* font, const std::vector<std::string>& lines,
                                double scale) const {
   const int boxWidth = int(std::lround(box_.width * scale));
@@ -72,6 +87,10 @@ TextPicture TextPainter::paint(TTF_Font* font, const std::vector<std::string>& l
       placed.push_back({std::move(glyphs), x, y});
     }
   }
+  std::optional<SDL_Rect> caret;
+  if (font != nullptr && box_.caret)
+    caret = caretRect(font, lines, boxWidth, boxHeight, gutter, scale);
+  if (caret) extent.include(caret->x, caret->y, caret->w, caret->h);
   if (extent.empty()) return {nullptr, 0, 0, scale};
 
   int margin = 0;
@@ -87,6 +106,7 @@ TextPicture TextPainter::paint(TTF_Font* font, const std::vector<std::string>& l
     canvas.fill(dx + boxWidth - t, dy, t, boxHeight, *box_.border);
   }
   for (const PlacedLine& line : placed) canvas.draw(*line.glyphs, line.x + dx, line.y + dy);
+  if (caret) canvas.fill(caret->x + dx, caret->y + dy, caret->w, caret->h, format_.color);
   for (const GlowFilter& glow : glows_) GlowPainter::paint(canvas, glow, scale);
   return {canvas.toBitmapData(), -dx / scale, -dy / scale, scale};
 }

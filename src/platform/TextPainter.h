@@ -34,6 +34,7 @@ class TextPainter {
     double height = 0;
     std::optional<std::uint32_t> background;  // 0xRRGGBB fill
     std::optional<std::uint32_t> border;      // 0xRRGGBB frame
+    bool caret = false;                       // a bar after the last letter, where typing goes
   };
 
   TextPainter(TextFormat format, Box box, std::vector<GlowFilter> glows)
@@ -44,6 +45,8 @@ class TextPainter {
 
  private:
   int alignedX(int lineWidth, int boxWidth, int gutter) const;
+  SDL_Rect caretRect(TTF_Font* font, const std::vector<std::string>& lines, int boxWidth,
+                     int boxHeight, int gutter, double scale) const;
 
   TextFormat format_;
   Box box_;

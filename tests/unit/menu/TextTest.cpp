@@ -5,6 +5,7 @@
 #include "core/Config.h"
 #include "menu/FontMan.h"
 #include "platform/Capabilities.h"
+#include "platform/KeyboardEvent.h"
 #include "support/FontFile.h"
 #include "support/HeadlessRun.h"
 
@@ -12,7 +13,6 @@ namespace tavrin::menu {
 
 using core::Config;
 namespace {
-
 
 std::map<std::string, std::string> allLanguages(const std::string& en) {
   return {{"en", en},           {"de", en + " (de)"}, {"fr", en + " (fr)"},
@@ -96,7 +96,9 @@ TEST_F(TextTest, DisplayTextsLetClicksThroughAndInputTextsTakeThem) {
     run.app().root()->addChild(text);
     EXPECT_EQ(text->_text->selectable(), c.takesClicks);
     const fl::DisplayObject* target = run.stage().hitTest({200, 70}).target;
-    EXPECT_EQ(target, c.takesClicks ? static_cast<fl::DisplayObject*>(text.get()) : below.get());
+    // An input field takes the click itself, as it takes the keyboard focus from it.
+    EXPECT_EQ(target,
+              c.takesClicks ? static_cast<fl::DisplayObject*>(text->_text.get()) : below.get());
     run.app().root()->removeChild(text);
   }
 }
@@ -114,8 +116,13 @@ TEST_F(TextTest, SetsUpTheBoxFromTheOptionalKeys) {
              .multiline = true,
              .outline = 0x102030,
              .border = 0x000000,
-             .background = 0xFFFFFF});
+             .background = 0xFFFFFF,
+             .length = 12});
   EXPECT_TRUE(name._text->wordWrap());
+  EXPECT_TRUE(name._text->multiline());
+  EXPECT_EQ(name._text->maxChars(), 12);
+  EXPECT_EQ(name._text->type(), fl::TextFieldType::Input);
+  EXPECT_EQ(plain._text->type(), fl::TextFieldType::Dynamic);
   EXPECT_TRUE(name._text->border());
   EXPECT_EQ(name._text->borderColor(), 0x000000u);
   EXPECT_TRUE(name._text->background());
@@ -193,6 +200,48 @@ TEST_F(TextTest, ALevelUpTextShowsWhiteLettersInABlackOutline) {
   EXPECT_GE(black.box.right(), white.box.right() + 2);
   EXPECT_GE(black.box.bottom(), white.box.bottom() + 2);
   EXPECT_NEAR(white.box.x + white.box.width / 2, 0.5 * 1024, 4);  // centred in its box
+}
+
+TEST_F(TextTest, AnInputTextTakesTypingUpToItsLengthCountedInLetters) {
+  auto name = std::make_shared<Text>(
+      ItemDef{.type = "itext", .x = 0.1, .y = 0.1, .width = 0.5, .size = 20, .length = 5});
+  run.app().root()->addChild(name);
+  const auto type = [&](const std::string& text) {
+    run.input({.kind = fl::InputEvent::Kind::TextInput, .text = text});
+    run.frames(1);
+  };
+  const auto key = [&](unsigned code) {
+    run.input({fl::InputEvent::Kind::KeyDown, 0, 0, int(code)});
+    run.input({fl::InputEvent::Kind::KeyUp, 0, 0, int(code)});
+    run.frames(1);
+  };
+
+  type("ignored");  // no focus yet
+  EXPECT_EQ(name->text(), "");
+  run.click(110, 70);
+  type("Ёж");  // two letters, four bytes
+  type("ß€");
+  EXPECT_EQ(name->text(), "Ёжß€");
+  type("xyz");  // one letter of room left
+  EXPECT_EQ(name->text(), "Ёжß€x");
+  key(fl::Keyboard::BACKSPACE);
+  key(fl::Keyboard::BACKSPACE);
+  EXPECT_EQ(name->text(), "Ёжß");  // whole letters go, never half of one
+  key(fl::Keyboard::ENTER);        // a one-line field takes no line break
+  type("\t!");                     // nor control characters
+  EXPECT_EQ(name->text(), "Ёжß!");
+}
+
+TEST_F(TextTest, AMultilineInputTextTakesLineBreaksFromEnter) {
+  auto note = std::make_shared<Text>(
+      ItemDef{.type = "itext", .x = 0.1, .y = 0.1, .width = 0.5, .height = 0.3, .multiline = true});
+  run.app().root()->addChild(note);
+  run.click(110, 70);
+  run.input({.kind = fl::InputEvent::Kind::TextInput, .text = "one"});
+  run.input({fl::InputEvent::Kind::KeyDown, 0, 0, int(fl::Keyboard::ENTER)});
+  run.input({.kind = fl::InputEvent::Kind::TextInput, .text = "two"});
+  run.frames(1);
+  EXPECT_EQ(note->text(), "one\ntwo");
 }
 
 }  // namespace

@@ -116,6 +116,24 @@ TEST_F(TextFieldTest, DrawsItsPictureOnceUntilWhatItShowsChanges) {
   EXPECT_EQ(f->paintCount(), 4);
 }
 
+TEST_F(TextFieldTest, AFocusedInputFieldShowsACaretAfterItsText) {
+  auto f = field("");
+  f->setType(fl::TextFieldType::Input);
+  EXPECT_EQ(inkOf(kGreen).count, 0);
+  run.click(150, 120);
+  const Ink caret = inkOf(kGreen);
+  EXPECT_GT(caret.count, 20);
+  EXPECT_LE(caret.box.width, 3);  // a bar at the start of the empty line
+  EXPECT_LE(caret.box.x, 105);
+
+  f->setText("Name");
+  const Ink typed = inkOf(kGreen);
+  EXPECT_GE(typed.box.right(), 160);
+  f->setText("");
+  run.click(900, 500);  // elsewhere: the focus goes, and the caret with it
+  EXPECT_EQ(inkOf(kGreen).count, 0);
+}
+
 TEST_F(TextFieldTest, RedrawsSharpOnlyOnceAScaleHasSettled) {
   auto holder = std::make_shared<fl::Sprite>();
   run.app().root()->addChild(holder);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/Config.h"
+#include "core/Param.h"
+#include "menu/FontMan.h"
+#include "platform/Capabilities.h"
+#include "support/FontFile.h"
+#include "support/HeadlessRun.h"
+#include "support/TestAtlas.h"
+
+namespace tavrin::menu {
+
+// Menu items on a 1000 x 500 screen (SCALE below 1) with the game's font and an
+// atlas of a 60 x 40 "play" tile, its "_sel" twin and a 100 x 50 "title".
+class MenuItemFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::addGameFont(assets);
+    atlas = testing_support::makeAtlas(
+        assets, {{"play", 60, 40}, {"play_sel", 50, 30}, {"title", 100, 50}});
+    core::Config::init();
+    FontMan::init();
+  }
+
+  // One frame of `ms` milliseconds.
+  static const core::Param& frame(int ms) {
+    static core::Param p;
+    p.init(ms, 0, 0);
+    return p;
+  }
+
+  testing_support::HeadlessRun run{true, 1000, 500};
+  testing_support::TempAssets assets;
+  std::shared_ptr<core::TileMan> atlas;
+};
+
+}  // namespace tavrin::menu
