@@ -13,7 +13,7 @@ std::shared_ptr<fl::MovieClip> ClipLibrary::getMovieClip(const std::string& id) 
       symbol->at("type") != "movieclip") {
     return nullptr;
   }
-  const auto atlas = symbol->find("atlas");
+  const auto atlas = symbol->find("description");
   if (atlas == symbol->end() || !atlas->is_string()) return nullptr;
   const TileMan tiles(id, atlas->get<std::string>());
   const std::string base = id.substr(id.find(':') + 1);

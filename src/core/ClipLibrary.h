@@ -8,10 +8,11 @@
 namespace tavrin::core {
 
 // The movie clips of the image libraries. A clip symbol names its picture ("path") and that
-// picture's atlas description ("atlas", an asset id); its frames are the atlas tiles named after
-// the symbol followed by 0, 1, 2, ... up to the first number missing:
+// picture's atlas description ("description", an asset id); its frames are the atlas tiles named
+// after the symbol followed by 0, 1, 2, ... up to the first number missing:
 //   "help4_cursor": {"type": "movieclip", "path": "img1024x600/help.png",
-//                    "atlas": "xml1024x600/help.xml"}   with tiles help4_cursor0, help4_cursor1,
+//                    "description": "xml1024x600/help.xml"}   with tiles help4_cursor0,
+//                    help4_cursor1,
 //                    ...
 class ClipLibrary {
  public:

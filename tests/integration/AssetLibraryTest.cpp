@@ -10,6 +10,9 @@
 
 #include "AtlasFile.h"
 #include "core/AssetNames.h"
+#include "core/ClipLibrary.h"
+#include "platform/Assets.h"
+#include "platform/MovieClip.h"
 
 namespace {
 
@@ -79,6 +82,22 @@ TEST(AssetLibrary, HoldsEveryHowToHintAsALoopingClipOfEqualFrames) {
     }
     EXPECT_GT(pictures.size(), 1u) << symbol << " does not move";
   }
+}
+
+// The game's own loader reads the generator's clip format and finds every frame.
+TEST(AssetLibrary, TheGamePlaysEveryHintWithAllItsFrames) {
+  namespace names = tavrin::core::assets;
+  const auto library = readJson(kGameDir / "libraries/img1024x600.json");
+  ASSERT_TRUE(fl::Assets::initialize(VESTREL_GAME_DIR));
+  ASSERT_TRUE(fl::Assets::loadLibrary(names::IMAGE_LIBRARY, {}));
+  for (int length : names::hint::LINE_LENGTHS) {
+    const std::string symbol = names::hintSymbol(length);
+    const auto clip = tavrin::core::ClipLibrary::getMovieClip(
+        std::string(names::IMAGE_LIBRARY) + ":" + symbol);
+    ASSERT_NE(clip, nullptr) << symbol;
+    EXPECT_EQ(clip->totalFrames(), library["symbols"][symbol].value("frames", 0)) << symbol;
+  }
+  fl::Assets::reset();
 }
 
 TEST(AssetManifest, ListsExactlyTheFilesThatExistWithTheirKinds) {

@@ -21,7 +21,7 @@ class ClipLibraryTest : public ::testing::Test {
     }
     assets.text("xml/help.xml", xml + "</TextureAtlas>");
     const nlohmann::json clip = {
-        {"type", "movieclip"}, {"path", "img/help.png"}, {"atlas", "xml/help.xml"}};
+        {"type", "movieclip"}, {"path", "img/help.png"}, {"description", "xml/help.xml"}};
     assets.write("libraries/img.json",
                  nlohmann::json{{"name", "img"},
                                 {"symbols",

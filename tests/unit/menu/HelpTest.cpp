@@ -21,7 +21,7 @@ class HelpTest : public MenuItemFixture {
                 "y=\"0\" width=\"30\" height=\"20\"/></TextureAtlas>");
     assets.write("libraries/hints.json",
                  R"({"name": "hints", "symbols": {"help4_cursor": {"type": "movieclip",
-                     "path": "img/help.png", "atlas": "xml/help.xml"}}})");
+                     "path": "img/help.png", "description": "xml/help.xml"}}})");
     assets.open();
     fl::Assets::loadLibrary("hints", {});
     Config::IMGPATH = "hints";
