@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "core/AssetNames.h"
@@ -128,8 +129,11 @@ void Game::onPause() {
   if (_sndMan != nullptr) _sndMan->stopMusic();
   if (_state == Globals::STATE_PLAY) {
     // Stored as it stands: the board stays shown for the player's return.
-    if (_board && _theme) _save->setPlay(_board->getPlay(_theme->_id));
-    _save->save();
+    if (_board && _theme) {
+      storeBoard(true);
+    } else {
+      _save->save();
+    }
     _state = Globals::STATE_PAUSE_TEMP;
   }
 }
@@ -143,6 +147,8 @@ void Game::onResume() {
   if (_state == Globals::STATE_PAUSE_TEMP) _state = Globals::STATE_PLAY;
 }
 
+// --- Starting, pausing and ending games ---
+
 void Game::start(Continue how) {
   if (_board) {
     _board->show();
@@ -152,39 +158,75 @@ void Game::start(Continue how) {
   const int mode = toNumber(_mode);
   const auto stored =
       how == CONTINUE_LAST ? _save->getLastPlay() : _save->getPlay(mode, theme, _hard);
-  Play play = stored ? *stored : Play::newGame(mode, theme, _hard);
-  if (stored && how == CONTINUE_NONE) {
-    // A new game of a stored combination keeps its best score and its drain interval.
-    play.bottle = 0;
-    play.score = 0;
-    play.level = 1;
-    play.balls.reset();
-  }
+  // A new game, even of a combination with a stored game, starts afresh: its drain too.
+  Play play = stored && how != CONTINUE_NONE ? *stored : Play::newGame(mode, theme, _hard);
+  play.bestScore =
+      std::max({play.bestScore, stored ? stored->bestScore : 0, _save->bestScore(play.key())});
+  if (stored && how == CONTINUE_LAST) adoptCombination(play);
   createTheme(play.theme);
   if (!_theme) return;
   _board = Board::create(play, *_theme, _save->_data.balls.value_or("balls"));
-  addChild(_board);
+  addBelowMenu(_board);
 }
 
 void Game::pause(int how) {
   if (_board && _theme) {
     _board->hide();
-    const auto play = _board->getPlay(_theme->_id);
-    if (how == 1) {
-      _save->setPlay(play);
-    } else {
-      _save->delPlay(play->mode, play->theme, play->hard);
-    }
-    _save->save();
+    storeBoard(how == 1);
   }
   _state = Globals::STATE_PAUSE;
 }
 
+void Game::restart() {
+  finish();
+  start();
+}
+
 void Game::finish() {
+  if (!_board) return;
   if (_state != Globals::STATE_PAUSE) pause();
-  if (_board) removeChild(_board);
+  removeChild(_board);
   _board = nullptr;
 }
+
+void Game::mode(std::string_view name) {
+  if (name == "classic") _mode = GameMode::MODE_CLASSIC;
+  if (name == "action") _mode = GameMode::MODE_ACTION;
+  if (name == "time") _mode = GameMode::MODE_TIME;
+}
+
+void Game::hard(std::string_view name) {
+  if (name == "easy") _hard = 4;
+  if (name == "medium") _hard = 5;
+  if (name == "hard") _hard = 6;
+}
+
+void Game::storeBoard(bool keep) {
+  const auto play = _board->getPlay(_theme->_id);
+  _save->raiseBest(play->key(), play->bestScore);
+  if (keep) {
+    _save->setPlay(play);
+  } else {
+    _save->delPlay(play->mode, play->theme, play->hard);
+  }
+  _save->save();
+}
+
+void Game::adoptCombination(const Play& play) {
+  _mode = toGameMode(play.mode);
+  _hard = play.hard;
+  _save->changeSettings([&play](SaveData& settings) { settings.theme = play.theme; });
+}
+
+void Game::addBelowMenu(const std::shared_ptr<fl::DisplayObject>& child) {
+  if (_menu) {
+    addChildAt(child, getChildIndex(_menu.get()));
+  } else {
+    addChild(child);
+  }
+}
+
+// --- End of starting, pausing and ending games ---
 
 void Game::onExit() {
   if (_state == Globals::STATE_PLAY) onPause();

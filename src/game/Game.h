@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/Globals.h"
 #include "core/Param.h"
@@ -49,12 +50,21 @@ class Game : public fl::Sprite {
   void createTheme(const std::string& id);
   void onPause();
   void onResume();
-  // Shows a paused board again, or builds the board of the game that how names.
+  // --- Starting, pausing and ending games (the menu's calls) ---
+  // Shows a paused board again, or builds the board of the game that how names. Every game
+  // starts with its combination's best score; the last game (CONTINUE_LAST) also becomes the
+  // chosen combination, theme included.
   void start(Continue how = CONTINUE_NONE);
   // Fades the board out and stores its game (1) or deletes it (any other value); play stops.
   void pause(int how = 1);
-  // Stores a game that is being played, then drops the board.
+  // Replaces the board by a new game of the chosen combination.
+  void restart();
+  // Stores a game that is being played, then drops the board; nothing without a board.
   void finish();
+  // Chooses the mode of the next game by name: "classic", "action" or "time", exactly.
+  void mode(std::string_view name);
+  // Chooses the difficulty of the next game by name: "easy", "medium" or "hard", exactly.
+  void hard(std::string_view name);
 
   // The play state; the menu sets STATE_PLAY when it shows the game screen.
   PlayState state() const { return _state; }
@@ -84,6 +94,15 @@ class Game : public fl::Sprite {
   void onExit();
   void restartMusic();
 
+  // --- Starting, pausing and ending games ---
+  // Snapshots the board's game, raises its combination's best score, stores the game (keep) or
+  // deletes it, and writes the store.
+  void storeBoard(bool keep);
+  // The combination of a continued game becomes the chosen one.
+  void adoptCombination(const Play& play);
+  // The theme lies at 0, the menu on top of everything, and boards directly below the menu.
+  void addBelowMenu(const std::shared_ptr<fl::DisplayObject>& child);
+
   PlayState _state = PlayState::STATE_PAUSE;
   int _hard = 4;
   GameMode _mode = GameMode::MODE_CLASSIC;
@@ -95,6 +114,7 @@ class Game : public fl::Sprite {
   std::shared_ptr<themes::Theme> _theme;
   core::SoundMan* _sndMan = nullptr;
   std::shared_ptr<Board> _board;
+  std::shared_ptr<fl::DisplayObject> _menu;  // none until the menu is built
   std::shared_ptr<Save> _save;
   std::shared_ptr<core::PreloadCpp> _preload;
   std::weak_ptr<fl::Stage> _listenedStage;

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/Globals.h"
 #include "core/SoundMan.h"
 #include "game/board/Board.h"
@@ -45,6 +47,7 @@ class BoardPlayTest : public ::testing::Test {
     text << in.rdbuf();
     return text.str();
   }
+  nlohmann::json storedJson() const { return nlohmann::json::parse(storeText(), nullptr, false); }
   // A stored game of the chosen combination whose waiting wave fills the board without a line.
   void storeFullWave() {
     auto play = std::make_shared<Play>(
@@ -98,7 +101,7 @@ TEST_F(BoardPlayTest, LosingTheFocusStoresTheRunningGameAsItStands) {
   EXPECT_EQ(game->state(), Globals::STATE_PLAY);
 }
 
-TEST_F(BoardPlayTest, StartShowsAPausedBoardAgainAndANewGameKeepsTheStoredBestAndDrain) {
+TEST_F(BoardPlayTest, StartShowsAPausedBoardAgainAndANewGameKeepsTheBestButDrainsAfresh) {
   game->start();
   const auto board = game->board();
   game->setState(Globals::STATE_PLAY);
@@ -121,7 +124,7 @@ TEST_F(BoardPlayTest, StartShowsAPausedBoardAgainAndANewGameKeepsTheStoredBestAn
   EXPECT_EQ(game->board()->score(), 0);
   EXPECT_EQ(game->board()->level(), 1);
   EXPECT_EQ(game->board()->bestScore(), 900);
-  EXPECT_EQ(game->board()->bottle().gauge().drainInterval(), 1200);
+  EXPECT_EQ(game->board()->bottle().gauge().drainInterval(), 2500);
   EXPECT_EQ(game->board()->turn(), Board::TURN_GAME);  // a new board's first wave
 }
 
@@ -136,6 +139,102 @@ TEST_F(BoardPlayTest, FinishStoresTheGameAndDropsTheBoardWhichTheRegistryThenFor
   EXPECT_EQ(game->board(), nullptr);
   EXPECT_TRUE(board.expired());
   EXPECT_EQ(Globals::get<Board>("board"), nullptr);
+}
+
+TEST_F(BoardPlayTest, StartPlaysANewTheChosenOrTheLastStoredGame) {
+  auto chosen = std::make_shared<Play>(Play::newGame(1, "purple", 4));
+  chosen->score = chosen->bestScore = 70;
+  chosen->level = 2;
+  auto last = std::make_shared<Play>(Play::newGame(3, "cyan", 6));
+  last->score = last->bestScore = 90;
+  game->save()->setPlay(chosen);
+  game->save()->setPlay(last);
+  const struct {
+    Game::Continue how;
+    int score, level;
+    std::string theme;
+  } cases[] = {{Game::CONTINUE_NONE, 0, 1, "purple"},
+               {Game::CONTINUE_OLD, 70, 2, "purple"},
+               {Game::CONTINUE_LAST, 90, 1, "cyan"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.how));
+    game->start(c.how);
+    ASSERT_NE(game->board(), nullptr);
+    EXPECT_EQ(game->board()->score(), c.score);
+    EXPECT_EQ(game->board()->level(), c.level);
+    EXPECT_EQ(game->theme()->_id, c.theme);
+    EXPECT_EQ(game->getChildIndex(game->board().get()), game->numChildren() - 1);
+    EXPECT_EQ(game->getChildIndex(game->theme().get()), 0);
+    game->finish();  // in state 0: nothing is stored over the record
+  }
+  // The last game became the chosen combination, so that restart and leaderboards follow it.
+  EXPECT_EQ(game->mode(), tavrin::game::GameMode::MODE_TIME);
+  EXPECT_EQ(game->hard(), 6);
+  EXPECT_EQ(game->save()->_data.theme, "cyan");
+  EXPECT_EQ(storedJson()["save"]["theme"], "cyan") << "written at once";
+}
+
+TEST_F(BoardPlayTest, AnEndedGamesBestScoreSeedsTheNextGameOfItsCombination) {
+  auto stored = std::make_shared<Play>(Play::newGame(1, "purple", 4));
+  stored->score = 250;
+  stored->bestScore = 250;
+  game->save()->setPlay(stored);
+  game->start(Game::CONTINUE_OLD);
+  game->setState(Globals::STATE_PLAY);
+  game->pause(0);  // as at the end of the game
+  EXPECT_EQ(game->save()->getPlay(1, "purple", 4), nullptr);
+  EXPECT_EQ(game->save()->bestScore("1_purple_4"), 250);
+  EXPECT_EQ(storedJson()["best"]["1_purple_4"], 250);
+
+  game->restart();
+  EXPECT_EQ(game->state(), Globals::STATE_PAUSE);
+  EXPECT_EQ(game->board()->score(), 0);
+  EXPECT_EQ(game->board()->bestScore(), 250);
+}
+
+TEST_F(BoardPlayTest, FinishStoresOnlyAGameInPlayAndWithoutABoardDoesNothing) {
+  game->finish();
+  EXPECT_EQ(game->state(), Globals::STATE_PAUSE);
+  const struct {
+    Game::PlayState state;
+    bool stored;
+  } cases[] = {{Globals::STATE_PLAY, true},
+               {Globals::STATE_PAUSE_TEMP, true},
+               {Globals::STATE_PAUSE, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.state));
+    game->save()->delPlay(1, "purple", 4);
+    game->start();
+    game->setState(c.state);
+    game->finish();
+    EXPECT_EQ(game->state(), Globals::STATE_PAUSE);
+    EXPECT_EQ(game->board(), nullptr);
+    EXPECT_EQ(game->save()->getPlay(1, "purple", 4) != nullptr, c.stored);
+    game->setState(Globals::STATE_PLAY);
+    game->finish();  // no board: nothing happens, not even to the state
+    EXPECT_EQ(game->state(), Globals::STATE_PLAY);
+    game->setState(Globals::STATE_PAUSE);
+  }
+}
+
+TEST_F(BoardPlayTest, ModeAndDifficultyAreChosenByTheirExactNames) {
+  using tavrin::game::GameMode;
+  const struct {
+    const char* name;
+    GameMode mode;
+  } modes[] = {{"action", GameMode::MODE_ACTION},   {"Classic", GameMode::MODE_ACTION},
+               {"time", GameMode::MODE_TIME},       {"", GameMode::MODE_TIME},
+               {"classic", GameMode::MODE_CLASSIC}, {"hard", GameMode::MODE_CLASSIC}};
+  for (const auto& c : modes) {
+    game->mode(c.name);
+    EXPECT_EQ(game->mode(), c.mode) << c.name;
+  }
+  const std::pair<const char*, int> difficulties[] = {{"medium", 5}, {"HARD", 5}, {"hard", 6},
+                                                      {"time", 6},   {"easy", 4}, {"easy ", 4}};
+  for (const auto& [name, hard] : difficulties) {
+    game->hard(name);
+    EXPECT_EQ(game->hard(), hard) << name;
+  }
 }
 
 class BoardPlayFullHdTest : public BoardPlayTest {

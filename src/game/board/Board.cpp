@@ -259,12 +259,7 @@ bool Board::joinWave() {
     _ballsOn[index] = std::exchange(_ballsNew[index], nullptr);
     _ballsOn[index]->setMouseEnabled(true);
   }
-  // Turn by turn, an undo goes back to before the move, and so takes back no earlier fill.
-  if (_turn.turnBased()) {
-    _bottle->resetUndo();
-  } else {
-    _counter = _bottle->gauge().waveInterval();
-  }
+  if (!_turn.turnBased()) _counter = _bottle->gauge().waveInterval();
   checkLines();
   if (_cells.numFree() == 0) return false;
   threeNew();
@@ -362,6 +357,7 @@ void Board::ballBlow(const Ball& ball) {
 
 void Board::saveUndo() {
   _scoreUndo = _score;
+  _bottleUndo = _bottle->gauge().state();
   _ballsUndo = BallsSnapshot::capture(_cells);
   _isUndo = true;
 }
@@ -376,7 +372,7 @@ void Board::undo() {
 }
 
 void Board::undoApply() {
-  _bottle->undo();
+  _bottle->restore(_bottleUndo);
   _level = _bottle->gauge().level();
   _score = _scoreUndo;
   poolBalls();

@@ -181,6 +181,7 @@ class Board : public fl::Sprite {
   std::shared_ptr<core::Some> _select;  // the selection marker
   std::shared_ptr<VestrelUp> _vestrelUp;
   Play::Balls _ballsUndo{};
+  BottleGauge::State _bottleUndo{};
   int _scoreUndo = 0;    // the score at the undo snapshot
   bool _isUndo = false;  // while the last move may be taken back
   int _hsMult = 1;       // fade speed: opacity per second

@@ -62,8 +62,8 @@ bool Bottle::fill(int n) {
   return true;
 }
 
-void Bottle::undo() {
-  _gauge.undo();
+void Bottle::restore(const BottleGauge::State& state) {
+  _gauge.restore(state);
   showFillNow();
 }
 

@@ -12,15 +12,13 @@ void BottleGauge::init(int fill, int level, GameMode mode, int drainInterval) {
   _fill = fill;
   _level = std::max(level, 1);
   _drainInterval = drainInterval;
+  _drainTimer = TIMER_TOP_START;
   _mode = mode;
-  // A fill of the gauge's previous game is not this game's to take back.
-  _lastFill = 0;
   reset();
   if (_fill == 0 && _level == 1 && _mode == GameMode::MODE_TIME) _fill = 2 * _top / 3;
 }
 
 bool BottleGauge::fill(int n) {
-  _lastFill = n;
   _fill += n;
   if (_fill < _top) {
     if (_mode == GameMode::MODE_TIME && _drainInterval > TIMER_TOP_MIN) _drainInterval -= n;
@@ -41,21 +39,12 @@ bool BottleGauge::drainRunsDry(int tickMs) {
   return false;
 }
 
-void BottleGauge::undo() {
-  _fill -= _lastFill;
-  if (_fill < 0) {
-    // Only the classic and action modes carry a level's excess over, so only there does a fill
-    // below 0 mean that the undone fill raised the level, which then comes back down. In the
-    // time mode it means that the gauge has drained since. Otherwise the gauge stops at empty:
-    // the level never falls below 1.
-    if (_mode != GameMode::MODE_TIME && _level > 1) {
-      --_level;
-      reset();
-      _fill += _top;
-    }
-    _fill = std::max(_fill, 0);
-  }
-  _lastFill = 0;
+void BottleGauge::restore(const State& state) {
+  _fill = state.fill;
+  _level = state.level;
+  _top = state.top;
+  _waveInterval = state.waveInterval;
+  _drainInterval = state.drainInterval;
 }
 
 void BottleGauge::reset() {

@@ -7,7 +7,7 @@
 namespace tavrin::game {
 
 // The rules of the level gauge: removed balls fill it, a full gauge raises the level and keeps
-// what spills over (the time mode keeps half a gauge instead), the last fill can be taken back,
+// what spills over (the time mode keeps half a gauge instead), a noted state can be taken back,
 // the time mode drains it one unit at an interval that fills shorten, and the action mode takes
 // the time between two waves from it.
 class BottleGauge {
@@ -28,16 +28,26 @@ class BottleGauge {
   // The wave interval of the action mode at a level.
   static int waveIntervalFor(int level);
 
-  // Prepares the gauge for a game, new or stored. A fresh time-mode game starts two thirds full.
+  // What an undo gives back: all but the running drain timer, which goes on from where it is.
+  struct State {
+    int fill = 0;
+    int level = 1;
+    int top = TOP_PER_LEVEL;
+    int waveInterval = WAVE_INTERVALS[1];
+    int drainInterval = TIMER_TOP_START;
+    bool operator==(const State&) const = default;
+  };
+
+  // Prepares the gauge for a game, new or stored: a fresh time-mode game starts two thirds full,
+  // and the first drain step comes after 2500 ms, whatever the previous game left.
   void init(int fill, int level, GameMode mode, int drainInterval);
   // Adds n removed balls; true when this fill raised the level.
   bool fill(int n);
   // One frame of the time mode's drain; true when it left the gauge empty.
   bool drainRunsDry(int tickMs);
-  // Takes the last fill back; a fill that raised the level lowers it again.
-  void undo();
-  // Nothing to take back: the next undo leaves the gauge as it is.
-  void forgetLastFill() { _lastFill = 0; }
+  State state() const { return {_fill, _level, _top, _waveInterval, _drainInterval}; }
+  // Goes back to a state noted in the same game.
+  void restore(const State& state);
 
   int fillAmount() const { return _fill; }
   int level() const { return _level; }
@@ -45,7 +55,6 @@ class BottleGauge {
   int waveInterval() const { return _waveInterval; }
   int drainInterval() const { return _drainInterval; }
   int drainTimer() const { return _drainTimer; }
-  int lastFill() const { return _lastFill; }
 
  private:
   // Capacity and wave interval of the current level and mode.
@@ -58,7 +67,6 @@ class BottleGauge {
   int _waveInterval = WAVE_INTERVALS[1];
   int _drainTimer = TIMER_TOP_START;     // milliseconds to the next drain step
   int _drainInterval = TIMER_TOP_START;  // milliseconds between two drain steps
-  int _lastFill = 0;                     // what undo takes back
 };
 
 }  // namespace tavrin::game

@@ -36,6 +36,17 @@ PlayKey Play::key(int mode, const std::string& theme, int hard) {
   return std::to_string(mode) + "_" + theme + "_" + std::to_string(hard);
 }
 
+bool Play::isKey(const PlayKey& key) {
+  for (int mode = 1; mode <= 3; ++mode) {
+    for (const std::string_view theme : SaveData::THEMES) {
+      for (int hard = 4; hard <= 6; ++hard) {
+        if (key == Play::key(mode, std::string(theme), hard)) return true;
+      }
+    }
+  }
+  return false;
+}
+
 nlohmann::json Play::toJson() const {
   return {{"mode", mode},
           {"theme", theme},

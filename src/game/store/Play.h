@@ -41,6 +41,8 @@ struct Play {
 
   static PlayKey key(int mode, const std::string& theme, int hard);
   PlayKey key() const { return key(mode, theme, hard); }
+  // Whether key names a combination this program can play.
+  static bool isKey(const PlayKey& key);
 
   nlohmann::json toJson() const;
   // A record read back from storage, named label in the notes of what was dropped. Nothing when

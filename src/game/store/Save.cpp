@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/Globals.h"
+#include "game/store/StoredRecord.h"
 #include "platform/Capabilities.h"
 
 namespace tavrin::game {
@@ -19,6 +20,7 @@ void Save::load() {
   _so = fl::SharedObject::getLocal(STORE_NAME);
   _data = _def;
   _plays.clear();
+  _best.clear();
   if (_so) {
     DroppedValues dropped;
     loadStored(_so->data(), dropped);
@@ -30,11 +32,17 @@ void Save::load() {
 void Save::loadStored(const nlohmann::json& stored, DroppedValues& dropped) {
   const auto settings = stored.find("save");
   const auto plays = stored.find("plays");
+  const auto best = stored.find("best");
   // An empty entry holds nothing to lose.
-  const bool hasPlays = plays != stored.end() && !plays->is_null() && !plays->empty();
-  // Games stored without settings are not offered: both entries are always written together.
+  const auto holds = [&stored](nlohmann::json::const_iterator entry) {
+    return entry != stored.end() && !entry->is_null() && !entry->empty();
+  };
+  const bool hasPlays = holds(plays);
+  // Games and scores stored without settings are not offered: the entries are always written
+  // together.
   if (settings == stored.end() || settings->is_null()) {
     if (hasPlays) dropped.add("the stored games (they have no settings beside them)");
+    if (holds(best)) dropped.add("the best scores (they have no settings beside them)");
     return;
   }
   if (settings->is_object()) {
@@ -43,6 +51,9 @@ void Save::loadStored(const nlohmann::json& stored, DroppedValues& dropped) {
     dropped.add("the settings (not a record)");
   }
   if (hasPlays) loadPlays(*plays, dropped);
+  if (holds(best)) loadBest(*best, dropped);
+  // A stored game's best counts too, as in stores written before the scores had their own entry.
+  for (const auto& [key, play] : _plays) raiseBest(key, play->bestScore);
   if (_data.lastPlay && !_plays.contains(*_data.lastPlay)) _data.lastPlay.reset();
 }
 
@@ -63,6 +74,20 @@ void Save::loadPlays(const nlohmann::json& stored, DroppedValues& dropped) {
   }
 }
 
+void Save::loadBest(const nlohmann::json& stored, DroppedValues& dropped) {
+  if (!stored.is_object()) {
+    dropped.add("the best scores (not a map)");
+    return;
+  }
+  for (const auto& [key, score] : stored.items()) {
+    if (Play::isKey(key) && StoredRecord::isIntegerIn(score, 0, Play::MAX_COUNT)) {
+      _best.emplace(key, score.get<int>());
+    } else {
+      dropped.add("best score " + key);
+    }
+  }
+}
+
 void Save::adoptSystemLanguage() {
   if (_data.lang != SaveData::LANG_UNCHOSEN) return;
   std::string system = fl::Capabilities::language().substr(0, 2);
@@ -76,7 +101,25 @@ void Save::save() {
   for (const auto& [key, play] : _plays) plays[key] = play->toJson();
   _so->data()["save"] = _data.toJson();
   _so->data()["plays"] = std::move(plays);
+  _so->data()["best"] = _best;
   _so->flush();
+}
+
+int Save::bestScore(const PlayKey& key) const {
+  const auto found = _best.find(key);
+  return found == _best.end() ? 0 : found->second;
+}
+
+bool Save::raiseBest(const PlayKey& key, int score) {
+  if (score <= bestScore(key)) return false;
+  _best.insert_or_assign(key, score);
+  return true;
+}
+
+void Save::changeSettings(const std::function<void(SaveData&)>& change) {
+  const SaveData before = _data;
+  change(_data);
+  if (_data != before) save();
 }
 
 void Save::setPlay(std::shared_ptr<Play> play) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,8 +13,10 @@
 
 namespace tavrin::game {
 
-// What the player's machine remembers between runs: the settings and one stored game per
-// combination of mode, theme and difficulty. Changes stay in memory until the next save.
+// What the player's machine remembers between runs: the settings, one stored game per
+// combination of mode, theme and difficulty, and the best score of each combination, which
+// outlives its games. Changes stay in memory until the next save, except for settings changed
+// through changeSettings.
 class Save {
  public:
   static constexpr std::string_view LANGS = SaveData::LANGS;
@@ -36,6 +39,15 @@ class Save {
   // The game stored most recently, or null.
   std::shared_ptr<Play> getLastPlay() const;
 
+  // The best score ever reached in a combination; 0 before its first game ends or is stored.
+  int bestScore(const PlayKey& key) const;
+  // Raises the best score of a combination to score; true when it rose.
+  bool raiseBest(const PlayKey& key, int score);
+
+  // Lets change edit the settings and writes the store at once when they changed, so that a
+  // setting survives a run that ends without a clean exit.
+  void changeSettings(const std::function<void(SaveData&)>& change);
+
   // The settings in use; read and written by key by the rest of the program.
   SaveData _data;
 
@@ -47,9 +59,11 @@ class Save {
   void load();
   void loadStored(const nlohmann::json& stored, DroppedValues& dropped);
   void loadPlays(const nlohmann::json& stored, DroppedValues& dropped);
+  void loadBest(const nlohmann::json& stored, DroppedValues& dropped);
   void adoptSystemLanguage();
 
   std::map<PlayKey, std::shared_ptr<Play>> _plays;
+  std::map<PlayKey, int> _best;
   std::shared_ptr<fl::SharedObject> _so;  // null when there is no storage
   SaveData _def;
 };

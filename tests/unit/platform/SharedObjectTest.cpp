@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <random>
 
 #include "support/DataHomeTest.h"
 #include "support/OpenFileLimit.h"
@@ -200,6 +201,44 @@ TEST_F(SharedObjectTest, TemporaryFilesOfKilledWritersAreRemovedAtStart) {
 
   EXPECT_EQ(filesInDataFolder(), std::vector<std::string>{fs::path(busy).filename().string()});
   ::close(busyFd);
+}
+
+TEST_F(SharedObjectTest, AWriterKilledAtAnyPointLeavesTheLastWholeRecord) {
+  // Each record is large enough that its write takes a while; its "n" tells which it was.
+  const auto record = [](int n) {
+    return nlohmann::json{{"n", n}, {"fill", std::string(200000, char('a' + n % 26))}};
+  };
+  std::mt19937 random(20261214);
+  std::uniform_int_distribution<int> delayUs(0, 30000);
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto store = SharedObject::getLocal("vestrel");
+      const int first = store->data().value("n", 0);
+      for (int n = first + 1;; ++n) {
+        store->data() = record(n);
+        if (!store->flush()) ::_exit(1);
+      }
+    }
+    ::usleep(static_cast<useconds_t>(delayUs(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed on its own";
+
+    testing::internal::CaptureStderr();
+    const auto store = SharedObject::getLocal("vestrel");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_NE(store, nullptr);
+    if (store->data().empty()) continue;  // killed before its first write ended
+    const int n = store->data().value("n", -1);
+    EXPECT_EQ(store->data(), record(n));
+  }
+  for (const auto& name : filesInDataFolder()) {
+    EXPECT_EQ(name.find("corrupt"), std::string::npos) << name;
+  }
 }
 
 }  // namespace

@@ -319,27 +319,32 @@ TEST_F(BoardTest, UndoTakesBackTheMoveItsLineItsScoreAndTheLevelItRaised) {
   EXPECT_EQ(board->state(), Board::STATE_OK);
 }
 
-TEST_F(BoardTest, TurnByTurnAJoiningWaveLeavesAnEarlierFillOutOfTheNextUndo) {
-  const struct {
-    int mode;
-    int fillAfterUndo;
-  } cases[] = {{CLASSIC, 4}, {ACTION, 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.mode);
-    auto board = startPlaying(recordFrom(c.mode, 4, "purple", kRedGap));
-    driver.click(at(3, 5));
-    driver.click(at(3, 0));
-    ASSERT_TRUE(untilLanded());
-    ASSERT_EQ(board->bottle().gauge().fillAmount(), 4);
-    driver.click(at(8, 8));
-    driver.click(at(8, 7));  // no line: turn by turn, a wave joins
-    ASSERT_TRUE(untilLanded());
-    driver.frames(2);
-    board->undo();
-    driver.frames(16);
-    EXPECT_EQ(board->bottle().gauge().fillAmount(), c.fillAfterUndo);
-    EXPECT_EQ(board->score(), 40);
-    EXPECT_EQ(board->cells().ballOn(at(8, 8)), 6);
+TEST_F(BoardTest, UndoGivesTheBottleBackAsItStoodBeforeTheMoveWithOrWithoutAJoiningWave) {
+  for (const int mode : {CLASSIC, ACTION, TIME}) {
+    for (const bool waveJoins : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << (waveJoins ? ", a wave joins" : ""));
+      auto board = startPlaying(recordFrom(mode, 4, "purple", kRedGap));
+      auto before = board->bottle().gauge().state();
+      driver.click(at(3, 5));
+      driver.click(at(3, 0));  // a line: the bottle fills
+      ASSERT_TRUE(untilLanded());
+      ASSERT_NE(board->bottle().gauge().state(), before);
+      if (waveJoins) {
+        before = board->bottle().gauge().state();
+        const int free = board->cells().numFree();
+        driver.click(at(8, 8));
+        driver.click(at(8, 7));
+        ASSERT_TRUE(untilLanded());
+        // The action mode's waves come on their timer, at 4 s on level 1.
+        driver.frames(mode == ACTION ? 130 : 2);
+        ASSERT_LT(board->cells().numFree(), free);
+      }
+      board->undo();
+      driver.frames(16);
+      EXPECT_EQ(board->bottle().gauge().state(), before);
+      EXPECT_EQ(board->level(), before.level);
+      EXPECT_EQ(board->score(), waveJoins ? 40 : 0);
+    }
   }
 }
 

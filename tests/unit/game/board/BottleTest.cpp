@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 #include "core/Config.h"
 #include "core/SoundMan.h"
@@ -15,6 +14,7 @@ using namespace testing_support;
 using tavrin::core::Config;
 using tavrin::core::SoundMan;
 using tavrin::game::Bottle;
+using tavrin::game::BottleGauge;
 
 constexpr auto CLASSIC = tavrin::game::GameMode::MODE_CLASSIC;
 constexpr auto TIME = tavrin::game::GameMode::MODE_TIME;
@@ -101,22 +101,14 @@ TEST_F(BottleTest, ShownAmountRisesAUnitPer90MsAndFallsAUnitPerCall) {
 
 TEST_F(BottleTest, ALevelUpAndItsUndoShowTheNewFillAtOnce) {
   bottle->init(24, 1, CLASSIC, 2500);
+  const BottleGauge::State before = bottle->gauge().state();
   EXPECT_FALSE(bottle->fill(0));
   EXPECT_TRUE(bottle->fill(5));
   EXPECT_EQ(bottle->shownFill(), 4);
   EXPECT_DOUBLE_EQ(shownShare(), 4.0 / 50);
-  bottle->undo();
+  bottle->restore(before);
   EXPECT_EQ(bottle->shownFill(), 24);
   EXPECT_DOUBLE_EQ(shownShare(), 24.0 / 25);
-
-  // The time mode may drain below the undone fill: the bottle then shows empty.
-  bottle->init(10, 1, TIME, 2500);
-  bottle->fill(4);
-  for (int step = 0; step < 12; ++step) bottle->drainRunsDry(tick(2500));
-  bottle->undo();
-  EXPECT_EQ(bottle->shownFill(), 0);
-  EXPECT_TRUE(std::isfinite(maskTop()));
-  EXPECT_DOUBLE_EQ(shownShare(), 0);
 }
 
 class BottleBurstTest : public BottleTest {

@@ -26,45 +26,55 @@ TEST(BottleGaugeTest, InitTakesTheStoredGameAndAFreshTimeGameStartsTwoThirdsFull
   EXPECT_EQ(gauge.fillAmount(), 0);
 }
 
-TEST(BottleGaugeTest, AFullGaugeRaisesTheLevelAndCarriesTheExcessAndUndoTakesItBack) {
+TEST(BottleGaugeTest, AFullGaugeRaisesTheLevelAndCarriesTheExcessAndRestoreTakesItBack) {
   struct Case {
     GameMode mode;
     int fill, add;
     bool levelUp;
-    int fillAfter, levelAfter, topAfter, fillUndone, levelUndone;
+    int fillAfter, levelAfter, topAfter;
   } cases[] = {
-      {CLASSIC, 24, 5, true, 4, 2, 50, 24, 1},   {ACTION, 24, 5, true, 4, 2, 50, 24, 1},
-      {CLASSIC, 20, 5, true, 0, 2, 50, 20, 1},    // exactly full counts
-      {CLASSIC, 19, 5, false, 24, 1, 25, 19, 1},  // one short does not
-      {TIME, 98, 5, true, 53, 2, 100, 48, 2},     // the time mode keeps half and the raised level
+      {CLASSIC, 24, 5, true, 4, 2, 50},   {ACTION, 24, 5, true, 4, 2, 50},
+      {CLASSIC, 20, 5, true, 0, 2, 50},    // exactly full counts
+      {CLASSIC, 19, 5, false, 24, 1, 25},  // one short does not
+      {TIME, 98, 5, true, 53, 2, 100},     // the time mode keeps half
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << "mode " << toNumber(c.mode) << ", " << c.fill << " + " << c.add);
     BottleGauge gauge;
     gauge.init(c.fill, 1, c.mode, 2500);
+    const BottleGauge::State before = gauge.state();
     EXPECT_EQ(gauge.fill(c.add), c.levelUp);
     EXPECT_EQ(gauge.fillAmount(), c.fillAfter);
     EXPECT_EQ(gauge.level(), c.levelAfter);
     EXPECT_EQ(gauge.capacity(), c.topAfter);
-    EXPECT_EQ(gauge.lastFill(), c.add);
-    gauge.undo();
-    EXPECT_EQ(gauge.level(), c.levelUndone);
-    EXPECT_EQ(gauge.fillAmount(), c.fillUndone);
-    EXPECT_EQ(gauge.capacity(), c.mode == TIME ? 100 : 25 * c.levelUndone);
-    gauge.undo();  // nothing more to take back
-    EXPECT_EQ(gauge.level(), c.levelUndone);
-    EXPECT_EQ(gauge.fillAmount(), c.fillUndone);
+    gauge.restore(before);
+    EXPECT_EQ(gauge.state(), before);
+    EXPECT_EQ(gauge.fillAmount(), c.fill);
+    EXPECT_EQ(gauge.level(), 1);
   }
 }
 
-TEST(BottleGaugeTest, ForgettingTheLastFillLeavesNothingToUndo) {
+TEST(BottleGaugeTest, RestoreBringsBackEverythingButTheRunningDrainTimer) {
   BottleGauge gauge;
-  gauge.init(3, 1, CLASSIC, 2500);
-  gauge.fill(4);
-  gauge.forgetLastFill();
-  gauge.undo();
-  EXPECT_EQ(gauge.fillAmount(), 7);
+  gauge.init(20, 3, ACTION, 2500);
+  const BottleGauge::State before = gauge.state();
+  gauge.fill(60);  // two levels up: capacity and wave interval change
+  ASSERT_EQ(gauge.level(), 4);
+  gauge.restore(before);
+  EXPECT_EQ(gauge.waveInterval(), 3600);
+  EXPECT_EQ(gauge.capacity(), 75);
+
+  BottleGauge timed;
+  timed.init(50, 2, TIME, 1000);
+  const BottleGauge::State noted = timed.state();
+  timed.fill(10);  // shortens the drain interval
+  timed.drainRunsDry(1000);
+  timed.drainRunsDry(400);
+  timed.restore(noted);
+  EXPECT_EQ(timed.fillAmount(), 50);
+  EXPECT_EQ(timed.drainInterval(), 1000);
+  EXPECT_EQ(timed.drainTimer(), 1100);  // the next step stays where the clock put it
 }
 
 TEST(BottleGaugeTest, ActionModeWaitsLessBetweenWavesAtHigherLevels) {
@@ -81,8 +91,6 @@ TEST(BottleGaugeTest, ActionModeWaitsLessBetweenWavesAtHigherLevels) {
   gauge.init(24, 1, ACTION, 2500);
   gauge.fill(1);
   EXPECT_EQ(gauge.waveInterval(), 3800);
-  gauge.undo();
-  EXPECT_EQ(gauge.waveInterval(), 4000);
 }
 
 TEST(BottleGaugeTest, TimeModeDrainsAtAnIntervalThatFillsShorten) {
@@ -98,17 +106,23 @@ TEST(BottleGaugeTest, TimeModeDrainsAtAnIntervalThatFillsShorten) {
 
   BottleGauge drained;
   drained.init(2, 2, TIME, 1000);
-  EXPECT_FALSE(drained.drainRunsDry(2000));  // the first step waits for a new gauge's 2500 ms
+  EXPECT_FALSE(drained.drainRunsDry(2000));  // the first step comes after 2500 ms
   EXPECT_FALSE(drained.drainRunsDry(500));
   EXPECT_EQ(drained.fillAmount(), 1);
   EXPECT_EQ(drained.drainTimer(), 1000);
   EXPECT_FALSE(drained.drainRunsDry(999));
   EXPECT_TRUE(drained.drainRunsDry(1));
   EXPECT_EQ(drained.fillAmount(), 0);
-  // The timer is not rewound by a run dry nor by the next game: its first step comes at once.
-  drained.init(5, 2, TIME, 1000);
-  EXPECT_FALSE(drained.drainRunsDry(0));
-  EXPECT_EQ(drained.fillAmount(), 4);
+  // A gauge that ran dry gives the next game, new or stored, its 2500 ms too.
+  for (const int interval : {2500, 1000}) {
+    drained.init(interval == 2500 ? 0 : 5, 1, TIME, interval);
+    const int fill = drained.fillAmount();
+    EXPECT_FALSE(drained.drainRunsDry(33));
+    EXPECT_EQ(drained.fillAmount(), fill);
+    EXPECT_EQ(drained.drainTimer(), 2467);
+    while (!drained.drainRunsDry(interval)) {
+    }
+  }
 }
 
 TEST(BottleGaugeTest, LevelNeverFallsBelowOneNorCapacityToZero) {
@@ -116,27 +130,6 @@ TEST(BottleGaugeTest, LevelNeverFallsBelowOneNorCapacityToZero) {
   gauge.init(0, 0, CLASSIC, 2500);  // a record without a level
   EXPECT_EQ(gauge.level(), 1);
   EXPECT_EQ(gauge.capacity(), 25);
-
-  // A fill made in the gauge's previous game is not taken back in the next one.
-  gauge.init(20, 1, ACTION, 2500);
-  gauge.fill(3);
-  gauge.init(0, 1, ACTION, 2500);
-  gauge.undo();
-  EXPECT_EQ(gauge.level(), 1);
-  EXPECT_EQ(gauge.fillAmount(), 0);
-
-  // The time mode drains below the undone fill: the gauge stops at empty, the level stays.
-  for (int level : {1, 2}) {
-    BottleGauge timed;
-    timed.init(10, level, TIME, 2500);
-    timed.fill(4);
-    for (int step = 0; step < 12; ++step) timed.drainRunsDry(2500);
-    ASSERT_EQ(timed.fillAmount(), 2);
-    timed.undo();
-    EXPECT_EQ(timed.level(), level);
-    EXPECT_EQ(timed.fillAmount(), 0);
-    EXPECT_EQ(timed.capacity(), 100);
-  }
 }
 
 }  // namespace

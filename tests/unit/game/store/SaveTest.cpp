@@ -148,6 +148,58 @@ TEST_F(SaveTest, WhatIsSavedComesBackAndLaterChangesDoNot) {
   EXPECT_EQ(reloaded->getLastPlay()->score, 40);
 }
 
+TEST_F(SaveTest, BestScoresOutliveTheirGamesAndOnlyRise) {
+  auto save = Save::create();
+  EXPECT_EQ(save->bestScore("1_purple_4"), 0);
+  EXPECT_TRUE(save->raiseBest("1_purple_4", 300));
+  EXPECT_FALSE(save->raiseBest("1_purple_4", 200));
+  EXPECT_FALSE(save->raiseBest("1_purple_4", 300));
+  save->setPlay(game(1, "purple", 4, 300));
+  save->delPlay(1, "purple", 4);  // the game ends
+  save->save();
+
+  core::Globals::init();
+  auto reloaded = Save::create();
+  EXPECT_EQ(reloaded->getPlay(1, "purple", 4), nullptr);
+  EXPECT_EQ(reloaded->bestScore("1_purple_4"), 300);
+  EXPECT_EQ(reloaded->bestScore("2_purple_4"), 0);
+}
+
+TEST_F(SaveTest, StoredBestScoresAreCheckedAndAStoredGamesBestCounts) {
+  writeStore({{"save", {{"lang", "de"}}},
+              {"plays", {{"2_red_6", game(2, "red", 6, 700)->toJson()}}},
+              {"best",
+               {{"1_blue_5", 40},
+                {"2_red_6", 500},
+                {"1_pink_5", 10},
+                {"3_green_4", -3},
+                {"3_cyan_4", "many"},
+                {"1_red_4", 1e12}}}});
+
+  testing::internal::CaptureStderr();
+  auto save = Save::create();
+  testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(save->bestScore("1_blue_5"), 40);
+  EXPECT_EQ(save->bestScore("2_red_6"), 700);
+  for (const char* dropped : {"1_pink_5", "3_green_4", "3_cyan_4", "1_red_4"}) {
+    EXPECT_EQ(save->bestScore(dropped), 0) << dropped;
+  }
+}
+
+TEST_F(SaveTest, ChangedSettingsAreWrittenAtOnceAndUnchangedOnesNot) {
+  auto save = Save::create();
+  save->changeSettings([](SaveData& settings) { settings.theme = "purple"; });
+  EXPECT_FALSE(fs::exists(storeFile("vestrel"))) << "nothing changed";
+
+  save->setPlay(game(1, "red", 4, 10));  // a game waits for the next write
+  save->changeSettings([](SaveData& settings) { settings.music = -0.6; });
+  core::Globals::init();
+  auto reloaded = Save::create();
+  EXPECT_EQ(reloaded->_data.music, -0.6);
+  EXPECT_NE(reloaded->getPlay(1, "red", 4), nullptr);
+}
+
 TEST_F(SaveTest, ACorruptStoreIsKeptAsideAndTheDefaultsAreUsed) {
   writeFile(storeFile("vestrel"), "{\"save\": {\"lang\": \"de\"");
 
