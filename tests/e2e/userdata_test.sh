@@ -6,7 +6,7 @@ set -euo pipefail
 closer="$2"
 fake="$3"
 work=$(mktemp -d)
-key='e2e-key:16chars'
+key='e2e-key:16-chars'
 fake_pid=""
 cleanup() {
   [ -n "$fake_pid" ] && kill "$fake_pid" 2>/dev/null || true
