@@ -10,7 +10,6 @@ namespace tavrin::core {
 namespace {
 
 constexpr int kDegrees = 360;
-constexpr char32_t kReplacement = 0xFFFD;
 
 std::mt19937_64& randomSource() {
   static std::mt19937_64 source;
@@ -35,68 +34,6 @@ std::size_t wrapDegrees(int degrees) {
 double fromTable(const std::vector<double>& table, int degrees) {
   const std::size_t entry = wrapDegrees(degrees);
   return entry < table.size() ? table[entry] : 0;
-}
-
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// The code points of UTF-8 text; every byte that does not start a well-formed sequence stands
-// for one U+FFFD.
-std::u32string decodeUtf8(const std::string& text) {
-  std::u32string codes;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t smallest = 0;
-    if (lead < 0x80) {
-      length = 1;
-      code = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      length = 2;
-      code = lead & 0x1F;
-      smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-      length = 3;
-      code = lead & 0x0F;
-      smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-      length = 4;
-      code = lead & 0x07;
-      smallest = 0x10000;
-    }
-    bool wellFormed = length > 0 && i + length <= text.size();
-    for (std::size_t k = 1; wellFormed && k < length; ++k) {
-      const auto byte = static_cast<unsigned char>(text[i + k]);
-      wellFormed = isContinuation(byte);
-      code = (code << 6) | (byte & 0x3F);
-    }
-    wellFormed =
-        wellFormed && code >= smallest && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
-    codes.push_back(wellFormed ? code : kReplacement);
-    i += wellFormed ? length : 1;
-  }
-  return codes;
-}
-
-// Code points that UTF-8 cannot carry (surrogates, beyond U+10FFFF) become U+FFFD.
-void appendUtf8(std::string& out, char32_t code) {
-  if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = kReplacement;
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
 }
 
 }  // namespace
@@ -150,16 +87,10 @@ std::string Tools::padZeroStr(std::string s, int len) {
 }
 
 std::string Tools::xor_(const std::string& text, const std::string& key) {
-  const std::u32string textCodes = decodeUtf8(text);
-  const std::u32string keyCodes = decodeUtf8(key);
-  std::string result;
-  result.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char32_t c = i < textCodes.size() ? textCodes[i] : 0;
-    const std::size_t keyPosition = key.empty() ? 0 : i % key.size();
-    const char32_t d = keyPosition < keyCodes.size() ? keyCodes[keyPosition] : 0;
-    appendUtf8(result, c ^ d);
-  }
+  // Byte by byte, so the result is as long as the text and a second pass gives the text back.
+  if (key.empty()) return text;
+  std::string result(text);
+  for (std::size_t i = 0; i < result.size(); ++i) result[i] ^= key[i % key.size()];
   return result;
 }
 

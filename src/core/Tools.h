@@ -46,9 +46,8 @@ class Tools {
   static std::string padZero(int n, int len);
   static std::string padZeroStr(std::string s, int len);
 
-  // The character-wise XOR of UTF-8 text with key repeated from its start. The loop runs over the
-  // byte length of text and takes characters by number, so every character past the end of a text
-  // with multi-byte characters is the key's character there. An empty key counts as code 0.
+  // The byte-wise XOR of text with key repeated from its start: as many bytes as text, and
+  // applying it twice with the same key gives text back. An empty key keeps the text.
   // (xor itself is a reserved token in C++.)
   static std::string xor_(const std::string& text, const std::string& key);
 };

@@ -1,12 +1,15 @@
 #include "game/Game.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <utility>
 
 #include "core/AssetNames.h"
 #include "core/Config.h"
 #include "core/Globals.h"
 #include "core/Tools.h"
+#include "game/ScoreEntry.h"
 #include "game/themes/ThemeFactory.h"
 #include "menu/FontMan.h"
 #include "platform/Assets.h"
@@ -56,8 +59,14 @@ void Game::init() {
   menu::FontMan::init();
   _param = std::make_shared<core::Param>();
   _save = Save::create();
-  setMouseEnabled(false);
   std::weak_ptr<Game> self = std::static_pointer_cast<Game>(shared_from_this());
+  _userData = std::make_shared<UserData>();
+  Globals::set("userData", _userData);
+  // The menu's language is still its first, English, this early.
+  _userData->geoIP("en", [self](const std::optional<std::string>& reply) {
+    if (auto game = self.lock()) game->onGeoIP(reply);
+  });
+  setMouseEnabled(false);
   fl::Assets::loadLibrary(Config::IMGPATH, [self] {
     if (auto game = self.lock()) game->onSwfLoaded();
   });
@@ -231,6 +240,35 @@ void Game::addBelowMenu(const std::shared_ptr<fl::DisplayObject>& child) {
 void Game::onExit() {
   if (_state == Globals::STATE_PLAY) onPause();
   if (_save) _save->save();
+}
+
+// The user-data service.
+
+void Game::loadScores(ScoreQuery query, UserData::Callback callback) {
+  query.id = leaderboardId();
+  _userData->listScore(query, std::move(callback));
+}
+
+void Game::submitScore(const std::string& name, int score, UserData::Callback callback) {
+  const ScoreEntry entry{leaderboardId(), name, score, _save->_data.country, DEVICEID};
+  _userData->submitScore(entry, std::move(callback));
+}
+
+void Game::onGeoIP(const std::optional<std::string>& reply) {
+  if (!reply || reply->size() != 2) return;
+  std::string code = *reply;
+  for (char& c : code) c = char(std::tolower(static_cast<unsigned char>(c)));
+  // Whole codes only: COUNTRIES is two letters and a comma, again and again.
+  bool listed = false;
+  for (std::size_t at = 0; at < COUNTRIES.size() && !listed; at += 3) {
+    listed = COUNTRIES.substr(at, 2) == code;
+  }
+  if (!listed) return;
+  _save->changeSettings([&code](SaveData& settings) { settings.country = code; });
+}
+
+std::string Game::leaderboardId() const {
+  return Play::key(toNumber(_mode), _save->_data.theme.value_or("null"), _hard);
 }
 
 }  // namespace tavrin::game

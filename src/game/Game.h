@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@
 #include "core/Param.h"
 #include "core/PreloadCpp.h"
 #include "core/SoundMan.h"
+#include "game/ScoreQuery.h"
+#include "game/UserData.h"
 #include "game/board/Board.h"
 #include "game/rules/GameMode.h"
 #include "game/store/Save.h"
@@ -66,6 +69,21 @@ class Game : public fl::Sprite {
   // Chooses the difficulty of the next game by name: "easy", "medium" or "hard", exactly.
   void hard(std::string_view name);
 
+  // The user-data service: leaderboards, score submissions and the player's country.
+  static constexpr std::string_view COUNTRIES =
+      "ae,ar,at,au,be,bg,br,by,ca,ch,cl,cn,co,cz,de,dk,dz,ec,ee,eg,es,fi,fr,gb,gr,hk,hr,hu,id,ie,"
+      "il,in,ir,it,jp,ke,kr,kz,lt,lv,ma,md,mx,my,ng,nl,no,nz,pe,ph,pk,pl,pt,ro,ru,sa,sd,se,si,sk,"
+      "sy,th,tn,tr,tw,ua,us,uz,ve,vn,za";
+  // Asks for the leaderboard of the combination chosen in the menu.
+  void loadScores(ScoreQuery query, UserData::Callback callback);
+  // Sends a score to the leaderboard of the combination chosen in the menu.
+  void submitScore(const std::string& name, int score, UserData::Callback callback);
+  // The country reply: taken only when it is one of COUNTRIES, in any case.
+  void onGeoIP(const std::optional<std::string>& reply);
+  // The mode, the saved theme and the difficulty chosen in the menu, as a PlayKey.
+  std::string leaderboardId() const;
+  const std::shared_ptr<UserData>& userData() const { return _userData; }
+
   // The play state; the menu sets STATE_PLAY when it shows the game screen.
   PlayState state() const { return _state; }
   void setState(PlayState state) { _state = state; }
@@ -117,6 +135,7 @@ class Game : public fl::Sprite {
   std::shared_ptr<fl::DisplayObject> _menu;  // none until the menu is built
   std::shared_ptr<Save> _save;
   std::shared_ptr<core::PreloadCpp> _preload;
+  std::shared_ptr<UserData> _userData;
   std::weak_ptr<fl::Stage> _listenedStage;
   std::shared_ptr<fl::Timer> _initTimer;
   fl::ListenerRegistration _exitListener;

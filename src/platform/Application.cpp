@@ -74,6 +74,7 @@ void Application::frame() {
   backend_->poll(input);
   for (const InputEvent& e : input) guarded("input", [&] { deliver(e); });
   guarded("a timer", [&] { timers_.fireDue(backend_->now()); });
+  guarded("a network reply", [&] { urlTransfers_.poll(); });
   guarded("a frame", [&] {
     Event enterFrame(Event::ENTER_FRAME);
     stage_->dispatchEvent(enterFrame);

@@ -9,6 +9,7 @@
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
 #include "platform/TimerQueue.h"
+#include "platform/UrlTransfers.h"
 
 namespace fl {
 
@@ -29,12 +30,15 @@ class Application {
   const std::shared_ptr<Sprite>& root() const { return root_; }
   Backend& backend() { return *backend_; }
   TimerQueue& timers() { return timers_; }
+  // The HTTP transfers, moved on once per frame.
+  UrlTransfers& urlTransfers() { return urlTransfers_; }
   // Milliseconds since the window opened.
   std::uint64_t getTimer() { return backend_->now(); }
 
   // Frames until the program is asked to end.
   void run();
-  // One frame: input, due timers, "enterFrame", drawing (skipped when nothing changed).
+  // One frame: input, due timers, network replies, "enterFrame", drawing (skipped when nothing
+  // changed).
   void frame();
   // Ends the loop after the current frame; "exiting" goes to the stage first, once.
   void exit();
@@ -59,6 +63,7 @@ class Application {
   std::shared_ptr<Stage> stage_;
   std::shared_ptr<Sprite> root_;
   TimerQueue timers_;
+  UrlTransfers urlTransfers_;
   PointerInput pointer_;
   bool exiting_ = false;
   int lastDrawCalls_ = 0;

@@ -102,13 +102,16 @@ TEST(ToolsTest, XorOfAsciiRepeatsTheKeyAndUndoesItself) {
   EXPECT_EQ(Tools::xor_("", "key"), "");
 }
 
-TEST(ToolsTest, XorRunsOverBytesButTakesCharactersByNumber) {
-  // U+00E9 is two bytes: the XOR of it with 'a' (U+0088), then the key's second character.
-  EXPECT_EQ(Tools::xor_("\xC3\xA9", "ab"),
-            "\xC2\x88"
-            "b");
-  // A malformed byte reads as U+FFFD; U+FFFD ^ 'a' is U+FF9C.
-  EXPECT_EQ(Tools::xor_("\xFF", "a"), "\xEF\xBE\x9C");
+TEST(ToolsTest, XorOfUtf8KeepsTheByteCountAndUndoesItself) {
+  const std::string key = "0123456789abcdef";
+  for (const std::string text : {"\xC3\xA9", "name=\xD0\x90\xD0\xBD\xD1\x8F", "\xFF\xFE\x80",
+                                 "\xE2\x82\xAC\xF0\x9F\x8E\xB1 and more than sixteen bytes"}) {
+    const std::string scrambled = Tools::xor_(text, key);
+    EXPECT_EQ(scrambled.size(), text.size()) << text;
+    EXPECT_EQ(Tools::xor_(scrambled, key), text) << text;
+  }
+  // U+00E9 is the bytes C3 A9: each meets the key's byte at its position.
+  EXPECT_EQ(Tools::xor_("\xC3\xA9", "ab"), std::string("\xA2\xCB"));
 }
 
 TEST(ToolsTest, XorWithAnEmptyKeyKeepsTheText) { EXPECT_EQ(Tools::xor_("abc", ""), "abc"); }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tavrin::game {
+
+// The named fields of a user-data request, as texts, in the order they are sent.
+using UserDataFields = std::vector<std::pair<std::string, std::string>>;
+
+}  // namespace tavrin::game

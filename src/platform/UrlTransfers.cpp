@@ -1,0 +1,134 @@
+#include "platform/UrlTransfers.h"
+
+#include <curl/curl.h>
+
+#include <cstdint>
+#include <utility>
+
+namespace fl {
+
+struct UrlTransfers::Transfer {
+  CURL* easy = nullptr;
+  std::string body;  // curl reads it while the transfer runs
+  std::string reply;
+  std::size_t maxReplyBytes = 0;
+  bool tooLarge = false;
+  Done done;
+};
+
+namespace {
+
+CURLM* multiOf(void* multi) { return static_cast<CURLM*>(multi); }
+
+bool isHttp(const std::string& url) { return url.rfind("http://", 0) == 0; }
+
+}  // namespace
+
+std::size_t UrlTransfers::collectReply(char* data, std::size_t size, std::size_t count,
+                                       void* user) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  const std::size_t bytes = size * count;
+  if (transfer.reply.size() + bytes > transfer.maxReplyBytes) {
+    transfer.tooLarge = true;
+    return 0;
+  }
+  transfer.reply.append(data, bytes);
+  return bytes;
+}
+
+UrlTransfers::UrlTransfers() {
+  static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  if (curlReady) multi_ = curl_multi_init();
+}
+
+UrlTransfers::~UrlTransfers() {
+  for (auto& entry : transfers_) release(*entry.second);
+  if (multi_ != nullptr) curl_multi_cleanup(multiOf(multi_));
+}
+
+void UrlTransfers::release(Transfer& transfer) {
+  if (transfer.easy == nullptr) return;
+  curl_multi_remove_handle(multiOf(multi_), transfer.easy);
+  curl_easy_cleanup(transfer.easy);
+  transfer.easy = nullptr;
+}
+
+UrlTransfers::Id UrlTransfers::post(const std::string& url, const std::string& body, Done done) {
+  const Id id = nextId_++;
+  auto transfer = std::make_unique<Transfer>();
+  transfer->body = body;
+  transfer->maxReplyBytes = limits_.maxReplyBytes;
+  transfer->done = std::move(done);
+  CURL* easy = multi_ != nullptr && isHttp(url) ? curl_easy_init() : nullptr;
+  bool started = easy != nullptr;
+  if (started) {
+    const auto maxBytes = static_cast<curl_off_t>(limits_.maxReplyBytes);
+    started =
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http") == CURLE_OK &&
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.c_str()) == CURLE_OK &&
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(transfer->body.size())) == CURLE_OK &&
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                         static_cast<long>(limits_.connect.count())) == CURLE_OK &&
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.total.count())) ==
+            CURLE_OK &&
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, maxBytes) == CURLE_OK &&
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &collectReply) == CURLE_OK &&
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get()) == CURLE_OK &&
+        curl_easy_setopt(easy, CURLOPT_PRIVATE,
+                         reinterpret_cast<void*>(static_cast<std::uintptr_t>(id))) == CURLE_OK;
+    transfer->easy = easy;
+    started = started && curl_multi_add_handle(multiOf(multi_), easy) == CURLM_OK;
+    if (!started) {
+      curl_easy_cleanup(easy);
+      transfer->easy = nullptr;
+    }
+  }
+  if (!started) ready_.emplace_back(id, std::nullopt);
+  transfers_.emplace(id, std::move(transfer));
+  return id;
+}
+
+void UrlTransfers::cancel(Id id) {
+  const auto found = transfers_.find(id);
+  if (found == transfers_.end()) return;
+  release(*found->second);
+  transfers_.erase(found);
+}
+
+void UrlTransfers::poll() {
+  if (multi_ != nullptr && !transfers_.empty()) {
+    int running = 0;
+    curl_multi_perform(multiOf(multi_), &running);
+    int waiting = 0;
+    while (CURLMsg* message = curl_multi_info_read(multiOf(multi_), &waiting)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      void* privateData = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
+      const auto id = static_cast<Id>(reinterpret_cast<std::uintptr_t>(privateData));
+      const auto found = transfers_.find(id);
+      if (found == transfers_.end()) continue;
+      long status = 0;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+      Transfer& transfer = *found->second;
+      const bool ok =
+          message->data.result == CURLE_OK && !transfer.tooLarge && status > 0 && status < 400;
+      ready_.emplace_back(id, ok ? std::optional(std::move(transfer.reply)) : std::nullopt);
+    }
+  }
+  // A callback may start or cancel transfers, this batch's among them.
+  while (!ready_.empty()) {
+    auto [id, reply] = std::move(ready_.front());
+    ready_.pop_front();
+    const auto found = transfers_.find(id);
+    if (found == transfers_.end()) continue;
+    std::unique_ptr<Transfer> transfer = std::move(found->second);
+    transfers_.erase(found);
+    release(*transfer);
+    if (transfer->done) transfer->done(std::move(reply));
+  }
+}
+
+}  // namespace fl

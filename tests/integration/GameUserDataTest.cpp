@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "fakes/FakeUserDataService.h"
+#include "support/GameRun.h"
+#include "support/ServicePump.h"
+
+namespace {
+
+using testing_support::FakeUserDataService;
+using testing_support::GameRun;
+
+constexpr const char* kKey = "k3y-0f:16-chars!";
+
+// Sets an environment variable for one test.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// The game started against the fake service.
+class GameUserDataTest : public testing::Test {
+ protected:
+  FakeUserDataService service_{kKey};
+  ScopedEnv host_{"VESTREL_USERDATA_HOST", service_.host()};
+  ScopedEnv key_{"VESTREL_USERDATA_KEY", kKey};
+  GameRun g_;
+
+  nlohmann::json storedSettings() const {
+    std::ifstream in(g_.storeFile());
+    const auto store = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    return store.is_object() ? store.value("save", nlohmann::json::object()) : nlohmann::json();
+  }
+};
+
+TEST_F(GameUserDataTest, InitAsksForTheCountryAndStoresTheReply) {
+  auto game = g_.game();
+  ASSERT_TRUE(testing_support::pumpUntil(
+      g_.run(), [&] { return game->save() && game->save()->_data.country == "de"; }));
+  ASSERT_EQ(service_.received().size(), 1u);
+  EXPECT_EQ(service_.received()[0].path, "/geoip");
+  EXPECT_EQ(tavrin::core::Globals::get<tavrin::game::UserData>("userData"), game->userData());
+  EXPECT_EQ(storedSettings().value("country", ""), "de");
+}
+
+TEST_F(GameUserDataTest, CountryReplyIsTakenOnlyWhenItIsOneWholeListedCode) {
+  auto game = g_.game();
+  g_.frames(5);  // init
+  const struct {
+    std::optional<std::string> reply;
+    std::string stored;  // the country afterwards, starting from "fr"
+  } cases[] = {
+      {"DE", "de"}, {"de", "de"},         {"Za", "za"}, {"ae", "ae"},   {"xx", "fr"},
+      {"zz", "fr"}, {"", "fr"},           {"e,", "fr"}, {",a", "fr"},   {"de,fr", "fr"},
+      {"d", "fr"},  {std::nullopt, "fr"}, {"r,", "fr"}, {"DE\n", "fr"},
+  };
+  for (const auto& c : cases) {
+    game->save()->_data.country = "fr";
+    game->onGeoIP(c.reply);
+    EXPECT_EQ(game->save()->_data.country, c.stored) << c.reply.value_or("null");
+  }
+  EXPECT_EQ(tavrin::game::Game::COUNTRIES.size(), 212u);
+}
+
+TEST_F(GameUserDataTest, ScoresGoToTheLeaderboardOfTheMenusCombination) {
+  auto game = g_.game();
+  // The country reply of the start comes first.
+  ASSERT_TRUE(testing_support::pumpUntil(
+      g_.run(), [&] { return game->save() && game->save()->_data.country == "de"; }));
+  game->save()->_data.theme = "purple";
+  game->save()->_data.country = "by";
+  EXPECT_EQ(game->leaderboardId(), "1_purple_4");
+  game->save()->_data.theme.reset();
+  EXPECT_EQ(game->leaderboardId(), "1_null_4");
+  game->save()->_data.theme = "cyan";
+
+  std::optional<std::string> submitted, listed;
+  game->submitScore("Ann", 321, [&](std::optional<std::string> r) { submitted = r; });
+  ASSERT_TRUE(testing_support::pumpUntil(g_.run(), [&] { return submitted.has_value(); }));
+  EXPECT_EQ(submitted, "ok");
+  tavrin::game::ScoreQuery query{"today", 50, -1, "ignored"};
+  game->loadScores(query, [&](std::optional<std::string> r) { listed = r; });
+  ASSERT_TRUE(testing_support::pumpUntil(g_.run(), [&] { return listed.has_value(); }));
+  EXPECT_NE(listed->find(";Ann,321,"), std::string::npos);
+
+  const auto received = service_.received();
+  ASSERT_GE(received.size(), 2u);
+  const auto& entry = received[received.size() - 2].fields;
+  EXPECT_EQ(entry.at("id"), "1_cyan_4");
+  EXPECT_EQ(entry.at("name"), "Ann");
+  EXPECT_EQ(entry.at("score"), "321");
+  EXPECT_EQ(entry.at("country"), "by");
+  EXPECT_EQ(entry.at("device"), "7");
+  EXPECT_EQ(received.back().fields.at("id"), "1_cyan_4");
+}
+
+}  // namespace
