@@ -11,9 +11,10 @@ trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 themes="yellow red purple orange green cyan blue"
 
-xvfb-run -a -s "-screen 0 ${screen}x24" bash -s "$game" "$work" "$themes" <<'SESSION'
+xvfb-run -a -s "-screen 0 ${screen}x24" bash -s "$game" "$work" "$themes" "$(dirname "$0")/game_window.sh" <<'SESSION'
 set -euo pipefail
 game="$1"; work="$2"; themes="$3"
+source "$4"
 for theme in $themes; do
   export XDG_DATA_HOME="$work/data-$theme"
   store="$XDG_DATA_HOME/Tavrin Games/Vestrel"
@@ -21,14 +22,7 @@ for theme in $themes; do
   printf '{"save":{"theme":"%s","music":-0.6,"sound":-1},"plays":{}}' "$theme" >"$store/vestrel.json"
   "$game" >"$work/$theme.log" 2>&1 &
   pid=$!
-  window=""
-  for _ in $(seq 1 300); do
-    window=$(xdotool search --name '^Vestrel Vudev$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || { echo "$theme: the game ended early"; cat "$work/$theme.log"; exit 1; }
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "$theme: no window"; exit 1; }
+  wait_for_window "$pid" "$work/$theme.log" >/dev/null
   sleep 3  # past the loading picture
   import -window root "$work/$theme.png"
   kill -0 "$pid" 2>/dev/null || { echo "$theme: the game stopped"; cat "$work/$theme.log"; exit 1; }

@@ -12,19 +12,13 @@ cp "$1" "$work/alone/vestrel"
 game="$work/alone/vestrel"
 export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
 
-xvfb-run -a -s "-screen 0 ${VESTREL_E2E_SCREEN:-1024x600x24}" bash -s "$game" "$closer" "$work" <<'SESSION'
+xvfb-run -a -s "-screen 0 ${VESTREL_E2E_SCREEN:-1024x600x24}" bash -s "$game" "$closer" "$work" "$(dirname "$0")/game_window.sh" <<'SESSION'
 set -euo pipefail
 game="$1"; closer="$2"; work="$3"
+source "$4"
 "$game" >"$work/out.log" 2>&1 &
 pid=$!
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --name '^Vestrel Vudev$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || { echo "the game ended before its window opened"; cat "$work/out.log"; exit 1; }
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window titled 'Vestrel Vudev'"; exit 1; }
+window=$(wait_for_window "$pid" "$work/out.log")
 echo "window $window: $(xdotool getwindowname "$window")"
 sleep 1.5
 import -window root "$work/shot.png"
