@@ -10,7 +10,7 @@ namespace tavrin::game {
 namespace {
 
 template <std::size_t N>
-bool isOneOf(const std::array<std::string_view, N>& choices, std::string_view value) {
+bool isOneOf(const std::array<const char*, N>& choices, std::string_view value) {
   return std::find(choices.begin(), choices.end(), value) != choices.end();
 }
 
@@ -34,8 +34,8 @@ SaveData SaveData::defaults() {
   return {.lang = "en",
           .sound = 1,
           .music = 0.6,
-          .theme = "purple",
-          .balls = "balls",
+          .theme = core::assets::theme::PURPLE,
+          .balls = core::assets::BALL_STYLES[0],
           .name = "",
           .country = "xx",
           .promo = "",

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/AssetNames.h"
 #include "game/store/DroppedValues.h"
 
 namespace tavrin::game {
@@ -16,9 +17,8 @@ namespace tavrin::game {
 struct SaveData {
   static constexpr std::string_view LANGS = "en,de,fr,es,ru,by";
   static constexpr std::string_view LANG_UNCHOSEN = "xx";
-  static constexpr std::array<std::string_view, 7> THEMES = {"red",  "orange", "yellow", "green",
-                                                             "cyan", "blue",   "purple"};
-  static constexpr std::array<std::string_view, 3> BALL_STYLES = {"balls", "gems", "carved"};
+  static constexpr const auto& THEMES = core::assets::THEMES;
+  static constexpr const auto& BALL_STYLES = core::assets::BALL_STYLES;
 
   std::optional<std::string> lang;  // one of LANGS, or "xx" until the player chooses
   // The sign switches on (> 0) or off (< 0); the magnitude is the volume, 0 to 1.

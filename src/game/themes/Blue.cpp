@@ -1,7 +1,7 @@
 #include "game/themes/Blue.h"
 
-#include "core/Config.h"
 #include "core/AssetNames.h"
+#include "core/Config.h"
 
 namespace tavrin::game::themes {
 
@@ -9,7 +9,7 @@ namespace scenery = core::assets::scenery;
 
 using core::Config;
 
-Blue::Blue(core::SoundMan& sndMan) : Theme("blue", sndMan) {
+Blue::Blue(core::SoundMan& sndMan) : Theme(core::assets::theme::BLUE, sndMan) {
   addBack();
   _stars0 = addScenery(scenery::STARS0, Fit::Stretched);
   placeTopLeft(*_stars0);

@@ -1,8 +1,8 @@
 #include "game/themes/Cyan.h"
 
+#include "core/AssetNames.h"
 #include "core/Config.h"
 #include "core/Tools.h"
-#include "core/AssetNames.h"
 
 namespace tavrin::game::themes {
 
@@ -19,7 +19,7 @@ constexpr double FISH_BAND = 200;
 
 }  // namespace
 
-Cyan::Cyan(core::SoundMan& sndMan) : Theme("cyan", sndMan) {
+Cyan::Cyan(core::SoundMan& sndMan) : Theme(core::assets::theme::CYAN, sndMan) {
   addBack();
   _up = addAnimation(scenery::WAVES_UP, scenery::WAVE_FRAMES, Fit::Stretched);
   _up->setX(Config::CENTERX);

@@ -1,7 +1,7 @@
 #include "game/themes/Green.h"
 
-#include "core/Config.h"
 #include "core/AssetNames.h"
+#include "core/Config.h"
 
 namespace tavrin::game::themes {
 
@@ -9,7 +9,7 @@ namespace scenery = core::assets::scenery;
 
 using core::Config;
 
-Green::Green(core::SoundMan& sndMan) : Theme("green", sndMan) {
+Green::Green(core::SoundMan& sndMan) : Theme(core::assets::theme::GREEN, sndMan) {
   addBack();
   _cloud0 = addScenery(scenery::CLOUD0, Fit::Stretched);
   _cloud0->setX(Config::CENTERX);

@@ -1,8 +1,8 @@
 #include "game/themes/Orange.h"
 
+#include "core/AssetNames.h"
 #include "core/Config.h"
 #include "core/Tools.h"
-#include "core/AssetNames.h"
 
 namespace tavrin::game::themes {
 
@@ -11,7 +11,7 @@ namespace scenery = core::assets::scenery;
 using core::Config;
 using core::Tools;
 
-Orange::Orange(core::SoundMan& sndMan) : Theme("orange", sndMan) {
+Orange::Orange(core::SoundMan& sndMan) : Theme(core::assets::theme::ORANGE, sndMan) {
   addBack();
   auto tree = addScenery(scenery::TREE, Fit::Stretched);
   _treeLeaves0 = addScenery(scenery::TREE_LEAVES0, Fit::Stretched);

@@ -1,8 +1,8 @@
 #include "game/themes/Purple.h"
 
+#include "core/AssetNames.h"
 #include "core/Config.h"
 #include "core/Tools.h"
-#include "core/AssetNames.h"
 
 namespace tavrin::game::themes {
 
@@ -11,7 +11,7 @@ namespace scenery = core::assets::scenery;
 using core::Config;
 using core::Tools;
 
-Purple::Purple(core::SoundMan& sndMan) : Theme("purple", sndMan) {
+Purple::Purple(core::SoundMan& sndMan) : Theme(core::assets::theme::PURPLE, sndMan) {
   auto top = addScenery(scenery::TOP, Fit::Stretched);
   placeTopLeft(*top);
   _galaxy = addScenery(scenery::GALAXY, Fit::Uniform);

@@ -1,7 +1,7 @@
 #include "game/themes/Red.h"
 
-#include "core/Config.h"
 #include "core/AssetNames.h"
+#include "core/Config.h"
 
 namespace tavrin::game::themes {
 
@@ -9,7 +9,7 @@ namespace scenery = core::assets::scenery;
 
 using core::Config;
 
-Red::Red(core::SoundMan& sndMan) : Theme("red", sndMan) {
+Red::Red(core::SoundMan& sndMan) : Theme(core::assets::theme::RED, sndMan) {
   addBack();
   _boat0 = addScenery(scenery::BOAT0, Fit::Stretched);
   _boat1 = addScenery(scenery::BOAT1, Fit::Stretched);

@@ -1,5 +1,7 @@
 #include "game/themes/ThemeFactory.h"
 
+#include "core/AssetNames.h"
+
 #include <functional>
 #include <map>
 
@@ -15,6 +17,8 @@ namespace tavrin::game::themes {
 
 namespace {
 
+namespace theme = core::assets::theme;
+
 using Maker = std::function<std::shared_ptr<Theme>(core::SoundMan&)>;
 
 template <class Colour>
@@ -24,9 +28,10 @@ Maker maker() {
 
 const std::map<std::string, Maker>& makers() {
   static const std::map<std::string, Maker> byId = {
-      {"red", maker<Red>()},      {"orange", maker<Orange>()}, {"yellow", maker<Yellow>()},
-      {"green", maker<Green>()},  {"blue", maker<Blue>()},     {"cyan", maker<Cyan>()},
-      {"purple", maker<Purple>()}};
+      {theme::RED, maker<Red>()},       {theme::ORANGE, maker<Orange>()},
+      {theme::YELLOW, maker<Yellow>()}, {theme::GREEN, maker<Green>()},
+      {theme::BLUE, maker<Blue>()},     {theme::CYAN, maker<Cyan>()},
+      {theme::PURPLE, maker<Purple>()}};
   return byId;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/AssetNames.h"
 #include "core/SoundMan.h"
 #include "game/themes/Theme.h"
 
@@ -12,7 +13,7 @@ namespace tavrin::game::themes {
 class ThemeFactory {
  public:
   // The theme of the default settings, which stands in for an id without a theme.
-  static constexpr const char* DEFAULT_ID = "purple";
+  static constexpr const char* DEFAULT_ID = core::assets::theme::PURPLE;
 
   // The id itself when a theme has it, else DEFAULT_ID: every id leads to a theme.
   static std::string resolve(const std::string& id);

@@ -1,7 +1,7 @@
 #include "game/themes/Yellow.h"
 
-#include "core/Config.h"
 #include "core/AssetNames.h"
+#include "core/Config.h"
 
 namespace tavrin::game::themes {
 
@@ -9,7 +9,7 @@ namespace scenery = core::assets::scenery;
 
 using core::Config;
 
-Yellow::Yellow(core::SoundMan& sndMan) : Theme("yellow", sndMan) {
+Yellow::Yellow(core::SoundMan& sndMan) : Theme(core::assets::theme::YELLOW, sndMan) {
   addBack();
   _sand = addAnimation(scenery::SAND, scenery::SAND_FRAMES, Fit::Stretched);
   _sand->setX(-_sand->width());
