@@ -12,6 +12,7 @@
 #include "game/ScoreEntry.h"
 #include "game/themes/ThemeFactory.h"
 #include "menu/FontMan.h"
+#include "menu/Menu.h"
 #include "platform/Assets.h"
 #include "platform/Lib.h"
 
@@ -63,7 +64,7 @@ void Game::init() {
   _userData = std::make_shared<UserData>();
   Globals::set("userData", _userData);
   // The menu's language is still its first, English, this early.
-  _userData->geoIP("en", [self](const std::optional<std::string>& reply) {
+  _userData->geoIP(menu::Menu::LANG, [self](const std::optional<std::string>& reply) {
     if (auto game = self.lock()) game->onGeoIP(reply);
   });
   setMouseEnabled(false);
@@ -75,6 +76,8 @@ void Game::init() {
 void Game::onSwfLoaded() {
   initSounds();
   createTheme(_save->_data.theme.value_or(""));
+  _menu = std::make_shared<menu::Menu>(*this, _save);
+  addChild(_menu);
   if (auto stage = _listenedStage.lock()) {
     _focusOutListener =
         stage->addEventListener(fl::Event::FOCUS_OUT, this, [this](fl::Event&) { onPause(); });
@@ -108,14 +111,20 @@ void Game::update() {
   _param->init(int(_tick), root.mouseX(), root.mouseY());
   if (_theme) _theme->update(*_param);
   if (_state == Globals::STATE_PLAY && _board) {
-    if (_board->update(*_param) == Board::Outcome::kGameOver) {
+    if (_board->update(*_param) == Board::Outcome::kGoesOn) {
+      _menu->scoreDisplay().updateScore(*_param, *_board);
+    } else {
       _sndMan->playSound(core::assets::sound::END);
       pause(0);
+      // The count-up may still be short of the final score: the end shows the board's own.
+      _menu->scoreDisplay().settle(_board->score());
+      _menu->show("theend");
     }
   } else if (_board) {
     // A paused or finished game goes on fading out.
     _board->update(*_param);
   }
+  _menu->update(*_param);
 }
 
 void Game::createTheme(const std::string& requested) {

@@ -20,6 +20,10 @@
 #include "platform/Stage.h"
 #include "platform/Timer.h"
 
+namespace tavrin::menu {
+class Menu;
+}
+
 namespace tavrin::game {
 
 // The controller of the whole program once the window exists: brings it up in a fixed order,
@@ -101,10 +105,9 @@ class Game : public fl::Sprite {
   const std::shared_ptr<Board>& board() const { return _board; }
   const std::shared_ptr<Save>& save() const { return _save; }
   const std::shared_ptr<core::PreloadCpp>& preload() const { return _preload; }
+  const std::shared_ptr<menu::Menu>& menu() const { return _menu; }
 
  private:
-  // Tests stand a theme in while the colour themes are not yet written.
-
   Game();
   void construct();
   // Every way out of the program: a running game is stored as on focus loss, and the store is
@@ -132,7 +135,7 @@ class Game : public fl::Sprite {
   std::shared_ptr<themes::Theme> _theme;
   core::SoundMan* _sndMan = nullptr;
   std::shared_ptr<Board> _board;
-  std::shared_ptr<fl::DisplayObject> _menu;  // none until the menu is built
+  std::shared_ptr<menu::Menu> _menu;  // none until the image library has loaded
   std::shared_ptr<Save> _save;
   std::shared_ptr<core::PreloadCpp> _preload;
   std::shared_ptr<UserData> _userData;

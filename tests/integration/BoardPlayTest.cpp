@@ -10,6 +10,7 @@
 #include "core/Globals.h"
 #include "core/SoundMan.h"
 #include "game/board/Board.h"
+#include "menu/Menu.h"
 #include "support/BoardKit.h"
 #include "support/GameRun.h"
 
@@ -163,7 +164,9 @@ TEST_F(BoardPlayTest, StartPlaysANewTheChosenOrTheLastStoredGame) {
     EXPECT_EQ(game->board()->score(), c.score);
     EXPECT_EQ(game->board()->level(), c.level);
     EXPECT_EQ(game->theme()->_id, c.theme);
-    EXPECT_EQ(game->getChildIndex(game->board().get()), game->numChildren() - 1);
+    // Directly below the menu, which stays on top.
+    EXPECT_EQ(game->getChildIndex(game->board().get()), game->numChildren() - 2);
+    EXPECT_EQ(game->getChildIndex(game->menu().get()), game->numChildren() - 1);
     EXPECT_EQ(game->getChildIndex(game->theme().get()), 0);
     game->finish();  // in state 0: nothing is stored over the record
   }

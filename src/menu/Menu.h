@@ -1,0 +1,108 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Param.h"
+#include "core/Some.h"
+#include "menu/Data.h"
+#include "menu/Item.h"
+#include "menu/ItemDef.h"
+#include "menu/MenuActions.h"
+#include "menu/ScoreDisplay.h"
+#include "menu/ScreenHooks.h"
+#include "menu/SoundSettings.h"
+#include "menu/Text.h"
+#include "platform/ListenerRegistration.h"
+
+namespace tavrin::game {
+class Game;
+class Save;
+}  // namespace tavrin::game
+
+namespace tavrin::menu {
+
+class Button;
+class Help;
+
+// The one menu, on top of theme and board: shows one screen of the screen table at a time.
+// A screen's items are built from their records, animate in, and only then take clicks; the
+// next show lets them animate out, drops them and builds the next screen. Runs the maker's intro
+// first.
+class Menu : public core::Some {
+ public:
+  enum class State {
+    STATE_NONE,         // the screen stands, or the next one waits to be built
+    STATE_SHOW,         // the items animate in
+    STATE_HIDE,         // the items animate out
+    STATE_INTRO_SHOW,   // the logo pops in
+    STATE_INTRO_HIDE,   // the logo has been held; the next screen is chosen
+    STATE_INTRO_SAYIT,  // the logo is held while its jingle plays
+  };
+  using enum State;
+  using Items = std::map<std::string, std::shared_ptr<Item>>;
+
+  // The language of every menu text; shared with the texts themselves.
+  static inline std::string& LANG = Text::LANG;
+  // How long the logo stands after popping in.
+  static constexpr int INTRO_HOLD_MS = 992;
+
+  Menu(game::Game& game, std::shared_ptr<game::Save> save);
+
+  // One step of the state machine; called every frame.
+  int update(const core::Param& p) override;
+  // Lets the current screen go and builds `name` once it is gone; the last name asked wins.
+  void show(const std::string& name);
+
+  // The current screen's item with that id, when it is a T.
+  template <class T = Item>
+  std::shared_ptr<T> item(const std::string& id) const {
+    const auto found = _items.find(id);
+    return found == _items.end() ? nullptr : std::dynamic_pointer_cast<T>(found->second);
+  }
+  const Items& items() const { return _items; }
+  // The screen last asked for: Escape acts on it.
+  const std::string& currentScreen() const { return _curName; }
+  State state() const { return _state; }
+  game::Game& game() const { return _game; }
+  game::Save& save() const { return *_save; }
+  SoundSettings& soundSettings() { return _soundSettings; }
+  ScoreDisplay& scoreDisplay() { return _scoreDisplay; }
+
+ private:
+  void hide();
+  void clear();
+  void init(const std::string& name);
+  void runHook(const std::string& name);
+  void updateItems(const core::Param& p);
+  void updateIntro(const core::Param& p);
+  void holdIntro(const core::Param& p);
+  void afterIntro();
+
+  // The item builders; each registers its item and puts it on the display.
+  std::shared_ptr<Button> btn(const ItemDef& data, int type = 0);
+  std::shared_ptr<Text> sitext(const ItemDef& data);
+  std::shared_ptr<Item> image(const ItemDef& data);
+  std::shared_ptr<Help> help(const ItemDef& data, int n);
+  void attach(const ItemDef& data, const std::shared_ptr<Item>& item);
+
+  Data _data;
+  Items _items;
+  game::Game& _game;
+  std::shared_ptr<game::Save> _save;
+  std::optional<std::string> _showNext;
+  std::string _curName;
+  State _state = STATE_NONE;
+  int _timerIntro = INTRO_HOLD_MS;
+  std::shared_ptr<Help> _help;
+  SoundSettings _soundSettings;
+  ScoreDisplay _scoreDisplay;
+  ScreenHooks _hooks;
+  MenuActions _actions;
+  fl::ListenerRegistration _clickListener;
+  fl::ListenerRegistration _keyListener;
+};
+
+}  // namespace tavrin::menu

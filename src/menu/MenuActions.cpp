@@ -1,0 +1,168 @@
+#include "menu/MenuActions.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
+#include "core/AssetNames.h"
+#include "core/Globals.h"
+#include "core/SoundMan.h"
+#include "game/Game.h"
+#include "game/board/Board.h"
+#include "game/store/Save.h"
+#include "menu/GroupButton.h"
+#include "menu/Menu.h"
+#include "platform/KeyboardEvent.h"
+#include "platform/Lib.h"
+#include "platform/MouseEvent.h"
+
+namespace tavrin::menu {
+
+namespace {
+
+using Continue = game::Game::Continue;
+
+template <class Words = std::initializer_list<std::string_view>>
+bool isOneOf(const std::string& action, const Words& words) {
+  return std::ranges::any_of(words, [&action](std::string_view word) { return word == action; });
+}
+
+void playClick() { core::SoundMan::self().playSound(core::assets::sound::CLICK); }
+
+std::shared_ptr<game::Board> board() { return core::Globals::get<game::Board>("board"); }
+
+// A volume step button, "sound1" to "sound5": the step's fifth of the flag (the flag itself for
+// the fifth step), so the volume changes and the switch stays.
+double stepValue(const std::string& action, int flag) {
+  const int step = action.back() - '0';
+  return step == 5 ? flag : flag * (step * 0.2);
+}
+
+bool isStep(const std::string& action, std::string_view kind) {
+  return action.size() == kind.size() + 1 && action.starts_with(kind) && action.back() >= '1' &&
+         action.back() <= '5';
+}
+
+}  // namespace
+
+void MenuActions::onClick(const fl::MouseEvent& event) {
+  auto* button = dynamic_cast<Button*>(event.target());
+  if (!button) return;
+  playClick();
+  act(*button);
+}
+
+void MenuActions::act(Button& button) {
+  if (actInPlace(button)) return;
+  const std::string& action = button._action;
+  game::Game& game = _menu.game();
+  std::string next = action;
+  if (isOneOf(action, {"en", "de", "fr", "es", "ru", "by"})) {
+    Menu::LANG = action;
+    _menu.save()._data.lang = action;
+    next = "main";
+  } else if (isOneOf(action, {"classic", "action", "time"})) {
+    game.mode(action);
+    next = "themes";
+  } else if (isOneOf(action, core::assets::THEMES)) {
+    _menu.save()._data.theme = action;
+    next = "emh";
+  } else if (isOneOf(action, {"easy", "medium", "hard"})) {
+    game.hard(action);
+    next = "play";
+  } else if (isOneOf(action, {"new", "non"})) {
+    game.start();
+    next = "game";
+  } else if (action == "continue") {
+    game.start(Continue::CONTINUE_OLD);
+    next = "game";
+  } else if (action == "exitwin") {
+    fl::Lib::exit();
+    return;
+  } else if (action == "last") {
+    game.start(Continue::CONTINUE_LAST);
+    next = "game";
+  } else if (isOneOf(action, {"settings_main", "settings_game"})) {
+    game.pause();
+  } else if (action == "exit") {
+    game.pause(1);
+  } else if (action == "yes") {
+    game.finish();
+    next = "main";
+  } else if (action == "back") {
+    next = "main";
+  } else if (action == "restart") {
+    game.restart();
+    next = "game";
+  } else if (action == "save_main") {
+    _menu.save().save();
+    next = "main";
+  } else if (action == "save_resume") {
+    _menu.save().save();
+    game.start();
+    next = "game";
+  }
+  _menu.show(next);
+}
+
+bool MenuActions::actInPlace(Button& button) {
+  const std::string& action = button._action;
+  SoundSettings& sound = _menu.soundSettings();
+  const core::SoundMan& man = core::SoundMan::self();
+  game::SaveData& settings = _menu.save()._data;
+  if (action == "tavrin") {
+    // The logo only answers with the click.
+  } else if (action == "undo") {
+    if (auto b = board()) b->undo();
+  } else if (isOneOf(action, core::assets::BALL_STYLES)) {
+    if (auto b = board()) b->setStyle(action);
+    settings.balls = action;
+    if (const auto* member = dynamic_cast<GroupButton*>(&button)) sound.updateGroup(*member);
+  } else if (action == "soundmusic") {
+    if (auto* swap = dynamic_cast<SwapButton*>(&button)) sound.updateSoundMusic(*swap);
+  } else if (action == "sound") {
+    sound.updateSound(button, -settings.sound.value_or(0));
+  } else if (isStep(action, "sound")) {
+    sound.updateSound(button, stepValue(action, man._soundOnOff));
+  } else if (action == "music") {
+    sound.updateMusic(button, -settings.music.value_or(0));
+  } else if (isStep(action, "music")) {
+    sound.updateMusic(button, stepValue(action, man._musicOnOff));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void MenuActions::onKeyUp(const fl::KeyboardEvent& event) {
+  if (event.keyCode() != fl::Keyboard::ESCAPE) return;
+  playClick();
+  game::Game& game = _menu.game();
+  const std::string& screen = _menu.currentScreen();
+  if (screen == "main") {
+    fl::Lib::exit();
+  } else if (isOneOf(screen, {"themes", "about", "leaderboard_main"})) {
+    _menu.show("main");
+  } else if (screen == "emh") {
+    _menu.show("themes");
+  } else if (screen == "play") {
+    _menu.show("emh");
+  } else if (screen == "game") {
+    game.pause(1);
+    _menu.show("exit");
+  } else if (screen == "settings_main") {
+    _menu.save().save();
+    _menu.show("main");
+  } else if (screen == "settings_game") {
+    _menu.save().save();
+    game.start();
+    _menu.show("game");
+  } else if (screen == "theend") {
+    game.finish();
+    _menu.show("main");
+  } else if (screen == "leaderboard_play") {
+    _menu.show("play");
+  }
+}
+
+}  // namespace tavrin::menu

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace fl {
+class KeyboardEvent;
+class MouseEvent;
+}  // namespace fl
+
+namespace tavrin::menu {
+
+class Button;
+class Menu;
+
+// The menu's navigation: what a click on a button does, by the button's action, and what Escape
+// does, by the screen last asked for. An action that is no fixed word names the next screen.
+class MenuActions {
+ public:
+  explicit MenuActions(Menu& menu) : _menu(menu) {}
+
+  // Clicks on anything but a button are ignored, silently.
+  void onClick(const fl::MouseEvent& event);
+  void onKeyUp(const fl::KeyboardEvent& event);
+
+ private:
+  void act(Button& button);
+  // The actions that change a setting or the board and stay on the screen; false for others.
+  bool actInPlace(Button& button);
+
+  Menu& _menu;
+};
+
+}  // namespace tavrin::menu

@@ -1,0 +1,68 @@
+#include "menu/SoundSettings.h"
+
+#include <cmath>
+
+#include "core/SoundMan.h"
+#include "game/store/Save.h"
+#include "menu/GroupButton.h"
+#include "menu/Menu.h"
+
+namespace tavrin::menu {
+
+namespace {
+
+core::SoundMan& sounds() { return core::SoundMan::self(); }
+
+}  // namespace
+
+void SoundSettings::updateSound(Button& button, double v) {
+  _menu.save()._data.sound = v;
+  sounds().setSoundVol(std::abs(v));
+  sounds()._soundOnOff = v > 0 ? 1 : -1;
+  showChoice(button, "sound");
+}
+
+void SoundSettings::updateMusic(Button& button, double v) {
+  core::SoundMan& man = sounds();
+  _menu.save()._data.music = v;
+  man.setMusicVol(std::abs(v));
+  // The flag follows the switch even when nothing plays: music switched off while silent must
+  // not start with the next theme.
+  man._musicOnOff = v > 0 ? 1 : -1;
+  if (v <= 0) {
+    man.stopMusic();
+  } else if (!man.isMusic()) {
+    man.playMusic();
+  }
+  showChoice(button, "music");
+}
+
+void SoundSettings::updateSoundMusic(SwapButton& button) {
+  core::SoundMan& man = sounds();
+  game::SaveData& settings = _menu.save()._data;
+  button.swap();
+  const bool allOff = button._onoff != 0;
+  const int flag = allOff ? -1 : 1;
+  man._soundOnOff = flag;
+  man._musicOnOff = flag;
+  man.playMusic();  // restarts from the beginning, or stays silent when all is off
+  settings.sound = flag * std::abs(settings.sound.value_or(0));
+  settings.music = flag * std::abs(settings.music.value_or(0));
+}
+
+void SoundSettings::updateGroup(const GroupButton& button) {
+  for (const auto& [id, item] : _menu.items()) {
+    auto member = std::dynamic_pointer_cast<GroupButton>(item);
+    if (member && member->_group == button._group) member->swap(member.get() == &button ? 1 : 0);
+  }
+}
+
+void SoundSettings::showChoice(Button& button, const char* switchAction) {
+  if (button._action == switchAction) {
+    if (auto* swap = dynamic_cast<SwapButton*>(&button)) swap->swap();
+  } else if (const auto* member = dynamic_cast<GroupButton*>(&button)) {
+    updateGroup(*member);
+  }
+}
+
+}  // namespace tavrin::menu
