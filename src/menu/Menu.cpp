@@ -40,9 +40,9 @@ Menu::Menu(game::Game& game, std::shared_ptr<game::Save> save)
                                         core::assets::menuDescription());
   show(kIntro);
   if (auto* stage = fl::Lib::current().stage()) {
-    _keyListener = stage->addEventListener(
-        fl::KeyboardEvent::KEY_UP, this,
-        [this](fl::Event& e) { _actions.onKeyUp(static_cast<fl::KeyboardEvent&>(e)); });
+    _keyListener = stage->addEventListener(fl::KeyboardEvent::KEY_UP, this, [this](fl::Event& e) {
+      _actions.onKeyUp(static_cast<fl::KeyboardEvent&>(e));
+    });
   }
 }
 

@@ -66,6 +66,8 @@ class Menu : public core::Some {
   // The screen last asked for: Escape acts on it.
   const std::string& currentScreen() const { return _curName; }
   State state() const { return _state; }
+  // The screen asked for last has arrived and takes clicks.
+  bool stands() const { return _state == STATE_NONE && !_showNext; }
   game::Game& game() const { return _game; }
   game::Save& save() const { return *_save; }
   SoundSettings& soundSettings() { return _soundSettings; }

@@ -48,11 +48,11 @@ void ScreenHooks::initSoundMusic() {
 void ScreenHooks::initPlay() {
   game::Game& game = _menu.game();
   const int mode = game::toNumber(game.mode());
-  const auto play =
-      _menu.save().getPlay(mode, _menu.save()._data.theme.value_or(""), game.hard());
+  const auto play = _menu.save().getPlay(mode, _menu.save()._data.theme.value_or(""), game.hard());
   if (play) {
     if (auto score = _menu.item<Text>("score")) {
-      std::string text = replaceAll(score->text(), "[cs]", core::Tools::padZero(play->score, kDigits));
+      std::string text =
+          replaceAll(score->text(), "[cs]", core::Tools::padZero(play->score, kDigits));
       score->setText(replaceAll(text, "[bs]", core::Tools::padZero(play->bestScore, kDigits)));
       score->setVisible(true);
     }

@@ -77,6 +77,9 @@ TEST_F(BoardPlayTest, AGameThatEndsSoundsTheEndDeletesItsStoredGameAndFadesOut) 
   EXPECT_EQ(game->save()->getPlay(1, "purple", 4), nullptr);
   EXPECT_EQ(storeText().find("1_purple_4"), std::string::npos);
   ASSERT_NE(storeText(), "");
+  // In the same frame the menu turns to the end, with the board's own final score.
+  EXPECT_EQ(game->menu()->currentScreen(), "theend");
+  EXPECT_EQ(game->menu()->scoreDisplay().scoreNum(), board->score());
 
   g.frames(35);  // still updated while play stands still: it fades out
   EXPECT_EQ(board->state(), Board::STATE_HIDDEN);
