@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "art/TileMargin.h"
 #include "core/AssetNames.h"
@@ -31,10 +33,11 @@ void outline(cairo_t* cr, const SvgBox& box, double grow = 0) {
                       kCorner + grow);
 }
 
-// A soft shadow a little below the flag, built from a few widening, fading layers.
+// A soft shadow a little below the flag, built from a few widening, fading layers; it stays
+// inside the tile's margin.
 void dropShadow(cairo_t* cr, const SvgBox& box) {
   const SvgBox lowered{box.x, box.y + 1, box.width, box.height};
-  for (const auto& [grow, alpha] : {std::pair{1.5, 0.10}, {0.9, 0.14}, {0.3, 0.2}}) {
+  for (const auto& [grow, alpha] : {std::pair{1.0, 0.12}, {0.6, 0.14}, {0.2, 0.2}}) {
     outline(cr, lowered, grow);
     cairo_set_source_rgba(cr, 0, 0, 0, alpha);
     cairo_fill(cr);
