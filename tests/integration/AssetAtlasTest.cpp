@@ -124,7 +124,7 @@ TEST(AssetAtlas, FlagsAreDistinctPicturesOfOneSize) {
   const std::vector<std::string> flags = names::flagTiles();
   ASSERT_TRUE(tiles.count(flags.front()));
   const Rect first = tiles.at(flags.front());
-  EXPECT_TRUE(first.width >= 36 && first.width <= 48 && first.height >= 27 && first.height <= 36)
+  EXPECT_TRUE(first.width >= 36 && first.width <= 48 && first.height >= 27 && first.height <= 40)
       << first.width << "x" << first.height;
   std::set<std::vector<unsigned char>> pictures;
   for (const auto& flag : flags) {

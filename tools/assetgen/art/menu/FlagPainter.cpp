@@ -20,8 +20,14 @@ namespace names = tavrin::core::assets::menu;
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kCorner = 3.0;
-constexpr int kTileWidth = FlagPainter::kFlagWidth + 2 * static_cast<int>(kTileMargin);
-constexpr int kTileHeight = FlagPainter::kFlagHeight + 2 * static_cast<int>(kTileMargin);
+// How far the shadow reaches past the flag's sides, and how far it drops below.
+constexpr int kShadowReach = 1;
+constexpr int kShadowDrop = 1;
+// The flag is centred; the tile leaves room for its shadow inside the transparent margin.
+constexpr int kTileWidth =
+    FlagPainter::kFlagWidth + 2 * (static_cast<int>(kTileMargin) + kShadowReach);
+constexpr int kTileHeight =
+    FlagPainter::kFlagHeight + 2 * (static_cast<int>(kTileMargin) + kShadowReach + kShadowDrop);
 constexpr Rgb kNeutralTop = Rgb::hex(0x9AA4B2);
 constexpr Rgb kNeutralBottom = Rgb::hex(0x5F6A79);
 
@@ -34,10 +40,10 @@ void outline(cairo_t* cr, const SvgBox& box, double grow = 0) {
 }
 
 // A soft shadow a little below the flag, built from a few widening, fading layers; it stays
-// inside the tile's margin.
+// clear of the tile's margin.
 void dropShadow(cairo_t* cr, const SvgBox& box) {
-  const SvgBox lowered{box.x, box.y + 1, box.width, box.height};
-  for (const auto& [grow, alpha] : {std::pair{1.0, 0.12}, {0.6, 0.14}, {0.2, 0.2}}) {
+  const SvgBox lowered{box.x, box.y + kShadowDrop, box.width, box.height};
+  for (const auto& [grow, alpha] : {std::pair{1.0 * kShadowReach, 0.12}, {0.6, 0.14}, {0.2, 0.2}}) {
     outline(cr, lowered, grow);
     cairo_set_source_rgba(cr, 0, 0, 0, alpha);
     cairo_fill(cr);
