@@ -48,3 +48,14 @@ if [ ! -f "$icons_file" ] || ! grep -q "\"version\": \"$icons_version\"" "$icons
   mkdir -p "$icons_dir"
   npm install --silent --no-audit --no-fund --no-save --prefix "$icons_dir" "$icons_pkg@$icons_version"
 fi
+
+# The leaderboard's country flags come from the npm registry, pinned; the generator reads them.
+flags_pkg="flag-icons"
+flags_version="7.6.0"
+flags_dir=".deps/flags"
+flags_file="$flags_dir/node_modules/$flags_pkg/package.json"
+if [ ! -f "$flags_file" ] || ! grep -q "\"version\": \"$flags_version\"" "$flags_file"; then
+  echo "Installing the flags $flags_pkg@$flags_version"
+  mkdir -p "$flags_dir"
+  npm install --silent --no-audit --no-fund --no-save --prefix "$flags_dir" "$flags_pkg@$flags_version"
+fi

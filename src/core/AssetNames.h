@@ -73,6 +73,14 @@ inline constexpr const char* LANG = "lang";
 inline constexpr const char* ABOUT = "about";
 inline constexpr const char* RESUME = "resume";
 inline constexpr const char* EXIT = "non";
+// Leaderboard rows show the player's country as the flag tile named by its lower-case code.
+inline constexpr std::array<const char*, 71> FLAGS = {
+    "ae", "ar", "at", "au", "be", "bg", "br", "by", "ca", "ch", "cl", "cn", "co", "cz", "de",
+    "dk", "dz", "ec", "ee", "eg", "es", "fi", "fr", "gb", "gr", "hk", "hr", "hu", "id", "ie",
+    "il", "in", "ir", "it", "jp", "ke", "kr", "kz", "lt", "lv", "ma", "md", "mx", "my", "ng",
+    "nl", "no", "nz", "pe", "ph", "pk", "pl", "pt", "ro", "ru", "sa", "sd", "se", "si", "sk",
+    "sy", "th", "tn", "tr", "tw", "ua", "us", "uz", "ve", "vn", "za"};
+inline constexpr const char* UNKNOWN_FLAG = "xx";
 }  // namespace menu
 
 // The how-to hints: library movie clips "help<line length>_cursor" for the lengths the menu offers.
@@ -136,9 +144,16 @@ inline std::string themeDescription(std::string_view id) {
 
 inline std::string menuDescription() { return std::string(DESCRIPTIONS) + "/menu.xml"; }
 
+inline std::vector<std::string> flagTiles() {
+  std::vector<std::string> tiles(menu::FLAGS.begin(), menu::FLAGS.end());
+  tiles.push_back(menu::UNKNOWN_FLAG);
+  return tiles;
+}
+
 inline std::vector<std::string> menuTiles() {
   std::vector<std::string> tiles = {menu::LOGO, menu::TITLE};
   tiles.insert(tiles.end(), menu::LANGUAGES.begin(), menu::LANGUAGES.end());
+  for (std::string& flag : flagTiles()) tiles.push_back(std::move(flag));
   for (const char* button :
        {menu::CLASSIC, menu::ACTION, menu::TIME, menu::SETTINGS, menu::SOUND_MUSIC, menu::LANG,
         menu::ABOUT, menu::RESUME, menu::EXIT}) {

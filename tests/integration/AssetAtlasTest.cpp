@@ -7,12 +7,14 @@
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "AtlasFile.h"
 #include "core/AssetNames.h"
 #include "core/TileMan.h"
+#include "game/Game.h"
 #include "platform/Assets.h"
 
 namespace {
@@ -101,6 +103,73 @@ TEST(AssetAtlas, PurpleSkyAndForegroundCoverTheScreen) {
   EXPECT_EQ(tiles.at("top").width, 1024);
   EXPECT_EQ(tiles.at("bottom").width, 1024);
   EXPECT_GE(tiles.at("top").height + tiles.at("bottom").height, 600);
+}
+
+// A country the game takes from the service but cannot show would leave a row without its flag.
+TEST(AssetAtlas, EveryCountryTheGameTakesHasAFlag) {
+  const auto tiles = atlasFile(names::menu::ATLAS).tiles();
+  const std::string_view countries = tavrin::game::Game::COUNTRIES;
+  for (std::size_t at = 0; at < countries.size(); at += 3) {
+    EXPECT_TRUE(tiles.count(std::string(countries.substr(at, 2)))) << countries.substr(at, 2);
+  }
+  EXPECT_TRUE(tiles.count(names::menu::UNKNOWN_FLAG));
+}
+
+// Flags share one size that fits between a row's place and its name, and each is its own picture
+// in its own colours, the right way up.
+TEST(AssetAtlas, FlagsAreDistinctPicturesOfOneSize) {
+  const AtlasFile& file = atlasFile(names::menu::ATLAS);
+  ASSERT_NE(file.picture(), nullptr);
+  const auto tiles = file.tiles();
+  const std::vector<std::string> flags = names::flagTiles();
+  ASSERT_TRUE(tiles.count(flags.front()));
+  const Rect first = tiles.at(flags.front());
+  EXPECT_TRUE(first.width >= 36 && first.width <= 48 && first.height >= 27 && first.height <= 40)
+      << first.width << "x" << first.height;
+  std::set<std::vector<unsigned char>> pictures;
+  for (const auto& flag : flags) {
+    ASSERT_TRUE(tiles.count(flag)) << flag;
+    const Rect r = tiles.at(flag);
+    EXPECT_EQ(r.width, first.width) << flag;
+    EXPECT_EQ(r.height, first.height) << flag;
+    std::vector<unsigned char> pixels;
+    for (long y = r.y; y < r.y + r.height; ++y) {
+      for (long x = r.x; x < r.x + r.width; ++x) {
+        const auto p = file.pixel(x, y);
+        pixels.insert(pixels.end(), p.begin(), p.end());
+      }
+    }
+    EXPECT_TRUE(pictures.insert(std::move(pixels)).second) << flag << " looks like another flag";
+  }
+
+  enum class Hue { kRed, kBlue, kYellow, kGreen, kBlack, kWhite, kOther };
+  auto hueAt = [&](const std::string& flag, double fx, double fy) {
+    const Rect r = tiles.at(flag);
+    const auto p =
+        file.pixel(r.x + static_cast<long>(r.width * fx), r.y + static_cast<long>(r.height * fy));
+    const int red = p[0], green = p[1], blue = p[2];
+    if (red > 200 && green > 200 && blue > 200) return Hue::kWhite;
+    if (red < 90 && green < 90 && blue < 90) return Hue::kBlack;
+    if (red > 160 && green > 160 && blue < 110) return Hue::kYellow;
+    if (red > 150 && green < 90 && blue < 110) return Hue::kRed;
+    if (blue > red + 60 && blue > green) return Hue::kBlue;
+    if (green > red + 50 && green > blue + 30) return Hue::kGreen;
+    return Hue::kOther;
+  };
+  const struct {
+    const char* flag;
+    double fx, fy;
+    Hue hue;
+  } samples[] = {
+      {"jp", 0.5, 0.5, Hue::kRed},     {"jp", 0.15, 0.5, Hue::kWhite},
+      {"de", 0.5, 0.2, Hue::kBlack},   {"de", 0.5, 0.5, Hue::kRed},
+      {"de", 0.5, 0.8, Hue::kYellow},  {"fr", 0.2, 0.5, Hue::kBlue},
+      {"fr", 0.8, 0.5, Hue::kRed},     {"ua", 0.5, 0.3, Hue::kBlue},
+      {"ua", 0.5, 0.75, Hue::kYellow}, {"ng", 0.2, 0.5, Hue::kGreen},
+  };
+  for (const auto& s : samples) {
+    EXPECT_EQ(hueAt(s.flag, s.fx, s.fy), s.hue) << s.flag << " at " << s.fx << "," << s.fy;
+  }
 }
 
 TEST(AssetAtlas, DescriptionsAreWellFormed) {

@@ -28,10 +28,11 @@ class AssetGeneratorRun : public ::testing::Test {
   // Runs the generator into `name` under the test's folder and returns that folder.
   fs::path generate(const std::string& name) {
     const fs::path out = root_ / name;
-    const std::string command =
-        std::string("\"") + VESTREL_ASSETGEN + "\" --out \"" + out.string() + "\" --embed \"" +
-        (out / "BackCppJpeg.cpp").string() + "\" --font \"" +
-        (kGameDir / "fonts/ruslan.ttf").string() + "\" --icons \"" + VESTREL_ICONS_DIR + "\"";
+    const std::string command = std::string("\"") + VESTREL_ASSETGEN + "\" --out \"" +
+                                out.string() + "\" --embed \"" +
+                                (out / "BackCppJpeg.cpp").string() + "\" --font \"" +
+                                (kGameDir / "fonts/ruslan.ttf").string() + "\" --icons \"" +
+                                VESTREL_ICONS_DIR + "\" --flags \"" + VESTREL_FLAGS_DIR + "\"";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return out;
   }

@@ -9,6 +9,7 @@
 #include "art/SparklePainter.h"
 #include "art/ThemeStyle.h"
 #include "art/menu/ButtonPainter.h"
+#include "art/menu/FlagPainter.h"
 #include "art/menu/HintAnimation.h"
 #include "art/menu/MenuPictures.h"
 #include "art/scenery/ThemeScenery.h"
@@ -115,6 +116,7 @@ Atlas menuAtlas(const ArtSources& sources, const std::shared_ptr<const IconSet>&
   button.add(atlas, names::ABOUT, kSmallButton, {disc, kTeal, "outline/info-circle", ""});
   button.add(atlas, names::RESUME, kSmallButton, {disc, kGreen, "filled/player-play", ""});
   button.add(atlas, names::EXIT, kSmallButton, {disc, kRed, "outline/power", ""});
+  art::FlagPainter(sources.flags).addAll(atlas);
   return atlas;
 }
 

@@ -12,6 +12,7 @@ namespace assetgen {
 struct ArtSources {
   std::optional<std::filesystem::path> font;   // the display font, for the logo and the title
   std::optional<std::filesystem::path> icons;  // the pictogram package's icons folder
+  std::optional<std::filesystem::path> flags;  // the flag package's folder of 4:3 flags
 };
 
 // Every atlas of the game with every tile in it: the one place to add a tile or an atlas.

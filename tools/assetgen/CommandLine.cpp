@@ -7,8 +7,8 @@ namespace assetgen {
 namespace {
 
 const char* const kUsage =
-    "usage: assetgen --out DIR [--embed FILE] [--font TTF] [--icons DIR] [--sheet FILE] [--preview "
-    "DIR]";
+    "usage: assetgen --out DIR [--embed FILE] [--font TTF] [--icons DIR] [--flags DIR] [--sheet "
+    "FILE] [--preview DIR]";
 
 }  // namespace
 
@@ -28,6 +28,8 @@ Options parseCommandLine(const std::vector<std::string>& arguments) {
       options.font = value;
     } else if (flag == "--icons") {
       options.icons = value;
+    } else if (flag == "--flags") {
+      options.flags = value;
     } else if (flag == "--sheet") {
       options.sheet = value;
     } else if (flag == "--preview") {

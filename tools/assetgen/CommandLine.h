@@ -12,12 +12,13 @@ struct Options {
   std::optional<std::filesystem::path> embed;    // C++ source of the loading picture
   std::optional<std::filesystem::path> font;     // the game's TTF, for the pictures' words
   std::optional<std::filesystem::path> icons;    // the pictogram package's icons folder
+  std::optional<std::filesystem::path> flags;    // the flag package's folder of 4:3 flags
   std::optional<std::filesystem::path> sheet;    // contact sheet PNG for review
   std::optional<std::filesystem::path> preview;  // folder of mock screens for review
 };
 
-// Reads `--out DIR [--embed FILE] [--font TTF] [--icons DIR] [--sheet FILE] [--preview DIR]`;
-// throws std::invalid_argument with a usage message on anything else.
+// Reads `--out DIR [--embed FILE] [--font TTF] [--icons DIR] [--flags DIR] [--sheet FILE]
+// [--preview DIR]`; throws std::invalid_argument with a usage message on anything else.
 Options parseCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace assetgen

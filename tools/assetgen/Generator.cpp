@@ -64,7 +64,7 @@ void generate(const Options& options) {
   std::future<void> loading;
   if (options.embed) loading = std::async(std::launch::async, writeLoadingPicture, options);
 
-  const ArtSources sources{options.font, options.icons};
+  const ArtSources sources{options.font, options.icons, options.flags};
   std::vector<Atlas> atlases = gameAtlases(sources);
   const std::size_t gameAtlasCount = atlases.size();
   for (auto& hint : hintAtlases(sources)) atlases.push_back(std::move(hint));

@@ -1,23 +1,15 @@
 #include "paint/IconSet.h"
 
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <stdexcept>
+
+#include "paint/SvgDrawing.h"
 
 namespace assetgen {
 
 namespace {
-
-struct HandleRelease {
-  void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
-};
-using HandlePtr = std::unique_ptr<RsvgHandle, HandleRelease>;
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos;
@@ -43,10 +35,7 @@ std::string IconSet::source(const std::string& name, const IconInk& ink) const {
     throw std::runtime_error("no icon folder given for the pictogram " + name +
                              " (assetgen --icons DIR; run scripts/install-deps.sh)");
   }
-  const std::filesystem::path file = *folder_ / (name + ".svg");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read the pictogram " + file.string());
-  std::string svg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string svg = readSvgFile(*folder_ / (name + ".svg"), "the pictogram " + name);
   replaceAll(svg, "currentColor", hexColor(ink.color));
   char width[32];
   std::snprintf(width, sizeof width, "stroke-width=\"%.2f\"", ink.strokeWidth);
@@ -61,24 +50,8 @@ std::string IconSet::source(const std::string& name, const IconInk& ink) const {
 
 void IconSet::draw(cairo_t* cr, const std::string& name, double cx, double cy, double size,
                    const IconInk& ink) const {
-  const std::string svg = source(name, ink);
-  GError* error = nullptr;
-  HandlePtr handle(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
-  if (!handle) {
-    const std::string message = error != nullptr ? error->message : "unknown error";
-    if (error != nullptr) g_error_free(error);
-    throw std::runtime_error("cannot parse the pictogram " + name + ": " + message);
-  }
-  const RsvgRectangle viewport{cx - size / 2, cy - size / 2, size, size};
-  cairo_save(cr);
-  const gboolean drawn = rsvg_handle_render_document(handle.get(), cr, &viewport, &error);
-  cairo_restore(cr);
-  if (!drawn) {
-    const std::string message = error != nullptr ? error->message : "unknown error";
-    if (error != nullptr) g_error_free(error);
-    throw std::runtime_error("cannot draw the pictogram " + name + ": " + message);
-  }
+  drawSvg(cr, source(name, ink), {cx - size / 2, cy - size / 2, size, size},
+          "the pictogram " + name);
 }
 
 }  // namespace assetgen
