@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include "art/TileMargin.h"
+
 namespace assetgen::art {
 
 // The band behind a leaderboard row. A row's tile is centred on its origin while its texts hang
@@ -12,8 +14,8 @@ struct RowStripe {
   static constexpr int kRight = 900;  // past the list's right edge
   static constexpr int kTop = -3;
   static constexpr int kBottom = 39;  // rows are 42 px apart: the bands meet
-  static constexpr int kWidth = 2 * kRight;
-  static constexpr int kHeight = 2 * kBottom;
+  static constexpr int kWidth = 2 * (kRight + static_cast<int>(kTileMargin));
+  static constexpr int kHeight = 2 * (kBottom + static_cast<int>(kTileMargin));
   static void paint(cairo_t* cr, bool even, int width, int height);
 };
 
