@@ -81,6 +81,28 @@ inline constexpr std::array<const char*, 71> FLAGS = {
     "nl", "no", "nz", "pe", "ph", "pk", "pl", "pt", "ro", "ru", "sa", "sd", "se", "si", "sk",
     "sy", "th", "tn", "tr", "tw", "ua", "us", "uz", "ve", "vn", "za"};
 inline constexpr const char* UNKNOWN_FLAG = "xx";
+// The theme buttons are named after their themes (THEMES); the ball-style buttons after their
+// styles (BALL_STYLES), and those are switches too.
+inline constexpr const char* BACK = "back";
+inline constexpr const char* EASY = "easy";      // lines of 4
+inline constexpr const char* MEDIUM = "medium";  // lines of 5
+inline constexpr const char* UNDO = "undo";
+inline constexpr const char* LEADERBOARD = "leaderboard";
+inline constexpr const char* CONTINUE = "continue";
+inline constexpr const char* PLAY = "play";
+inline constexpr const char* YES = "yes";
+inline constexpr const char* RESTART = "restart";
+inline constexpr const char* SOUND = "sound";  // switch: "_sel" is off
+inline constexpr const char* MUSIC = "music";  // switch: "_sel" is off
+// Volume steps: SOUND or MUSIC followed by 1 to VOLUME_STEPS, each a switch.
+inline constexpr int VOLUME_STEPS = 5;
+// The leaderboard's time ranges, each a switch; their captions are texts.
+inline constexpr std::array<const char*, 4> RANGES = {"today", "last7days", "last30days",
+                                                      "alltime"};
+inline constexpr const char* SWIPE_HINT = "cursor_swipe";
+// Leaderboard row stripes by the row's parity, centred on the row's origin.
+inline constexpr const char* ROW_EVEN = "even";
+inline constexpr const char* ROW_ODD = "odd";
 }  // namespace menu
 
 // The how-to hints: library movie clips "help<line length>_cursor" for the lengths the menu offers.
@@ -148,6 +170,21 @@ inline std::vector<std::string> flagTiles() {
   std::vector<std::string> tiles(menu::FLAGS.begin(), menu::FLAGS.end());
   tiles.push_back(menu::UNKNOWN_FLAG);
   return tiles;
+inline std::string volumeStepTile(std::string_view channel, int step) {
+  return frameTile(channel, step);
+}
+
+// The buttons with two pictures: their names, each also with "_sel".
+inline std::vector<std::string> menuSwitches() {
+  std::vector<std::string> switches = {menu::SOUND_MUSIC, menu::SOUND, menu::MUSIC};
+  switches.insert(switches.end(), BALL_STYLES.begin(), BALL_STYLES.end());
+  for (const char* channel : {menu::SOUND, menu::MUSIC}) {
+    for (int step = 1; step <= menu::VOLUME_STEPS; ++step) {
+      switches.push_back(volumeStepTile(channel, step));
+    }
+  }
+  switches.insert(switches.end(), menu::RANGES.begin(), menu::RANGES.end());
+  return switches;
 }
 
 inline std::vector<std::string> menuTiles() {
@@ -155,11 +192,17 @@ inline std::vector<std::string> menuTiles() {
   tiles.insert(tiles.end(), menu::LANGUAGES.begin(), menu::LANGUAGES.end());
   for (std::string& flag : flagTiles()) tiles.push_back(std::move(flag));
   for (const char* button :
-       {menu::CLASSIC, menu::ACTION, menu::TIME, menu::SETTINGS, menu::SOUND_MUSIC, menu::LANG,
-        menu::ABOUT, menu::RESUME, menu::EXIT}) {
+       {menu::CLASSIC, menu::ACTION,  menu::TIME,        menu::SETTINGS, menu::LANG,
+        menu::ABOUT,   menu::RESUME,  menu::EXIT,        menu::BACK,     menu::EASY,
+        menu::MEDIUM,  menu::UNDO,    menu::LEADERBOARD, menu::CONTINUE, menu::PLAY,
+        menu::YES,     menu::RESTART, menu::SWIPE_HINT,  menu::ROW_EVEN, menu::ROW_ODD}) {
     tiles.push_back(button);
   }
-  tiles.push_back(selectedTile(menu::SOUND_MUSIC));
+  tiles.insert(tiles.end(), THEMES.begin(), THEMES.end());
+  for (const std::string& name : menuSwitches()) {
+    tiles.push_back(name);
+    tiles.push_back(selectedTile(name));
+  }
   return tiles;
 }
 

@@ -169,6 +169,63 @@ TEST(AssetAtlas, FlagsAreDistinctPicturesOfOneSize) {
   };
   for (const auto& s : samples) {
     EXPECT_EQ(hueAt(s.flag, s.fx, s.fy), s.hue) << s.flag << " at " << s.fx << "," << s.fy;
+// A switch or group button swaps its picture in place: both must be the same size, or it jumps.
+TEST(AssetAtlas, MenuSwitchesKeepTheirSizeWhenSwapped) {
+  const auto tiles = atlasFile(names::menu::ATLAS).tiles();
+  for (const auto& name : names::menuSwitches()) {
+    const std::string selected = names::selectedTile(name);
+    ASSERT_TRUE(tiles.count(name) && tiles.count(selected)) << name;
+    EXPECT_EQ(tiles.at(name).width, tiles.at(selected).width) << name;
+    EXPECT_EQ(tiles.at(name).height, tiles.at(selected).height) << name;
+  }
+}
+
+// Buttons stand at fixed shares of the screen: these must fit between their neighbours.
+TEST(AssetAtlas, MenuButtonsFitTheirPlaces) {
+  const auto tiles = atlasFile(names::menu::ATLAS).tiles();
+  for (const char* theme : names::THEMES) {
+    ASSERT_TRUE(tiles.count(theme)) << theme;
+    EXPECT_GE(tiles.at(theme).width, 140) << theme;
+    EXPECT_LE(tiles.at(theme).width, 300) << theme;  // 0.3 of the width apart
+  }
+  for (const char* channel : {names::menu::SOUND, names::menu::MUSIC}) {
+    for (int step = 1; step <= names::menu::VOLUME_STEPS; ++step) {
+      const std::string name = names::volumeStepTile(channel, step);
+      ASSERT_TRUE(tiles.count(name)) << name;
+      EXPECT_LT(tiles.at(name).width, 80) << name;
+    }
+  }
+  for (const char* range : names::menu::RANGES) {
+    ASSERT_TRUE(tiles.count(range)) << range;
+    EXPECT_LT(tiles.at(range).width, 120) << range;
+    EXPECT_LT(tiles.at(range).height, 100) << range;
+  }
+}
+
+// A row's stripe is centred on the row's origin, while its texts hang right and down from it:
+// the band lies under the texts and leaves the range buttons left of the list uncovered.
+TEST(AssetAtlas, LeaderboardStripesLieUnderTheRowsTexts) {
+  const AtlasFile& file = atlasFile(names::menu::ATLAS);
+  const auto tiles = file.tiles();
+  constexpr long kRowPitch = 42;    // 0.07 of the 600 px design height
+  constexpr long kTextHeight = 35;  // one line of size 28
+  constexpr long kListWidth = 870;  // 0.85 of the 1024 px design width
+  for (const char* stripe : {names::menu::ROW_EVEN, names::menu::ROW_ODD}) {
+    ASSERT_TRUE(tiles.count(stripe)) << stripe;
+    const Rect r = tiles.at(stripe);
+    const long originX = r.x + r.width / 2;
+    const long originY = r.y + r.height / 2;
+    EXPECT_GE(r.width / 2, kListWidth) << stripe;
+    EXPECT_LE(r.height, 2 * kRowPitch) << stripe;
+    auto alpha = [&](long dx, long dy) { return file.pixel(originX + dx, originY + dy)[3]; };
+    for (long dx : {10L, kListWidth / 2, kListWidth - 10}) {
+      for (long dy : {2L, kTextHeight / 2, kTextHeight}) {
+        EXPECT_GT(alpha(dx, dy), 0)
+            << stripe << " leaves a gap under the texts at " << dx << "," << dy;
+      }
+    }
+    EXPECT_EQ(alpha(-40, kTextHeight / 2), 0) << stripe << " reaches left of its list";
+    EXPECT_EQ(alpha(kListWidth / 2, -kRowPitch / 2), 0) << stripe << " covers the row above";
   }
 }
 

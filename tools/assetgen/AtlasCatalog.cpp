@@ -11,7 +11,9 @@
 #include "art/menu/ButtonPainter.h"
 #include "art/menu/FlagPainter.h"
 #include "art/menu/HintAnimation.h"
+#include "art/menu/MenuPalette.h"
 #include "art/menu/MenuPictures.h"
+#include "art/menu/ScreenButtons.h"
 #include "art/scenery/ThemeScenery.h"
 #include "core/AssetNames.h"
 #include "core/DesignLayout.h"
@@ -81,14 +83,8 @@ Atlas menuAtlas(const ArtSources& sources, const std::shared_ptr<const IconSet>&
   constexpr int kModeButton = 136;
   constexpr int kLanguageButton = 120;
   constexpr int kSmallButton = 88;
-  constexpr Rgb kBlue = Rgb::hex(0x2E8BFF);
-  constexpr Rgb kOrange = Rgb::hex(0xFF7A1F);
-  constexpr Rgb kPurple = Rgb::hex(0xA048F0);
-  constexpr Rgb kTeal = Rgb::hex(0x14B8C8);
-  constexpr Rgb kGreen = Rgb::hex(0x3DBE3A);
-  constexpr Rgb kRed = Rgb::hex(0xF0394A);
-  constexpr Rgb kOff = Rgb::hex(0x8C8FA3);
-  constexpr Rgb kLanguageColors[] = {kRed, Rgb::hex(0xF2B705), kBlue, kOrange, kTeal, kGreen};
+  using namespace art::menuPalette;
+  constexpr Rgb kLanguageColors[] = {kRed, kGold, kBlue, kOrange, kTeal, kGreen};
 
   Atlas atlas(names::ATLAS, assets::menuDescription());
   const art::MenuPictures pictures(sources.font);
@@ -117,6 +113,7 @@ Atlas menuAtlas(const ArtSources& sources, const std::shared_ptr<const IconSet>&
   button.add(atlas, names::RESUME, kSmallButton, {disc, kGreen, "filled/player-play", ""});
   button.add(atlas, names::EXIT, kSmallButton, {disc, kRed, "outline/power", ""});
   art::FlagPainter(sources.flags).addAll(atlas);
+  art::addScreenButtons(atlas, button, icons);
   return atlas;
 }
 

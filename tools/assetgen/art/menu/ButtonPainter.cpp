@@ -53,7 +53,7 @@ void glowAndShadow(cairo_t* cr, const Body& b, const Rgb& color) {
   cairo_restore(cr);
 }
 
-void body(cairo_t* cr, const Body& b, const Rgb& color) {
+void body(cairo_t* cr, const Body& b, const Rgb& color, const FacePainter& picture) {
   const double reach = std::max(b.halfWidth, b.halfHeight);
   const double rim = reach * 0.075;
   // Dark edge, white rim, then the lit face inside it.
@@ -77,10 +77,15 @@ void body(cairo_t* cr, const Body& b, const Rgb& color) {
   useSource(cr, std::move(light));
   cairo_fill(cr);
 
-  // A gloss over the upper part, clipped to the face.
+  // The picture and a gloss over the upper part, clipped to the face.
   cairo_save(cr);
   outline(cr, face);
   cairo_clip(cr);
+  if (picture) {
+    cairo_save(cr);
+    picture(cr, face.cx, face.cy, face.halfWidth, face.halfHeight);
+    cairo_restore(cr);
+  }
   cairo_save(cr);
   cairo_translate(cr, b.cx, b.cy - face.halfHeight * 0.5);
   cairo_scale(cr, face.halfWidth * 0.85, face.halfHeight * 0.48);
@@ -114,28 +119,31 @@ void badge(cairo_t* cr, const IconSet& icons, const std::string& name, const Bod
   icons.draw(cr, name, cx, cy, r * 1.35, {color.darker(0.35), 2.6, {}});
 }
 
-void paintButton(cairo_t* cr, const IconSet& icons, const ButtonLook& look, int width, int height) {
+void paintButton(cairo_t* cr, const IconSet& icons, const ButtonLook& look,
+                 const FacePainter& picture, int width, int height) {
   const double room = std::min(width, height) * kGlowRoom + kTileMargin;
   Body b{width / 2.0, height / 2.0 - room * 0.2, width / 2.0 - room, height / 2.0 - room, 0};
   b.radius = look.shape == ButtonShape::kDisc ? std::min(b.halfWidth, b.halfHeight)
                                               : std::min(b.halfWidth, b.halfHeight) * 0.42;
   glowAndShadow(cr, b, look.color);
-  body(cr, b, look.color);
+  body(cr, b, look.color, picture);
   const double iconSize = std::min(b.halfWidth, b.halfHeight) * 1.2;
-  pictogram(cr, icons, look.pictogram, b.cx, b.cy, iconSize);
+  if (!look.pictogram.empty()) pictogram(cr, icons, look.pictogram, b.cx, b.cy, iconSize);
   if (!look.badge.empty()) badge(cr, icons, look.badge, b, look.color);
 }
 
 }  // namespace
 
-TilePainter ButtonPainter::operator()(ButtonLook look) const {
-  return [icons = icons_, look = std::move(look)](cairo_t* cr, int width, int height) {
-    paintButton(cr, *icons, look, width, height);
+TilePainter ButtonPainter::operator()(ButtonLook look, FacePainter picture) const {
+  return [icons = icons_, look = std::move(look), picture = std::move(picture)](
+             cairo_t* cr, int width, int height) {
+    paintButton(cr, *icons, look, picture, width, height);
   };
 }
 
-void ButtonPainter::add(Atlas& atlas, std::string name, int size, ButtonLook look) const {
-  atlas.add(std::move(name), size, size, (*this)(std::move(look)));
+void ButtonPainter::add(Atlas& atlas, std::string name, int size, ButtonLook look,
+                        FacePainter picture) const {
+  atlas.add(std::move(name), size, size, (*this)(std::move(look), std::move(picture)));
 }
 
 }  // namespace assetgen::art

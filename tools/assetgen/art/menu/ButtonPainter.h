@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,12 +12,17 @@ namespace assetgen::art {
 
 enum class ButtonShape { kDisc, kRoundedSquare };
 
+// A picture on a button's face in place of a pictogram: drawn clipped to the face, whose centre
+// is (cx, cy) and half sides halfWidth and halfHeight, under the button's gloss.
+using FacePainter =
+    std::function<void(cairo_t* cr, double cx, double cy, double halfWidth, double halfHeight)>;
+
 // What one menu button looks like: every button shares the painter's light, rim and glow, so
 // only the shape, colour and pictograms differ.
 struct ButtonLook {
   ButtonShape shape = ButtonShape::kDisc;
   Rgb color;
-  std::string pictogram;  // in the icon set, e.g. "outline/settings"
+  std::string pictogram;  // in the icon set, e.g. "outline/settings"; may be empty
   std::string badge;      // an optional small pictogram on a white coin at the lower right
 };
 
@@ -26,11 +32,13 @@ class ButtonPainter {
  public:
   explicit ButtonPainter(std::shared_ptr<const IconSet> icons) : icons_(std::move(icons)) {}
 
-  // A tile painter for Atlas::add; the button fills the tile less its glow and margin.
-  TilePainter operator()(ButtonLook look) const;
+  // A tile painter for Atlas::add; the button fills the tile less its glow and margin. The
+  // optional `picture` lies on the face under the pictogram.
+  TilePainter operator()(ButtonLook look, FacePainter picture = {}) const;
 
   // Adds a square button tile of side `size` to `atlas`.
-  void add(Atlas& atlas, std::string name, int size, ButtonLook look) const;
+  void add(Atlas& atlas, std::string name, int size, ButtonLook look,
+           FacePainter picture = {}) const;
 
  private:
   std::shared_ptr<const IconSet> icons_;

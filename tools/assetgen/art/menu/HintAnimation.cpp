@@ -6,6 +6,7 @@
 
 #include "art/BallPainter.h"
 #include "art/BoardPiecePainter.h"
+#include "art/menu/PointingHand.h"
 #include "core/AssetNames.h"
 
 namespace assetgen::art {
@@ -207,23 +208,8 @@ void HintAnimation::paint(cairo_t* cr, int frame, int, int) const {
 }
 
 void HintAnimation::paintHand(cairo_t* cr, double tipX, double tipY, bool pressed) const {
-  const char* hand = "outline/hand-finger";
   const double size = pressed ? kHandSize * 0.9 : kHandSize;
-  // The fingertip lies at (9.5, 3) of the pictogram's 24 by 24 box.
-  const double cx = tipX + size * (0.5 - 9.5 / 24);
-  const double cy = tipY + size * (0.5 - 3.0 / 24);
-  if (pressed) {
-    cairo_arc(cr, tipX, tipY, kCell * 0.42, 0, 2 * std::numbers::pi);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-  }
-  const Rgb ink = Rgb::hex(0x2A0B45);
-  cairo_push_group(cr);
-  icons_->draw(cr, hand, cx + 2, cy + 3, size, {ink, 3.0, ink});
-  cairo_pop_group_to_source(cr);
-  cairo_paint_with_alpha(cr, 0.45);
-  icons_->draw(cr, hand, cx, cy, size, {ink, 1.6, Rgb{1, 1, 1}});
+  paintPointingHand(cr, *icons_, tipX, tipY, size, pressed ? kCell * 0.42 : 0);
 }
 
 }  // namespace assetgen::art
