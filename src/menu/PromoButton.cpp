@@ -19,6 +19,8 @@ PromoButton::PromoButton(std::shared_ptr<core::TileMan> tm, const ItemDef& data,
   setMouseChildren(false);
   setScale(core::Config::SCALE);
   setRotation(kSwingLimit);
+  // Without a client (none is made when nothing offers other titles) the button stays blank.
+  if (!_promo) return;
   std::weak_ptr<PromoButton*> self = _self;
   _promo->prepareNext([self] {
     if (const auto button = self.lock()) (*button)->init();
@@ -26,7 +28,7 @@ PromoButton::PromoButton(std::shared_ptr<core::TileMan> tm, const ItemDef& data,
 }
 
 bool PromoButton::init() {
-  auto picture = _promo->getImage();
+  auto picture = _promo ? _promo->getImage() : nullptr;
   if (!picture) return false;
   if (_bmp) removeChild(_bmp);
   _bmp = centredBitmap(std::move(picture));
@@ -49,6 +51,7 @@ int PromoButton::update(const core::Param& p) {
 }
 
 void PromoButton::onClick(const fl::MouseEvent&) {
+  if (!_promo) return;
   _promo->click();
   fl::Lib::getURL(_url);
 }

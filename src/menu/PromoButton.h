@@ -14,7 +14,8 @@ class PromoButton : public Button {
  public:
   enum class Swing { COUNTER_CLOCKWISE = 0, CLOCKWISE = 1 };
 
-  // Asks promo for its next title at once; the button shows it when its picture is ready.
+  // Asks promo for its next title at once; the button shows it when its picture is ready. With
+  // no promo the button never shows a picture and a click does nothing.
   PromoButton(std::shared_ptr<core::TileMan> tm, const ItemDef& data,
               std::shared_ptr<PromoLoader> promo);
 

@@ -206,7 +206,7 @@ TEST_F(PromoServiceTest, ButtonOutlivedByItsClientIsNotCalledBack) {
   ASSERT_TRUE(testing_support::pumpUntil(run_, [&] { return promo->state() == State::READY; }));
 }
 
-TEST_F(PromoServiceTest, ButtonSwingsBetweenTenDegreesEitherWay) {
+TEST_F(PromoServiceTest, ButtonSwingsBetweenTenDegreesEitherWayAndStaysBlankWithoutAClient) {
   auto promo = loaderFor("");
   PromoButton button(nullptr, ItemDef{.type = "promobtn", .id = "promobtn"}, promo);
   core::Param p;
@@ -217,6 +217,12 @@ TEST_F(PromoServiceTest, ButtonSwingsBetweenTenDegreesEitherWay) {
     angles.push_back(button.rotation());
   }
   EXPECT_EQ(angles, (std::vector<double>{5, 0, -5, -10, -5, 0, 5, 10, 5, 0}));
+
+  testing_support::StubUrlOpener browser;
+  PromoButton blank(nullptr, ItemDef{.type = "promobtn", .id = "promobtn"}, nullptr);
+  EXPECT_FALSE(blank.init());
+  blank.onClick(fl::MouseEvent(fl::MouseEvent::CLICK, 0, 0));
+  EXPECT_TRUE(browser.opened().empty());
 }
 
 }  // namespace
