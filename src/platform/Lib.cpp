@@ -10,6 +10,7 @@
 
 #include "platform/Application.h"
 #include "platform/AudioDevice.h"
+#include "platform/DesktopUrlOpener.h"
 #include "platform/PackageInfo.h"
 #include "platform/SdlBackend.h"
 
@@ -19,6 +20,39 @@ namespace {
 std::string& programFolderOverride() {
   static std::string folder;
   return folder;
+}
+
+std::shared_ptr<UrlOpener>& urlOpener() {
+  static std::shared_ptr<UrlOpener> opener = std::make_shared<DesktopUrlOpener>();
+  return opener;
+}
+
+// "http://" or "https://" (the scheme in any case) and a host, with no control character or
+// space anywhere: an address that a browser shows and nothing else acts on.
+bool isWebAddress(const std::string& url) {
+  std::string scheme;
+  for (const char c : url.substr(0, url.find(':'))) {
+    scheme += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  const std::size_t rest = scheme.size() + 3;
+  const bool known =
+      (scheme == "http" || scheme == "https") && url.compare(scheme.size(), 3, "://") == 0;
+  if (!known || url.size() <= rest || url[rest] == '/') return false;
+  for (const char c : url) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte == 0x7F) return false;
+  }
+  return true;
+}
+
+// At most 200 bytes of text for a log line, every byte that is not printable ASCII as "?", so
+// that a hostile text cannot drive the terminal.
+std::string printable(const std::string& text) {
+  std::string shown = text.substr(0, 200);
+  for (char& c : shown) {
+    if (c < 0x20 || c > 0x7E) c = '?';
+  }
+  return shown;
 }
 
 Application& running() {
@@ -70,6 +104,20 @@ void Lib::showError(const std::string& title, const std::string& message) {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
   }
+}
+
+bool Lib::getURL(const std::string& url) {
+  if (!isWebAddress(url)) {
+    std::cerr << "vestrel: refused to open an address that is not a web page: \"" << printable(url)
+              << "\"\n";
+    return false;
+  }
+  return urlOpener() != nullptr && urlOpener()->open(url);
+}
+
+std::shared_ptr<UrlOpener> Lib::setUrlOpener(std::shared_ptr<UrlOpener> opener) {
+  std::swap(opener, urlOpener());
+  return opener;
 }
 
 }  // namespace fl

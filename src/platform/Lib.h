@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/Sprite.h"
+#include "platform/UrlOpener.h"
 
 namespace fl {
 
@@ -37,6 +39,14 @@ class Lib {
   static void setProgramFolder(std::string folder);
   // A message box, or stderr when there is no display.
   static void showError(const std::string& title, const std::string& message);
+
+  // Opens a web page in a new browser window. Only http and https addresses are opened: anything
+  // else (a file, a script, a command line) is refused with a line on stderr. True when the
+  // address was handed to the opener.
+  static bool getURL(const std::string& url);
+  // What opens pages: the desktop's browser unless replaced (tests put a stub in its place).
+  // Returns the opener it replaces.
+  static std::shared_ptr<UrlOpener> setUrlOpener(std::shared_ptr<UrlOpener> opener);
 };
 
 }  // namespace fl

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/Tools.h"
+#include "fakes/LocalServer.h"
 
 namespace testing_support {
 
@@ -53,19 +54,12 @@ FakeUserDataService::FakeUserDataService(std::string key)
       response.set_content(reply, "text/plain");
     });
   }
-  port_ = server_->bind_to_any_port("127.0.0.1");
-  if (port_ <= 0) throw std::runtime_error("the fake user-data service found no port");
-  // One request per connection: a client's idle connection never holds up the stop.
-  server_->set_keep_alive_max_count(1);
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
-  // A stop before the loop runs would be missed.
-  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  port_ = startLocalServer(*server_, thread_);
 }
 
 FakeUserDataService::~FakeUserDataService() {
   release();
-  server_->stop();
-  if (thread_.joinable()) thread_.join();
+  stopLocalServer(*server_, thread_);
 }
 
 void FakeUserDataService::setBehaviour(const Behaviour& behaviour) {

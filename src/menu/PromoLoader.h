@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/store/Save.h"
+#include "menu/PromoInfo.h"
+#include "menu/PromoSettings.h"
+#include "platform/BitmapData.h"
+#include "platform/ListenerRegistration.h"
+#include "platform/Loader.h"
+#include "platform/URLLoader.h"
+
+namespace tavrin::menu {
+
+// The client of the cross-promotion service: fetches the list of other titles at once, loads
+// their pictures one at a time (each once per run), offers them in turn and remembers in the
+// settings which ones the player has opened, so that they are not offered again.
+class PromoLoader {
+ public:
+  // This game's id in the list, and its name in a click report.
+  static constexpr const char* GAMENAME = "vestrel";
+  // The list is read up to these bounds: lines past the first MAX_LINES are ignored, and a line
+  // with a field longer than MAX_FIELD_BYTES is skipped.
+  static constexpr std::size_t MAX_LINES = 100;
+  static constexpr std::size_t MAX_FIELD_BYTES = 2048;
+
+  enum class State {
+    NOTHING = 0,    // no list yet, the list request failed, or nothing is left to offer
+    PREPARING = 1,  // the list has arrived, or a picture is on its way
+    READY = 2,      // the picture of the current title is ready
+  };
+
+  // Sends the list request at once. The save's settings record keeps the opened titles.
+  explicit PromoLoader(std::shared_ptr<game::Save> save,
+                       PromoSettings settings = PromoSettings::fromEnvironment());
+  PromoLoader(const PromoLoader&) = delete;
+  PromoLoader& operator=(const PromoLoader&) = delete;
+
+  // Moves on to the next title and calls onReady once its picture is ready (at once when it is
+  // already loaded; never when the picture fails or nothing is on offer).
+  void prepareNext(std::function<void()> onReady);
+  // The picture of the current title, when it is ready.
+  std::shared_ptr<fl::BitmapData> getImage() const;
+  // The current title's name in the menu's language, when it is ready.
+  std::optional<std::string> getTitle() const;
+  // The page the current title opens: for "rateit", this game's own page.
+  std::string getURL() const;
+  // Notes the current title as opened, in the settings and with the service.
+  void click();
+
+  State state() const { return _state; }
+
+ private:
+  void infoOk();
+  void infoFail();
+  void imgOk();
+  void imgFail();
+  // A POST of variables to the service's path, or nothing (and a failure) when none is set.
+  fl::URLRequest request(const std::string& path, fl::URLVariables variables) const;
+  void readList(const std::string& list);
+
+  State _state = State::NOTHING;
+  std::shared_ptr<game::Save> _save;
+  PromoSettings _settings;
+  std::shared_ptr<fl::URLLoader> _loader;  // the list request, then each click report
+  fl::ListenerRegistration _infoComplete, _infoFailure;
+  std::vector<PromoInfo> _infos;  // in the list's order
+  // The walk through the titles: a copy of _infos as it was when the walk began.
+  std::vector<PromoInfo> _walk;
+  std::size_t _walkAt = 0;
+  std::optional<PromoInfo> _infoCur;
+  std::optional<PromoInfo> _infoNext;
+  std::map<std::string, std::shared_ptr<fl::BitmapData>> _imgs;
+  std::shared_ptr<fl::Loader> _img;
+  fl::ListenerRegistration _imgComplete, _imgFailure;
+  std::function<void()> _onReady;
+  std::string _url;  // this game's own page, from its line in the list
+};
+
+}  // namespace tavrin::menu

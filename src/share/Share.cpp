@@ -1,0 +1,68 @@
+#include "share/Share.h"
+
+#include <exception>
+#include <iostream>
+
+#include "platform/Lib.h"
+#include "platform/URLVariables.h"
+
+namespace extension::share {
+
+namespace {
+
+void eraseAll(std::string& text, const std::string& part) {
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) {
+    text.erase(at, part.size());
+  }
+}
+
+// The link as the message shows it: without "http://" or "https://".
+std::string bareLink(std::string url) {
+  eraseAll(url, "http://");
+  eraseAll(url, "https://");
+  return url;
+}
+
+}  // namespace
+
+std::optional<std::string> Share::address(const std::string& text, const std::string& subject,
+                                          const std::string& url,
+                                          const std::string& network) const {
+  const auto encode = fl::URLVariables::escape;
+  if (network == TWITTER) {
+    if (!_settings.twitter()) return std::nullopt;
+    return *_settings.twitter() + "/intent/tweet?original_referer=" + encode(url) +
+           "&text=" + encode(text) + "%20" + encode(bareLink(url));
+  }
+  if (!_settings.facebook()) return std::nullopt;
+  std::string page = *_settings.facebook() + "/sharer/sharer.php?u=" + encode(url);
+  if (_defaults.facebookRedirectURI) {
+    page += "&redirect_uri=" + encode(*_defaults.facebookRedirectURI);
+  }
+  return page + "&description=" + encode(text) + "&display=popup&caption=" + encode(subject);
+}
+
+void Share::share(const std::string& text, std::optional<std::string> subject,
+                  std::optional<std::string> url, std::optional<std::string> socialNetwork,
+                  Fallback fallback) const {
+  const std::string network = socialNetwork ? *socialNetwork : _defaults.socialNetwork.value_or("");
+  if (!fallback) fallback = _defaults.fallback;
+  try {
+    const auto page =
+        address(text, subject.value_or(_defaults.subject), url.value_or(_defaults.url), network);
+    if (!page) {
+      std::cerr << "vestrel: sharing on " << (network == TWITTER ? TWITTER : FACEBOOK)
+                << " is off (its host setting is bad)\n";
+      return;
+    }
+    if (fallback) {
+      fallback(*page);
+    } else {
+      fl::Lib::getURL(*page);
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "Share SHARE Exception: " << e.what() << '\n';
+  }
+}
+
+}  // namespace extension::share
