@@ -181,14 +181,19 @@ TEST_F(LeaderboardTest, RowsFadeInOneAfterAnotherWhileTheHintRises) {
   lb->show();
   EXPECT_TRUE(hint->visible());
   const double hintY = hint->y();
-  // The first row is opaque after 4 frames, the fourth starts 150 ms later.
-  for (int i = 1; i <= 6; ++i) {
+  // The first row is opaque after 4 frames, the fourth starts 150 ms later and is opaque after 6;
+  // the list counts it idle from the next frame on.
+  for (int i = 1; i <= 7; ++i) {
     EXPECT_EQ(lb->update(frame(50)), 0) << i;
-    EXPECT_EQ(lb->_state, i < 6 ? Item::STATE_SHOW : Item::STATE_OK) << i;
+    EXPECT_EQ(lb->_state, i < 7 ? Item::STATE_SHOW : Item::STATE_OK) << i;
+    if (i == 4) {
+      EXPECT_DOUBLE_EQ(lb->items()[0]->alpha(), 1);
+    }
+    if (i == 6) {
+      EXPECT_DOUBLE_EQ(lb->items()[3]->alpha(), 1);
+    }
   }
-  EXPECT_DOUBLE_EQ(lb->items()[0]->alpha(), 1);
-  EXPECT_DOUBLE_EQ(lb->items()[3]->alpha(), 1);
-  EXPECT_DOUBLE_EQ(hint->y(), hintY - 6 * 10);
+  EXPECT_DOUBLE_EQ(hint->y(), hintY - 7 * 10);
   EXPECT_EQ(lb->update(frame(50)), 1);
   EXPECT_EQ(lb->cursor(), nullptr);
   EXPECT_EQ(hint->parent(), nullptr);
@@ -200,7 +205,9 @@ TEST_F(LeaderboardTest, AHidingListWaitsForItsRowsToFade) {
   lb->_state = Item::STATE_HIDE;
   EXPECT_EQ(lb->update(frame(50)), 0);
   EXPECT_EQ(lb->_state, Item::STATE_HIDE);
-  for (int i = 0; i < 3; ++i) lb->update(frame(50));
+  for (int i = 0; i < 3; ++i) lb->update(frame(50));  // now opaque
+  EXPECT_EQ(lb->_state, Item::STATE_HIDE);
+  lb->update(frame(50));
   EXPECT_EQ(lb->_state, Item::STATE_OK);
 }
 

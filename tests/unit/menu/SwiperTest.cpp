@@ -69,7 +69,9 @@ TEST_F(SwiperTest, ItsChildrenGoIntoTheStripWhichMeasuresItsFarEdge) {
   EXPECT_EQ(part->parent(), s->content().get());
   EXPECT_EQ(s->numChildren(), own);
   EXPECT_DOUBLE_EQ(s->swipeSize(), 1100);
-  EXPECT_EQ(s->addChildAt(strip(0, 2000), 0), s->content()->getChildAt(0));
+  const auto longer = strip(0, 2000);
+  EXPECT_EQ(s->addChildAt(longer, 0), longer);
+  EXPECT_EQ(s->content()->getChildAt(0), longer);
   EXPECT_DOUBLE_EQ(s->swipeSize(), 2000);
   s->removeChildAt(0);
   s->removeChild(part);
