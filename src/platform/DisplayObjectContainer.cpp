@@ -14,10 +14,15 @@ DisplayObjectContainer::~DisplayObjectContainer() {
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(
     std::shared_ptr<DisplayObject> child) {
   const int end = numChildren() - (child && child->parent_ == this ? 1 : 0);
-  return addChildAt(std::move(child), end);
+  return insertChild(std::move(child), end);
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(
+    std::shared_ptr<DisplayObject> child, int index) {
+  return insertChild(std::move(child), index);
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::insertChild(
     std::shared_ptr<DisplayObject> child, int index) {
   if (!child) throw std::invalid_argument("addChildAt: null child");
   for (const DisplayObject* p = this; p != nullptr; p = p->parent_) {
@@ -27,7 +32,9 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(
   if (child->parent_ == this) {
     children_.erase(std::find(children_.begin(), children_.end(), child));
   } else if (child->parent_ != nullptr) {
-    child->parent_->removeChild(child);
+    // Straight from the old parent's list: a container that redirects its removals elsewhere
+    // must still let go of a child it holds itself.
+    child->parent_->takeChildAt(child->parent_->getChildIndex(child.get()));
   }
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, child);
@@ -40,10 +47,14 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(
     const std::shared_ptr<DisplayObject>& child) {
   const int index = getChildIndex(child.get());
-  return index < 0 ? nullptr : removeChildAt(index);
+  return index < 0 ? nullptr : takeChildAt(index);
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
+  return takeChildAt(index);
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::takeChildAt(int index) {
   if (index < 0 || index >= numChildren()) return nullptr;
   auto child = children_[index];
   if (stage() != nullptr) announce(*child, Event::REMOVED_FROM_STAGE);

@@ -9,7 +9,8 @@ namespace fl {
 
 // A display object with ordered children, drawn first to last (the last is on top). A child
 // added here leaves its old parent. The add/remove family is virtual so that a container can
-// redirect its children elsewhere.
+// redirect its children elsewhere; a subclass reaches its own list through the qualified base
+// operations.
 class DisplayObjectContainer : public DisplayObject {
  public:
   ~DisplayObjectContainer() override;
@@ -37,6 +38,10 @@ class DisplayObjectContainer : public DisplayObject {
   void renderContent(RenderContext& context, const Matrix& world, double alpha) override;
 
  private:
+  // What the add/remove family does to this container's own list, whatever a subclass makes of
+  // them: the family's members and re-parenting call these, never each other.
+  std::shared_ptr<DisplayObject> insertChild(std::shared_ptr<DisplayObject> child, int index);
+  std::shared_ptr<DisplayObject> takeChildAt(int index);
   static void announce(DisplayObject& root, const std::string& type);
   std::vector<std::shared_ptr<DisplayObject>> children_;
   bool mouseChildren_ = true;

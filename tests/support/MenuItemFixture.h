@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/Config.h"
 #include "core/Param.h"
@@ -20,10 +21,14 @@ class MenuItemFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::addGameFont(assets);
-    atlas = testing_support::makeAtlas(
-        assets, {{"play", 60, 40}, {"play_sel", 50, 30}, {"title", 100, 50}});
+    atlas = testing_support::makeAtlas(assets, tiles());
     core::Config::init();
     FontMan::init();
+  }
+
+  // The atlas's tiles; a fixture that needs others adds them here.
+  virtual std::vector<testing_support::TileSpec> tiles() const {
+    return {{"play", 60, 40}, {"play_sel", 50, 30}, {"title", 100, 50}};
   }
 
   // One frame of `ms` milliseconds.

@@ -65,6 +65,43 @@ TEST(DisplayObjectContainer, JoiningTheStageTellsEveryDescendantAtOnce) {
   EXPECT_EQ(leaf->stage(), nullptr);
 }
 
+// A container that puts the children it is given into an inner one, as a scrolling list does.
+class Redirecting : public fl::Sprite {
+ public:
+  Redirecting() { Sprite::addChild(inner); }
+  std::shared_ptr<fl::DisplayObject> addChild(std::shared_ptr<fl::DisplayObject> c) override {
+    return inner->addChild(std::move(c));
+  }
+  std::shared_ptr<fl::DisplayObject> addChildAt(std::shared_ptr<fl::DisplayObject> c,
+                                                int i) override {
+    return inner->addChildAt(std::move(c), i);
+  }
+  std::shared_ptr<fl::DisplayObject> removeChild(
+      const std::shared_ptr<fl::DisplayObject>& c) override {
+    return inner->removeChild(c);
+  }
+  std::shared_ptr<fl::DisplayObject> removeChildAt(int i) override {
+    return inner->removeChildAt(i);
+  }
+  std::shared_ptr<fl::Sprite> inner = std::make_shared<fl::Sprite>();
+};
+
+TEST(DisplayObjectContainer, AContainerCanRedirectItsChildrenAndStillKeepsItsOwn) {
+  auto list = std::make_shared<Redirecting>();
+  ASSERT_EQ(list->numChildren(), 1);
+  auto item = std::make_shared<fl::Sprite>();
+  list->addChild(item);
+  EXPECT_EQ(item->parent(), list->inner.get());
+  EXPECT_EQ(list->numChildren(), 1);
+
+  // One of its own children, moved elsewhere, leaves its list.
+  auto elsewhere = std::make_shared<fl::Sprite>();
+  elsewhere->addChild(list->inner);
+  EXPECT_EQ(list->numChildren(), 0);
+  EXPECT_EQ(list->inner->parent(), elsewhere.get());
+  EXPECT_EQ(elsewhere->numChildren(), 1);
+}
+
 TEST(DisplayObjectContainer, ChildrenOutliveADeadParentWithoutDanglingLinks) {
   auto child = std::make_shared<fl::Sprite>();
   {

@@ -1,0 +1,62 @@
+#include "menu/LBItem.h"
+
+#include "core/Tools.h"
+#include "menu/Image.h"
+#include "menu/Text.h"
+#include "platform/Utf8.h"
+
+namespace tavrin::menu {
+namespace {
+
+constexpr double ROW_HEIGHT = 0.07;  // of the screen's height
+constexpr int ROW_DELAY = 50;        // milliseconds between the fades of two rows
+
+ItemDef band(int no) {
+  return {
+      .id = no % 2 != 0 ? "odd" : "even", .x = 0, .y = no * ROW_HEIGHT, .delay = no * ROW_DELAY};
+}
+
+// A cell's text, the same in every language.
+ItemDef::Texts everyLanguage(const std::string& text) {
+  ItemDef::Texts texts;
+  for (auto lang : ItemDef::LANGUAGES) texts.emplace(lang, text);
+  return texts;
+}
+
+bool lowerLetter(char c) { return c >= 'a' && c <= 'z'; }
+
+}  // namespace
+
+std::string LBItem::flagTile(const std::optional<std::string>& code) {
+  if (!code || code->empty()) return {};
+  if (code->size() == 2 && lowerLetter((*code)[0]) && lowerLetter((*code)[1])) return *code;
+  return "xx";
+}
+
+LBItem::LBItem(std::shared_ptr<core::TileMan> tm, const ScoreRow& row) : Item(tm, band(row.no)) {
+  const auto addText = [this](const std::string& text, double x, double width, const char* align) {
+    auto cell = std::make_shared<Text>(ItemDef{.x = x,
+                                               .width = width,
+                                               .size = 28,
+                                               .color = 0xFFFFFF,
+                                               .bold = true,
+                                               .align = align,
+                                               .texts = everyLanguage(text)});
+    cell->_state = STATE_OK;
+    cell->setAlpha(1);
+    addChild(cell);
+  };
+  addText(std::to_string(row.no + 1), 0, 0.06, "left");
+  auto flag = std::make_shared<Image>(tm, ItemDef{.id = flagTile(row.flag), .x = 0.065, .y = 0.03});
+  flag->setAlpha(1);
+  addChild(flag);
+  addText(std::string(fl::Utf8::prefix(row.name.value_or(""), NAME_LENGTH)), 0.09, 0.28, "left");
+  addText(row.time, 0.55, 0.3, "left");
+  addText(core::Tools::padZero(row.score.value_or(0), 6), 0.38, 0.15, "right");
+  // The list takes the presses on its rows, so a drag can start anywhere.
+  setMouseEnabled(false);
+  setMouseChildren(false);
+  setAlpha(0);
+}
+
+}  // namespace tavrin::menu

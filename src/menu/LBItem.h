@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "menu/Item.h"
+#include "menu/ScoreRow.h"
+
+namespace tavrin::menu {
+
+// One row of a leaderboard list: a striped band with the position, the country's flag, the
+// player's name, the time and the score. It takes no clicks and fades in 50 ms after the row
+// above it.
+class LBItem : public Item {
+ public:
+  static constexpr std::size_t NAME_LENGTH = 24;  // longest name shown, in characters
+
+  LBItem(std::shared_ptr<core::TileMan> tm, const ScoreRow& row);
+
+  int update(const core::Param& p) override { return fade(p); }
+
+  // The flag tile a reply's country code may name: two lower-case letters; anything else that is
+  // not empty is an unknown country ("xx"), and no code shows no flag (an empty name).
+  static std::string flagTile(const std::optional<std::string>& code);
+};
+
+}  // namespace tavrin::menu
