@@ -170,6 +170,8 @@ inline std::vector<std::string> flagTiles() {
   std::vector<std::string> tiles(menu::FLAGS.begin(), menu::FLAGS.end());
   tiles.push_back(menu::UNKNOWN_FLAG);
   return tiles;
+}
+
 inline std::string volumeStepTile(std::string_view channel, int step) {
   return frameTile(channel, step);
 }

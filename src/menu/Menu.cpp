@@ -11,7 +11,10 @@
 #include "menu/GroupButton.h"
 #include "menu/Help.h"
 #include "menu/Image.h"
+#include "menu/Leaderboard.h"
+#include "menu/PromoButton.h"
 #include "menu/SwapButton.h"
+#include "menu/Swiper.h"
 #include "platform/KeyboardEvent.h"
 #include "platform/Lib.h"
 #include "platform/MouseEvent.h"
@@ -39,6 +42,7 @@ Menu::Menu(game::Game& game, std::shared_ptr<game::Save> save)
   _tm = std::make_shared<core::TileMan>(Config::IMGPATH + ":" + core::assets::menu::ATLAS + "_png",
                                         core::assets::menuDescription());
   show(kIntro);
+  _share.init({.socialNetwork = extension::share::Share::FACEBOOK});
   if (auto* stage = fl::Lib::current().stage()) {
     _keyListener = stage->addEventListener(fl::KeyboardEvent::KEY_UP, this, [this](fl::Event& e) {
       _actions.onKeyUp(static_cast<fl::KeyboardEvent&>(e));
@@ -70,6 +74,7 @@ int Menu::update(const core::Param& p) {
       break;
   }
   if (_help) _help->update(p);
+  if (_lb) _lb->update(p);
   return 1;
 }
 
@@ -129,6 +134,7 @@ void Menu::hide() {
     item->hide();
     if (id.starts_with("help")) _help = nullptr;
   }
+  _promoBtn = nullptr;
   _clickListener.reset();
   _state = STATE_HIDE;
 }
@@ -153,8 +159,14 @@ void Menu::init(const std::string& name) {
       sitext(*record);
     } else if (type == "image") {
       image(*record);
+    } else if (type == "swiper") {
+      swiper(*record);
+    } else if (type == "leaderboard") {
+      _lb = leaderboard(*record);
     } else if (type == "help") {
       _help = help(*record, _game.hard());
+    } else if (type == "promobtn") {
+      btn(*record, 4);
     }
   }
 }
@@ -181,6 +193,9 @@ std::shared_ptr<Button> Menu::btn(const ItemDef& data, int type) {
     button = std::make_shared<SwapButton>(_tm, data);
   } else if (type == 3) {
     button = std::make_shared<GroupButton>(_tm, data);
+  } else if (type == 4) {
+    _promoBtn = std::make_shared<PromoButton>(_tm, data, _promo);
+    button = _promoBtn;
   } else {
     button = std::make_shared<Button>(_tm, data);
   }
@@ -205,6 +220,25 @@ std::shared_ptr<Help> Menu::help(const ItemDef& data, int n) {
   attach(data, hint);
   return hint;
 }
+
+std::shared_ptr<Swiper> Menu::swiper(const ItemDef& data) {
+  auto list = std::make_shared<Swiper>(_tm, data, swipeMask());
+  rememberSwipe(data);
+  _items[list->_id] = list;
+  addChild(list);
+  return list;
+}
+
+std::shared_ptr<Leaderboard> Menu::leaderboard(const ItemDef& data) {
+  auto list = std::make_shared<Leaderboard>(_tm, data, swipeMask());
+  rememberSwipe(data);
+  addChild(list);
+  return list;
+}
+
+int Menu::swipeMask() const { return _save->_data.swipe.value_or(0); }
+
+void Menu::rememberSwipe(const ItemDef& data) { _save->_data.swipe = swipeMask() | data.swipe; }
 
 void Menu::attach(const ItemDef& data, const std::shared_ptr<Item>& item) {
   // A parent the screen has not built (yet) leaves the item animated but off the display.

@@ -15,7 +15,9 @@
 #include "menu/ScreenHooks.h"
 #include "menu/SoundSettings.h"
 #include "menu/Text.h"
+#include "menu/WebPages.h"
 #include "platform/ListenerRegistration.h"
+#include "share/Share.h"
 
 namespace tavrin::game {
 class Game;
@@ -26,6 +28,10 @@ namespace tavrin::menu {
 
 class Button;
 class Help;
+class Leaderboard;
+class PromoButton;
+class PromoLoader;
+class Swiper;
 
 // The one menu, on top of theme and board: shows one screen of the screen table at a time.
 // A screen's items are built from their records, animate in, and only then take clicks; the
@@ -72,6 +78,10 @@ class Menu : public core::Some {
   game::Save& save() const { return *_save; }
   SoundSettings& soundSettings() { return _soundSettings; }
   ScoreDisplay& scoreDisplay() { return _scoreDisplay; }
+  // The leaderboard list of the last leaderboard screen built; it is no item of the screen.
+  const std::shared_ptr<Leaderboard>& leaderboard() const { return _lb; }
+  const extension::share::Share& share() const { return _share; }
+  const WebPages& webPages() const { return _webPages; }
 
  private:
   void hide();
@@ -88,7 +98,12 @@ class Menu : public core::Some {
   std::shared_ptr<Text> sitext(const ItemDef& data);
   std::shared_ptr<Item> image(const ItemDef& data);
   std::shared_ptr<Help> help(const ItemDef& data, int n);
+  std::shared_ptr<Swiper> swiper(const ItemDef& data);
+  std::shared_ptr<Leaderboard> leaderboard(const ItemDef& data);
   void attach(const ItemDef& data, const std::shared_ptr<Item>& item);
+  // The stored mask of the swipe hints already shown; adds the list's own bit once it is built.
+  int swipeMask() const;
+  void rememberSwipe(const ItemDef& data);
 
   Data _data;
   Items _items;
@@ -99,6 +114,11 @@ class Menu : public core::Some {
   State _state = STATE_NONE;
   int _timerIntro = INTRO_HOLD_MS;
   std::shared_ptr<Help> _help;
+  std::shared_ptr<Leaderboard> _lb;
+  std::shared_ptr<PromoLoader> _promo;  // no promotion runs in this build
+  std::shared_ptr<PromoButton> _promoBtn;
+  extension::share::Share _share;
+  WebPages _webPages = WebPages::fromEnvironment();
   SoundSettings _soundSettings;
   ScoreDisplay _scoreDisplay;
   ScreenHooks _hooks;

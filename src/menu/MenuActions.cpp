@@ -49,11 +49,11 @@ void MenuActions::onClick(const fl::MouseEvent& event) {
   auto* button = dynamic_cast<Button*>(event.target());
   if (!button) return;
   playClick();
-  act(*button);
+  act(*button, event);
 }
 
-void MenuActions::act(Button& button) {
-  if (actInPlace(button)) return;
+void MenuActions::act(Button& button, const fl::MouseEvent& event) {
+  if (actInPlace(button, event)) return;
   const std::string& action = button._action;
   game::Game& game = _menu.game();
   std::string next = action;
@@ -105,7 +105,7 @@ void MenuActions::act(Button& button) {
   _menu.show(next);
 }
 
-bool MenuActions::actInPlace(Button& button) {
+bool MenuActions::actInPlace(Button& button, const fl::MouseEvent& event) {
   const std::string& action = button._action;
   SoundSettings& sound = _menu.soundSettings();
   const core::SoundMan& man = core::SoundMan::self();
@@ -118,6 +118,12 @@ bool MenuActions::actInPlace(Button& button) {
     if (auto b = board()) b->setStyle(action);
     settings.balls = action;
     if (const auto* member = dynamic_cast<GroupButton*>(&button)) sound.updateGroup(*member);
+  } else if (action == "promo") {
+    button.onClick(event);  // a promotion button opens its page
+  } else if (action == "share") {
+    _menu.share().share("My favorite puzzle game!", "Like", _menu.webPages().product);
+  } else if (!_menu.webPages().forAction(action).empty()) {
+    fl::Lib::getURL(_menu.webPages().forAction(action));
   } else if (action == "soundmusic") {
     if (auto* swap = dynamic_cast<SwapButton*>(&button)) sound.updateSoundMusic(*swap);
   } else if (action == "sound") {

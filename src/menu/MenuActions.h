@@ -23,9 +23,10 @@ class MenuActions {
   void onKeyUp(const fl::KeyboardEvent& event);
 
  private:
-  void act(Button& button);
-  // The actions that change a setting or the board and stay on the screen; false for others.
-  bool actInPlace(Button& button);
+  void act(Button& button, const fl::MouseEvent& event);
+  // The actions that change a setting or the board, or open a page, and stay on the screen;
+  // false for others.
+  bool actInPlace(Button& button, const fl::MouseEvent& event);
 
   Menu& _menu;
 };

@@ -169,6 +169,9 @@ TEST(AssetAtlas, FlagsAreDistinctPicturesOfOneSize) {
   };
   for (const auto& s : samples) {
     EXPECT_EQ(hueAt(s.flag, s.fx, s.fy), s.hue) << s.flag << " at " << s.fx << "," << s.fy;
+  }
+}
+
 // A switch or group button swaps its picture in place: both must be the same size, or it jumps.
 TEST(AssetAtlas, MenuSwitchesKeepTheirSizeWhenSwapped) {
   const auto tiles = atlasFile(names::menu::ATLAS).tiles();
