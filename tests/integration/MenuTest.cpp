@@ -16,7 +16,10 @@
 #include "menu/Menu.h"
 #include "menu/Text.h"
 #include "platform/MouseEvent.h"
+#include "menu/Leaderboard.h"
+#include "menu/Swiper.h"
 #include "support/MenuRun.h"
+#include "support/StubUrlOpener.h"
 
 namespace {
 
@@ -215,6 +218,54 @@ TEST(Menu, EveryWayOutWritesTheSettingsFirst) {
     EXPECT_EQ(m.stored()["save"]["lang"], "fr");
     EXPECT_EQ(m.stored()["save"]["swipe"], 3);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using testing_support::StubUrlOpener;
+using tavrin::menu::Leaderboard;
+using tavrin::menu::Swiper;
+
+TEST_F(MenuTest, EachKindOfListShowsItsSwipeHintOnceAndHoldsItsItems) {
+  ASSERT_TRUE(settle());
+  game->save()->_data.swipe.reset();
+  menu->show("themes");
+  ASSERT_TRUE(settle());
+  auto themes = menu->item<Swiper>("themes");
+  ASSERT_NE(themes, nullptr);
+  EXPECT_EQ(game->save()->_data.swipe, 1);
+  // The theme buttons scroll with the strip.
+  ASSERT_NE(menu->item("cyan"), nullptr);
+  EXPECT_EQ(menu->item("cyan")->parent(), themes->content().get());
+
+  menu->show("leaderboard_main");
+  ASSERT_TRUE(settle());
+  ASSERT_NE(menu->leaderboard(), nullptr);
+  EXPECT_EQ(menu->leaderboard()->parent(), menu.get());
+  EXPECT_EQ(game->save()->_data.swipe, 3);
+
+  menu->show("themes");
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(menu->item<Swiper>("themes")->cursor(), nullptr) << "the hint was shown before";
+  EXPECT_EQ(game->save()->_data.swipe, 3);
+}
+
+TEST_F(MenuTest, PageActionsOpenTheirSettingsPagesAndShareCarriesTheGamesPage) {
+  StubUrlOpener browser;
+  ASSERT_TRUE(settle());
+  for (const char* action : {"more", "facebook", "twitter", "google", "share"}) {
+    clickAction(action);
+    EXPECT_EQ(menu->currentScreen(), "main") << action;
+  }
+  const auto& pages = menu->webPages();
+  ASSERT_EQ(browser.opened().size(), 5u);
+  EXPECT_EQ(browser.opened()[0], pages.maker);
+  EXPECT_EQ(browser.opened()[1], pages.facebook);
+  EXPECT_EQ(browser.opened()[2], pages.twitter);
+  EXPECT_EQ(browser.opened()[3], pages.google);
+  EXPECT_NE(browser.opened()[4].find("facebook.com"), std::string::npos);
 }
 
 }  // namespace
