@@ -11,7 +11,10 @@
 #include "menu/Item.h"
 #include "menu/ItemDef.h"
 #include "menu/MenuActions.h"
+#include "menu/ScoreBoard.h"
 #include "menu/ScoreDisplay.h"
+#include "menu/ScoreList.h"
+#include "menu/ScoreSubmission.h"
 #include "menu/ScreenHooks.h"
 #include "menu/SoundSettings.h"
 #include "menu/Text.h"
@@ -72,6 +75,11 @@ class Menu : public core::Some {
   game::Save& save() const { return *_save; }
   SoundSettings& soundSettings() { return _soundSettings; }
   ScoreDisplay& scoreDisplay() { return _scoreDisplay; }
+  ScoreBoard& scoreBoard() { return _scoreBoard; }
+  ScoreSubmission& scoreSubmission() { return _scoreSubmission; }
+  // The list of the last leaderboard screen built; it outlives its screen.
+  ScoreList* leaderboard() const { return _lb.get(); }
+  void setLeaderboard(std::shared_ptr<ScoreList> list) { _lb = std::move(list); }
 
  private:
   void hide();
@@ -101,6 +109,9 @@ class Menu : public core::Some {
   std::shared_ptr<Help> _help;
   SoundSettings _soundSettings;
   ScoreDisplay _scoreDisplay;
+  ScoreBoard _scoreBoard;
+  ScoreSubmission _scoreSubmission;
+  std::shared_ptr<ScoreList> _lb;
   ScreenHooks _hooks;
   MenuActions _actions;
   fl::ListenerRegistration _clickListener;

@@ -118,6 +118,10 @@ bool MenuActions::actInPlace(Button& button) {
     if (auto b = board()) b->setStyle(action);
     settings.balls = action;
     if (const auto* member = dynamic_cast<GroupButton*>(&button)) sound.updateGroup(*member);
+  } else if (isOneOf(action, {"today", "last7days", "last30days", "alltime"})) {
+    _menu.scoreBoard().loadScores(dynamic_cast<GroupButton*>(&button));
+  } else if (action == "submit") {
+    _menu.scoreSubmission().submitScore();
   } else if (action == "soundmusic") {
     if (auto* swap = dynamic_cast<SwapButton*>(&button)) sound.updateSoundMusic(*swap);
   } else if (action == "sound") {
