@@ -15,7 +15,7 @@ class ScreenToken {
  public:
   ScreenToken(const Menu& menu, std::string itemId);
 
-  // The screen is still the one asked for last, and has not been built again.
+  // The screen is still the one asked for last, and is neither going nor built again.
   bool isCurrent(const Menu& menu) const;
 
  private:

@@ -273,7 +273,8 @@ TEST_F(ScoresMenuTest, ANameWithAForbiddenWordIsSentAsSuperGameAndNotStored) {
     typeName(c.typed);
     const auto before = requests("/score_submit");
     press("yes");
-    ASSERT_TRUE(pump([&] { return requests("/score_submit") > before; })) << c.typed;
+    ASSERT_TRUE(pump([&] { return menu_->currentScreen() == "leaderboard_main"; })) << c.typed;
+    ASSERT_EQ(requests("/score_submit"), before + 1);
     EXPECT_EQ(last("/score_submit").fields.at("name"), c.sent) << c.typed;
     const bool kept = std::string(c.sent) != c.typed;
     EXPECT_EQ(m_.game->save()->_data.name, kept ? "Keep" : c.typed) << c.typed;
@@ -316,10 +317,12 @@ TEST_F(ScoresMenuTest, ALateSubmissionReplyActsOnlyOnTheEndScreenThatSentIt) {
   // The end screen of a later game does not take it either.
   open("theend");
   const ScreenToken earlier(*menu_, "saving");
-  open("theend");
+  menu_->show("theend");  // while the earlier end screen is still going
   menu_->scoreSubmission().onSubmitScore(earlier, "ok");
+  ASSERT_TRUE(m_.settle());
   menu_->scoreSubmission().onSubmitScore(earlier, std::nullopt);
   EXPECT_EQ(menu_->currentScreen(), "theend");
+  EXPECT_TRUE(shown("yes"));
   EXPECT_FALSE(shown("problemInet"));
 }
 
