@@ -119,7 +119,7 @@ bool MenuActions::actInPlace(Button& button) {
     settings.balls = action;
     if (const auto* member = dynamic_cast<GroupButton*>(&button)) sound.updateGroup(*member);
   } else if (isOneOf(action, {"today", "last7days", "last30days", "alltime"})) {
-    _menu.scoreBoard().loadScores(dynamic_cast<GroupButton*>(&button));
+    _menu.scoreBoard().loadScores(&button);
   } else if (action == "submit") {
     _menu.scoreSubmission().submitScore();
   } else if (action == "soundmusic") {

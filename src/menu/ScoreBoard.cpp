@@ -18,13 +18,12 @@ constexpr const char* kStates[] = {kLoading, "noscore", "problemInet", "problemS
 
 }  // namespace
 
-ScoreBoard::Request ScoreBoard::loadScores(const GroupButton* button) {
+ScoreBoard::Request ScoreBoard::loadScores(const Button* button) {
   showOnly(kLoading);
   std::string range = "today";
-  if (button) {
-    range = button->_id;
-    _menu.soundSettings().updateGroup(*button);
-  }
+  if (button) range = button->_id;
+  if (const auto* member = dynamic_cast<const GroupButton*>(button))
+    _menu.soundSettings().updateGroup(*member);
   if (auto* list = _menu.leaderboard()) list->clear();
   Request request{++_latest, ScreenToken(_menu, kLoading)};
   game::ScoreQuery query;

@@ -8,7 +8,7 @@
 
 namespace tavrin::menu {
 
-class GroupButton;
+class Button;
 class Menu;
 
 // The leaderboard screens' side of the online leaderboard: asks for the rows of one time range
@@ -24,9 +24,10 @@ class ScoreBoard {
 
   explicit ScoreBoard(Menu& menu) : _menu(menu) {}
 
-  // Asks for the range of the clicked range button, or for "today" without one; the list
-  // empties and "loading" shows until the reply.
-  Request loadScores(const GroupButton* button);
+  // Asks for the range named by the clicked range button's id, or for "today" without one; the
+  // button becomes the selected one of its group. The list empties and "loading" shows until the
+  // reply.
+  Request loadScores(const Button* button);
   // A reply, or nothing when the request failed; dropped unless it answers the latest request
   // of a screen that is still shown.
   void onLoadedScores(const Request& request, const std::optional<std::string>& reply);
