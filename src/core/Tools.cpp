@@ -86,6 +86,13 @@ std::string Tools::padZeroStr(std::string s, int len) {
   return s;
 }
 
+std::string Tools::replaceAll(std::string text, const std::string& what, const std::string& with) {
+  if (what.empty()) return text;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+  return text;
+}
+
 std::string Tools::xor_(const std::string& text, const std::string& key) {
   // Byte by byte, so the result is as long as the text and a second pass gives the text back.
   if (key.empty()) return text;

@@ -45,6 +45,8 @@ class Tools {
   // The decimal text of n with "0" put in front while it is shorter than len bytes.
   static std::string padZero(int n, int len);
   static std::string padZeroStr(std::string s, int len);
+  // Every occurrence of what in text replaced by with; an empty what changes nothing.
+  static std::string replaceAll(std::string text, const std::string& what, const std::string& with);
 
   // The byte-wise XOR of text with key repeated from its start: as many bytes as text, and
   // applying it twice with the same key gives text back. An empty key keeps the text.

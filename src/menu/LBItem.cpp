@@ -33,7 +33,8 @@ std::string LBItem::flagTile(const std::optional<std::string>& code) {
   return "xx";
 }
 
-LBItem::LBItem(std::shared_ptr<core::TileMan> tm, const ScoreRow& row) : Item(tm, band(row.no)) {
+LBItem::LBItem(std::shared_ptr<core::TileMan> tm, const ScoreRow& row)
+    : Item(tm, band(row.no)), _row(row) {
   const auto addText = [this](const std::string& text, double x, double width, const char* align) {
     auto cell = std::make_shared<Text>(ItemDef{.x = x,
                                                .width = width,

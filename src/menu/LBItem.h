@@ -19,10 +19,15 @@ class LBItem : public Item {
   LBItem(std::shared_ptr<core::TileMan> tm, const ScoreRow& row);
 
   int update(const core::Param& p) override { return fade(p); }
+  // The row as the list was given it.
+  const ScoreRow& row() const { return _row; }
 
   // The flag tile a reply's country code may name: two lower-case letters; anything else that is
   // not empty is an unknown country ("xx"), and no code shows no flag (an empty name).
   static std::string flagTile(const std::optional<std::string>& code);
+
+ private:
+  ScoreRow _row;
 };
 
 }  // namespace tavrin::menu

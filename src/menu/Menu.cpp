@@ -37,6 +37,8 @@ Menu::Menu(game::Game& game, std::shared_ptr<game::Save> save)
       _save(std::move(save)),
       _soundSettings(*this),
       _scoreDisplay(),
+      _scoreBoard(*this),
+      _scoreSubmission(*this),
       _hooks(*this),
       _actions(*this) {
   _tm = std::make_shared<core::TileMan>(Config::IMGPATH + ":" + core::assets::menu::ATLAS + "_png",
@@ -184,6 +186,8 @@ void Menu::runHook(const std::string& name) {
     _hooks.initTheEnd();
   } else if (name == "settings_main" || name == "settings_game") {
     _hooks.initSettings();
+  } else if (name == "leaderboard_play" || name == "leaderboard_main") {
+    _scoreBoard.loadScores(nullptr);
   }
 }
 

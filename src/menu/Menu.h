@@ -11,7 +11,9 @@
 #include "menu/Item.h"
 #include "menu/ItemDef.h"
 #include "menu/MenuActions.h"
+#include "menu/ScoreBoard.h"
 #include "menu/ScoreDisplay.h"
+#include "menu/ScoreSubmission.h"
 #include "menu/ScreenHooks.h"
 #include "menu/SoundSettings.h"
 #include "menu/Text.h"
@@ -82,6 +84,8 @@ class Menu : public core::Some {
   const std::shared_ptr<Leaderboard>& leaderboard() const { return _lb; }
   const extension::share::Share& share() const { return _share; }
   const WebPages& webPages() const { return _webPages; }
+  ScoreBoard& scoreBoard() { return _scoreBoard; }
+  ScoreSubmission& scoreSubmission() { return _scoreSubmission; }
 
  private:
   void hide();
@@ -121,6 +125,8 @@ class Menu : public core::Some {
   WebPages _webPages = WebPages::fromEnvironment();
   SoundSettings _soundSettings;
   ScoreDisplay _scoreDisplay;
+  ScoreBoard _scoreBoard;
+  ScoreSubmission _scoreSubmission;
   ScreenHooks _hooks;
   MenuActions _actions;
   fl::ListenerRegistration _clickListener;

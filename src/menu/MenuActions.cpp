@@ -124,6 +124,10 @@ bool MenuActions::actInPlace(Button& button, const fl::MouseEvent& event) {
     _menu.share().share("My favorite puzzle game!", "Like", _menu.webPages().product);
   } else if (!_menu.webPages().forAction(action).empty()) {
     fl::Lib::getURL(_menu.webPages().forAction(action));
+  } else if (isOneOf(action, {"today", "last7days", "last30days", "alltime"})) {
+    _menu.scoreBoard().loadScores(&button);
+  } else if (action == "submit") {
+    _menu.scoreSubmission().submitScore();
   } else if (action == "soundmusic") {
     if (auto* swap = dynamic_cast<SwapButton*>(&button)) sound.updateSoundMusic(*swap);
   } else if (action == "sound") {

@@ -17,13 +17,6 @@ namespace {
 
 constexpr int kDigits = 6;
 
-// Every occurrence of `what` in `text` replaced by `with`.
-std::string replaceAll(std::string text, const std::string& what, const std::string& with) {
-  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-  return text;
-}
-
 // The volume step button of a volume: "sound3" for 0.6.
 std::string volumeStep(const char* kind, double volume) {
   return kind + std::to_string(int(volume * 5));
@@ -51,9 +44,10 @@ void ScreenHooks::initPlay() {
   const auto play = _menu.save().getPlay(mode, _menu.save()._data.theme.value_or(""), game.hard());
   if (play) {
     if (auto score = _menu.item<Text>("score")) {
-      std::string text =
-          replaceAll(score->text(), "[cs]", core::Tools::padZero(play->score, kDigits));
-      score->setText(replaceAll(text, "[bs]", core::Tools::padZero(play->bestScore, kDigits)));
+      std::string text = core::Tools::replaceAll(score->text(), "[cs]",
+                                                 core::Tools::padZero(play->score, kDigits));
+      score->setText(
+          core::Tools::replaceAll(text, "[bs]", core::Tools::padZero(play->bestScore, kDigits)));
       score->setVisible(true);
     }
     for (const char* id : {"curbest", "leaderboard", "resume", "continue"}) {
@@ -65,7 +59,7 @@ void ScreenHooks::initPlay() {
   }
   if (auto howto = _menu.item<Text>("howto" + std::to_string(mode))) {
     howto->setVisible(true);
-    howto->setText(replaceAll(howto->text(), "[bc]", std::to_string(game.hard())));
+    howto->setText(core::Tools::replaceAll(howto->text(), "[bc]", std::to_string(game.hard())));
   }
 }
 

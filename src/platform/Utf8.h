@@ -14,6 +14,9 @@ class Utf8 {
   static std::size_t length(std::string_view text);
   // The first `count` characters of `text` (all of it when it is shorter).
   static std::string_view prefix(std::string_view text, std::size_t count);
+  // Whether `text` is well-formed UTF-8: no stray or missing continuation bytes, no overlong
+  // forms, no surrogates, nothing beyond U+10FFFF.
+  static bool valid(std::string_view text);
   // Removes the last character of `text`, whatever its byte length.
   static void popBack(std::string& text);
 

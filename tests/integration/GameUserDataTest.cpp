@@ -9,34 +9,16 @@
 
 #include "fakes/FakeUserDataService.h"
 #include "support/GameRun.h"
+#include "support/ScopedEnv.h"
 #include "support/ServicePump.h"
 
 namespace {
 
 using testing_support::FakeUserDataService;
 using testing_support::GameRun;
+using testing_support::ScopedEnv;
 
 constexpr const char* kKey = "k3y-0f:16-chars!";
-
-// Sets an environment variable for one test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // The game started against the fake service.
 class GameUserDataTest : public testing::Test {
