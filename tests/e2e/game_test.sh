@@ -34,8 +34,6 @@ source "$5"
 width=${screen%x*}; height=${screen#*x}
 scale=$(awk -v w="$width" -v h="$height" 'BEGIN { s = w / 1024; if (h / 600 < s) s = h / 600; print s }')
 at() { awk -v f="$1" -v n="$2" 'BEGIN { printf "%d", f * n }'; }
-# Clicks at a point given as fractions of the screen, where the menu places its buttons.
-click_at() { xdotool mousemove "$(at "$1" "$width")" "$(at "$2" "$height")" click 1; sleep 0.2; }
 # Clicks the board's cell at column $1, row $2.
 click_cell() {
   xdotool mousemove "$(awk -v c="$1" -v w="$width" -v s="$scale" 'BEGIN { printf "%d", 0.46 * w + c * 60 * s }')" \
@@ -87,14 +85,7 @@ for mode in classic action time; do
   import -window root "$work/$mode-exit.png"
   click_at 0.3 0.7; sleep 1.5     # yes: the main screen
   xdotool key Escape
-  for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then echo "$mode: Escape on the main screen did not end the game"; kill "$pid"; exit 1; fi
-  status=0
-  wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || { echo "$mode: exit status $status"; cat "$work/$mode.log"; exit 1; }
+  wait_for_exit "$pid" "$mode: Escape on the main screen"
   grep -Eq '"score":[1-9]' "$store/vestrel.json" || { echo "$mode: no game stored with its score"; exit 1; }
   column=$(awk -v c="$column" 'BEGIN { print c + 0.3 }')
 done

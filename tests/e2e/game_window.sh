@@ -12,3 +12,23 @@ wait_for_window() {
   echo "no window titled 'Vestrel Vudev'" >&2
   exit 1
 }
+
+# wait_for_exit PID WHAT: ends the test unless the game ends within 5 s with exit code 0.
+wait_for_exit() {
+  local pid="$1" what="$2" status=0
+  for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then echo "$what: the game did not end" >&2; kill "$pid"; exit 1; fi
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || { echo "$what: exit status $status" >&2; exit 1; }
+}
+
+# click_at FX FY: a click at a point given as fractions of the screen ($width x $height), where
+# the menu places its buttons.
+click_at() {
+  xdotool mousemove "$(awk -v f="$1" -v n="$width" 'BEGIN { printf "%d", f * n }')" \
+    "$(awk -v f="$2" -v n="$height" 'BEGIN { printf "%d", f * n }')" click 1
+  sleep 0.2
+}

@@ -17,11 +17,6 @@ set -euo pipefail
 game="$1"; work="$2"; screen="$3"
 source "$4"
 width=${screen%x*}; height=${screen#*x}
-# Clicks at a point given as fractions of the screen, where the menu places its buttons.
-click_at() {
-  xdotool mousemove "$(awk -v f="$1" -v w="$width" 'BEGIN { printf "%d", f * w }')" \
-    "$(awk -v f="$2" -v h="$height" 'BEGIN { printf "%d", f * h }')" click 1
-}
 # Whether the main screen's title stands at the top: the bright lettering over the dark sky.
 title_shown() {
   import -window root "$work/probe.png"
@@ -53,19 +48,7 @@ for lang in en de fr es ru by; do
   import -window root "$work/main-$lang.png"
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   xdotool key Escape
-  for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    echo "$lang: Escape did not end the game"; import -window root "$work/stuck-$lang.png"; kill "$pid"
-    [ -n "${VESTREL_E2E_SHOTS:-}" ] && mkdir -p "$VESTREL_E2E_SHOTS" && cp "$work"/*.png "$VESTREL_E2E_SHOTS/"
-    exit 1
-  fi
-  status=0
-  wait "$pid" || status=$?
-  echo "$lang: exit status $status"
-  [ "$status" -eq 0 ] || { cat "$work/$lang.log"; exit 1; }
+  wait_for_exit "$pid" "$lang: Escape on the main screen"
   stored="$XDG_DATA_HOME/Tavrin Games/Vestrel/vestrel.json"
   grep -q "\"lang\":\"$lang\"" "$stored" || { echo "$lang: not stored"; cat "$stored"; exit 1; }
   i=$((i + 1))
