@@ -68,6 +68,12 @@ void FakeUserDataService::setBehaviour(const Behaviour& behaviour) {
   released_ = false;
 }
 
+void FakeUserDataService::addScore(const std::string& id, const std::string& name, int score,
+                                   const std::string& country) {
+  std::lock_guard lock(mutex_);
+  scores_[id].push_back({name, score, country});
+}
+
 std::vector<FakeUserDataService::Received> FakeUserDataService::received() const {
   std::lock_guard lock(mutex_);
   return received_;
@@ -123,7 +129,9 @@ std::string FakeUserDataService::handle(const std::string& path, const std::stri
     const auto parsed =
         std::from_chars(scoreText.data(), scoreText.data() + scoreText.size(), score);
     if (f.count("id") && f.count("name") && parsed.ec == std::errc() && !scoreText.empty()) {
-      scores_[f.at("id")].emplace_back(f.at("name"), score);
+      const auto country = f.find("country");
+      scores_[f.at("id")].push_back(
+          {f.at("name"), score, country == f.end() ? "null" : country->second});
       reply = "ok";
     }
   } else if (got.checksumOk) {
@@ -140,9 +148,9 @@ std::string FakeUserDataService::scoreList(const std::map<std::string, std::stri
   if (found == scores_.end()) return reply;
   auto rows = found->second;
   std::stable_sort(rows.begin(), rows.end(),
-                   [](const auto& a, const auto& b) { return a.second > b.second; });
-  for (const auto& [name, score] : rows) {
-    reply += ";" + name + "," + std::to_string(score) + ",xx,1700000000,7";
+                   [](const Score& a, const Score& b) { return a.score > b.score; });
+  for (const Score& row : rows) {
+    reply += ";" + row.name + "," + std::to_string(row.score) + "," + row.country + ",1700000000,7";
   }
   return reply;
 }

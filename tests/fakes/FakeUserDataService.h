@@ -18,8 +18,8 @@ namespace testing_support {
 
 // A stand-in for the user-data service on 127.0.0.1 and a free port: "/geoip", "/score_list"
 // and "/score_submit" read the form variable "data", undo its percent-encoding, unscramble it
-// with the key and check its checksum; scores are kept in memory. Tests can make it slow, fail
-// or reply with anything, and read what it was sent.
+// with the key and check its checksum; scores are kept in memory with the country they were
+// sent with. Tests can make it slow, fail or reply with anything, and read what it was sent.
 class FakeUserDataService {
  public:
   struct Received {
@@ -46,6 +46,9 @@ class FakeUserDataService {
   // "127.0.0.1:port", as VESTREL_USERDATA_HOST takes it.
   std::string host() const { return "127.0.0.1:" + std::to_string(port_); }
   void setBehaviour(const Behaviour& behaviour);
+  // A score on the board id, as if it had been submitted.
+  void addScore(const std::string& id, const std::string& name, int score,
+                const std::string& country);
   std::vector<Received> received() const;
   // Lets every reply that waits for it go now (a delay ends early).
   void release();
@@ -58,6 +61,12 @@ class FakeUserDataService {
                      int& status);
   std::string scoreList(const std::map<std::string, std::string>& fields) const;
 
+  struct Score {
+    std::string name;
+    int score = 0;
+    std::string country;
+  };
+
   std::string key_;
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
@@ -65,7 +74,7 @@ class FakeUserDataService {
   mutable std::mutex mutex_;
   Behaviour behaviour_;
   std::vector<Received> received_;
-  std::map<std::string, std::vector<std::pair<std::string, int>>> scores_;
+  std::map<std::string, std::vector<Score>> scores_;
   bool released_ = false;
   std::condition_variable releasedSignal_;
 };

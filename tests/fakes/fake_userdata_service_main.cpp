@@ -1,18 +1,55 @@
 // The fake user-data service as a program of its own, for the end-to-end tests: prints its port
 // on the first line, then one line per request ("path query checksum-ok|checksum-bad"), and
-// serves until it is killed. Its arguments: the key, then optionally the country it replies.
+// serves until it is killed. Its arguments: the key, optionally the country it replies, then
+// any of
+//   --delay MS                        every reply waits this long
+//   --status CODE                     every reply comes with this HTTP status
+//   --score ID NAME SCORE COUNTRY     a score already on board ID (repeatable)
+#include <charconv>
 #include <iostream>
+#include <string_view>
 #include <thread>
 
 #include "fakes/FakeUserDataService.h"
 
+namespace {
+
+int usage() {
+  std::cerr << "usage: fake_userdata_service KEY [COUNTRY] [--delay MS] [--status CODE] "
+               "[--score ID NAME SCORE COUNTRY]...\n";
+  return 2;
+}
+
+bool parseInt(std::string_view text, int& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: fake_userdata_service KEY [COUNTRY]\n";
-    return 2;
-  }
+  if (argc < 2) return usage();
   testing_support::FakeUserDataService service(argv[1]);
-  if (argc > 2) service.setBehaviour({.country = argv[2]});
+  testing_support::FakeUserDataService::Behaviour behaviour;
+  int at = 2;
+  if (at < argc && std::string_view(argv[at]).substr(0, 2) != "--") behaviour.country = argv[at++];
+  for (; at < argc; ++at) {
+    const std::string_view option = argv[at];
+    int number = 0;
+    if (option == "--delay" && at + 1 < argc && parseInt(argv[at + 1], number)) {
+      behaviour.delay = std::chrono::milliseconds(number);
+      ++at;
+    } else if (option == "--status" && at + 1 < argc && parseInt(argv[at + 1], number)) {
+      behaviour.status = number;
+      ++at;
+    } else if (option == "--score" && at + 4 < argc && parseInt(argv[at + 3], number)) {
+      service.addScore(argv[at + 1], argv[at + 2], number, argv[at + 4]);
+      at += 4;
+    } else {
+      return usage();
+    }
+  }
+  service.setBehaviour(behaviour);
   std::cout << service.port() << std::endl;
   std::size_t reported = 0;
   for (;;) {

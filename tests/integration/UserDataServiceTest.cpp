@@ -75,7 +75,7 @@ TEST_F(UserDataServiceTest, SubmittedScoresComeBackInTheList) {
   client_.submitScore({"1_red_4", "Bo", 300, "de", 7}, submitted.callback());
   ASSERT_TRUE(pumpUntil(submitted, 2));
   EXPECT_EQ(submitted.got, (std::vector<std::optional<std::string>>{"ok", "ok"}));
-  EXPECT_EQ(listOnce(), "1700000000;Bo,300,xx,1700000000,7;Anna,120,xx,1700000000,7");
+  EXPECT_EQ(listOnce(), "1700000000;Bo,300,de,1700000000,7;Anna,120,de,1700000000,7");
   const auto received = service_.received();
   ASSERT_EQ(received.size(), 3u);
   EXPECT_EQ(received[2].fields.at("range"), "alltime");
