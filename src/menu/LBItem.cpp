@@ -1,8 +1,13 @@
 #include "menu/LBItem.h"
 
+#include <cmath>
+
+#include "core/Config.h"
 #include "core/Tools.h"
 #include "menu/Image.h"
 #include "menu/Text.h"
+#include "platform/Bitmap.h"
+#include "platform/BitmapData.h"
 #include "platform/Utf8.h"
 
 namespace tavrin::menu {
@@ -35,6 +40,13 @@ std::string LBItem::flagTile(const std::optional<std::string>& code) {
 
 LBItem::LBItem(std::shared_ptr<core::TileMan> tm, const ScoreRow& row)
     : Item(tm, band(row.no)), _row(row) {
+  // The stripe lies under cells placed by fractions of the screen: it stretches with them.
+  if (_bmp) {
+    _bmp->setX(_bmp->x() * core::Config::SCALEX);
+    _bmp->setY(_bmp->y() * core::Config::SCALEY);
+    _bmp->setScaleX(core::Config::SCALEX);
+    _bmp->setScaleY(core::Config::SCALEY);
+  }
   const auto addText = [this](const std::string& text, double x, double width, const char* align) {
     auto cell = std::make_shared<Text>(ItemDef{.x = x,
                                                .width = width,
@@ -52,12 +64,26 @@ LBItem::LBItem(std::shared_ptr<core::TileMan> tm, const ScoreRow& row)
   flag->setAlpha(1);
   addChild(flag);
   addText(std::string(fl::Utf8::prefix(row.name.value_or(""), NAME_LENGTH)), 0.09, 0.28, "left");
+  clipLastCell();
   addText(row.time, 0.55, 0.3, "left");
   addText(core::Tools::padZero(row.score.value_or(0), 6), 0.38, 0.15, "right");
   // The list takes the presses on its rows, so a drag can start anywhere.
   setMouseEnabled(false);
   setMouseChildren(false);
   setAlpha(0);
+}
+
+void LBItem::clipLastCell() {
+  // A name of wide letters would run over the score: the cell shows what fits its box.
+  const auto cell = std::static_pointer_cast<Text>(getChildAt(numChildren() - 1));
+  const double lineHeight = cell->_text->height();
+  // Only the sides are cut: letters may reach above and below the line's box.
+  auto box = std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(
+      int(std::ceil(cell->_text->width())), int(std::ceil(2 * lineHeight)), true, 0));
+  box->setX(cell->x());
+  box->setY(cell->y() - lineHeight / 2);
+  addChild(box);
+  cell->setMask(box);
 }
 
 }  // namespace tavrin::menu

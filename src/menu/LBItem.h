@@ -27,6 +27,8 @@ class LBItem : public Item {
   static std::string flagTile(const std::optional<std::string>& code);
 
  private:
+  void clipLastCell();
+
   ScoreRow _row;
 };
 

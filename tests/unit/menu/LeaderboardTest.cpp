@@ -1,4 +1,5 @@
 #include "menu/Leaderboard.h"
+#include "platform/Bitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,27 @@ TEST_F(LeaderboardTest, MissingAndLargeFieldsAreShownBounded) {
     EXPECT_EQ(shown[1], c.shownName);
     EXPECT_EQ(shown[3], c.shownScore);
   }
+}
+
+TEST_F(LeaderboardTest, ANameShowsOnlyWhatFitsItsCellAndTheStripeSpansTheScreensWidth) {
+  LBItem item(atlas, {.no = 0, .name = std::string(24, 'W'), .score = 1});
+  std::shared_ptr<Text> name;
+  for (int i = 0; i < item.numChildren(); ++i) {
+    auto text = std::dynamic_pointer_cast<Text>(item.getChildAt(i));
+    if (text && text->text() == std::string(24, 'W')) name = text;
+  }
+  ASSERT_NE(name, nullptr);
+  ASSERT_GT(name->_text->textWidth(), name->_text->width()) << "the name must be too wide";
+  const auto clip = name->mask();
+  ASSERT_NE(clip, nullptr);
+  EXPECT_DOUBLE_EQ(clip->x(), name->x());
+  EXPECT_NEAR(clip->width(), 0.28 * Config::WIDTH, 1);
+  EXPECT_EQ(clip->parent(), &item);
+  // On this 1000 x 500 screen the stripe is 400 x 30 design pixels, stretched like the cells.
+  const auto stripe = std::dynamic_pointer_cast<fl::Bitmap>(item.getChildAt(0));
+  ASSERT_NE(stripe, nullptr);
+  EXPECT_NEAR(stripe->width(), 400 * Config::SCALEX, 1);
+  EXPECT_NEAR(stripe->x(), -200 * Config::SCALEX, 1) << "still centred on the row's origin";
 }
 
 TEST_F(LeaderboardTest, AFlagIsATileNameOnlyWhenItIsTwoLowerCaseLetters) {
