@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real binary under Xvfb, once with the renderer it picks itself and once with each of SDL's
 # renderers forced: start to first picture and to the frame at which the game is ready (median of
-# RUNS runs), CPU over 10 s while nothing moves, peak memory, and the time from the window
-# manager's close request to the end of the process (the store is written on the way out).
+# RUNS runs), CPU over 10 s on the main screen and while suspended, peak memory, and the time
+# from the window manager's close request to the end of the process (the store is written on the
+# way out).
 #
 #   bench/startup.sh [build/bin/vestrel] [build/tests/close_window]
 #   RUNS=15 SCREEN=1920x1080x24 RENDERERS="default software opengl" bench/startup.sh
@@ -38,11 +39,18 @@ for renderer in $RENDERERS; do
   rm -rf "$XDG_DATA_HOME"
   "$game" >"$work/log" 2>&1 &
   pid=$!
-  sleep 3  # past the loading: the screen is still from here on
+  sleep 6  # past the loading and the intro: the main screen stands
   before=$(cpu_ticks "$pid")
   sleep 10
   after=$(cpu_ticks "$pid")
   idle=$(awk -v t="$(( after - before ))" -v hz="$ticks" 'BEGIN { printf "%.2f", 100 * t / hz / 10 }')
+  # The focus taken away (given to the root window): the game is suspended and nothing moves.
+  xdotool windowfocus "$(xdotool search --maxdepth 0 '' 2>/dev/null | head -n 1)" 2>/dev/null || true
+  sleep 1
+  before=$(cpu_ticks "$pid")
+  sleep 10
+  after=$(cpu_ticks "$pid")
+  suspended=$(awk -v t="$(( after - before ))" -v hz="$ticks" 'BEGIN { printf "%.2f", 100 * t / hz / 10 }')
   peak=$(awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")
   threads=$(awk '/^Threads:/ { print $2 }' "/proc/$pid/status")
   start=$(now_ms)
@@ -55,7 +63,8 @@ for renderer in $RENDERERS; do
   echo "== $renderer: ${choice#vestrel: }"
   echo "   first frame      $(median <"$work/first") ms (median of $RUNS)"
   echo "   ready frame      $(median <"$work/ready") ms"
-  echo "   idle CPU         $idle % of a core over 10 s"
+  echo "   CPU, menu shown  $idle % of a core over 10 s (the theme's scenery moves)"
+  echo "   CPU, suspended   $suspended % of a core over 10 s (focus lost: nothing moves)"
   echo "   peak memory      $peak MiB (VmHWM), $threads threads"
   echo "   close to exit    $exit_ms ms (store written: $stored)"
 done
