@@ -27,35 +27,19 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The game's font comes from the npm registry, pinned.
-font_pkg="@expo-google-fonts/ruslan-display"
-font_version="0.2.3"
-font_dir=".deps/font"
-font_file="$font_dir/node_modules/$font_pkg/RuslanDisplay_400Regular.ttf"
-if [ ! -f "$font_file" ]; then
-  echo "Installing the font $font_pkg@$font_version"
-  mkdir -p "$font_dir"
-  npm install --silent --no-audit --no-fund --no-save --prefix "$font_dir" "$font_pkg@$font_version"
-fi
+# npm_pinned WHAT PACKAGE VERSION DIR: installs PACKAGE@VERSION from the npm registry into DIR
+# unless that version is there already.
+npm_pinned() {
+  local what="$1" pkg="$2" version="$3" dir="$4"
+  local manifest="$dir/node_modules/$pkg/package.json"
+  if [ -f "$manifest" ] && grep -q "\"version\": \"$version\"" "$manifest"; then return; fi
+  echo "Installing the $what $pkg@$version"
+  mkdir -p "$dir"
+  npm install --silent --no-audit --no-fund --no-save --prefix "$dir" "$pkg@$version"
+}
 
-# The pictograms on the menu buttons come from the npm registry, pinned; the generator reads them.
-icons_pkg="@tabler/icons"
-icons_version="3.51.0"
-icons_dir=".deps/icons"
-icons_file="$icons_dir/node_modules/$icons_pkg/package.json"
-if [ ! -f "$icons_file" ] || ! grep -q "\"version\": \"$icons_version\"" "$icons_file"; then
-  echo "Installing the pictograms $icons_pkg@$icons_version"
-  mkdir -p "$icons_dir"
-  npm install --silent --no-audit --no-fund --no-save --prefix "$icons_dir" "$icons_pkg@$icons_version"
-fi
-
-# The leaderboard's country flags come from the npm registry, pinned; the generator reads them.
-flags_pkg="flag-icons"
-flags_version="7.6.0"
-flags_dir=".deps/flags"
-flags_file="$flags_dir/node_modules/$flags_pkg/package.json"
-if [ ! -f "$flags_file" ] || ! grep -q "\"version\": \"$flags_version\"" "$flags_file"; then
-  echo "Installing the flags $flags_pkg@$flags_version"
-  mkdir -p "$flags_dir"
-  npm install --silent --no-audit --no-fund --no-save --prefix "$flags_dir" "$flags_pkg@$flags_version"
-fi
+# The game's font, the pictograms on the menu buttons and the leaderboard's country flags come
+# from the npm registry, pinned; the generator reads them.
+npm_pinned font "@expo-google-fonts/ruslan-display" 0.2.3 .deps/font
+npm_pinned pictograms "@tabler/icons" 3.51.0 .deps/icons
+npm_pinned flags flag-icons 7.6.0 .deps/flags
