@@ -32,3 +32,17 @@ click_at() {
     "$(awk -v f="$2" -v n="$height" 'BEGIN { printf "%d", f * n }')" click 1
   sleep 0.2
 }
+
+# wait_for_port LOG: prints the port a fake service wrote as the first line of its log; ends the
+# test when none comes within 5 s.
+wait_for_port() {
+  local log="$1" port=""
+  for _ in $(seq 1 100); do
+    port=$(head -n 1 "$log" 2>/dev/null || true)
+    [ -n "$port" ] && { echo "$port"; return; }
+    sleep 0.05
+  done
+  echo "the fake service did not start" >&2
+  cat "$log" >&2
+  exit 1
+}

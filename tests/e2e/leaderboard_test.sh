@@ -26,13 +26,8 @@ board=3_blue_5
 # A rival already on the board, so the new row has to take its place by score.
 "$fake" "$key" UA --score "$board" Rival 1000 de >"$work/fake.log" 2>&1 &
 fake_pid=$!
-port=""
-for _ in $(seq 1 100); do
-  port=$(head -n 1 "$work/fake.log" 2>/dev/null || true)
-  [ -n "$port" ] && break
-  sleep 0.05
-done
-[ -n "$port" ] || { echo "the fake service did not start"; cat "$work/fake.log"; exit 1; }
+source "$(dirname "$0")/game_window.sh"
+port=$(wait_for_port "$work/fake.log")
 
 export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
 export VESTREL_USERDATA_HOST="127.0.0.1:$port" VESTREL_USERDATA_KEY="$key"

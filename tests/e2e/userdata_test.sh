@@ -19,13 +19,8 @@ game="$work/alone/vestrel"
 
 "$fake" "$key" UA >"$work/fake.log" 2>&1 &
 fake_pid=$!
-port=""
-for _ in $(seq 1 100); do
-  port=$(head -n 1 "$work/fake.log" 2>/dev/null || true)
-  [ -n "$port" ] && break
-  sleep 0.05
-done
-[ -n "$port" ] || { echo "the fake service did not start"; cat "$work/fake.log"; exit 1; }
+source "$(dirname "$0")/game_window.sh"
+port=$(wait_for_port "$work/fake.log")
 echo "fake service on 127.0.0.1:$port"
 
 export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
