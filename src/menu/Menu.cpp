@@ -136,7 +136,6 @@ void Menu::hide() {
     item->hide();
     if (id.starts_with("help")) _help = nullptr;
   }
-  _promoBtn = nullptr;
   _clickListener.reset();
   _state = STATE_HIDE;
 }
@@ -198,8 +197,7 @@ std::shared_ptr<Button> Menu::btn(const ItemDef& data, int type) {
   } else if (type == 3) {
     button = std::make_shared<GroupButton>(_tm, data);
   } else if (type == 4) {
-    _promoBtn = std::make_shared<PromoButton>(_tm, data, _promo);
-    button = _promoBtn;
+    button = std::make_shared<PromoButton>(_tm, data, _promo);
   } else {
     button = std::make_shared<Button>(_tm, data);
   }

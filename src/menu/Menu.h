@@ -31,7 +31,6 @@ namespace tavrin::menu {
 class Button;
 class Help;
 class Leaderboard;
-class PromoButton;
 class PromoLoader;
 class Swiper;
 
@@ -120,7 +119,6 @@ class Menu : public core::Some {
   std::shared_ptr<Help> _help;
   std::shared_ptr<Leaderboard> _lb;
   std::shared_ptr<PromoLoader> _promo;  // no promotion runs in this build
-  std::shared_ptr<PromoButton> _promoBtn;
   extension::share::Share _share;
   WebPages _webPages = WebPages::fromEnvironment();
   SoundSettings _soundSettings;
