@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 
+#include "core/Tools.h"
 #include "platform/Lib.h"
 #include "platform/URLVariables.h"
 
@@ -10,17 +11,10 @@ namespace extension::share {
 
 namespace {
 
-void eraseAll(std::string& text, const std::string& part) {
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) {
-    text.erase(at, part.size());
-  }
-}
-
 // The link as the message shows it: without "http://" or "https://".
-std::string bareLink(std::string url) {
-  eraseAll(url, "http://");
-  eraseAll(url, "https://");
-  return url;
+std::string bareLink(const std::string& url) {
+  return tavrin::core::Tools::replaceAll(tavrin::core::Tools::replaceAll(url, "http://", ""),
+                                         "https://", "");
 }
 
 }  // namespace
