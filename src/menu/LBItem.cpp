@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/Config.h"
-#include "core/Tools.h"
 #include "menu/Image.h"
+#include "menu/ScoreDisplay.h"
 #include "menu/Text.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
@@ -66,7 +66,7 @@ LBItem::LBItem(std::shared_ptr<core::TileMan> tm, const ScoreRow& row)
   addText(std::string(fl::Utf8::prefix(row.name.value_or(""), NAME_LENGTH)), 0.09, 0.28, "left");
   clipLastCell();
   addText(row.time, 0.55, 0.3, "left");
-  addText(core::Tools::padZero(row.score.value_or(0), 6), 0.38, 0.15, "right");
+  addText(ScoreDisplay::format(row.score.value_or(0)), 0.38, 0.15, "right");
   // The list takes the presses on its rows, so a drag can start anywhere.
   setMouseEnabled(false);
   setMouseChildren(false);

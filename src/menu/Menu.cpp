@@ -131,6 +131,13 @@ void Menu::show(const std::string& name) {
   _showNext = name;
 }
 
+void Menu::updateGroup(const GroupButton& button) {
+  for (const auto& [id, item] : _items) {
+    auto member = std::dynamic_pointer_cast<GroupButton>(item);
+    if (member && member->_group == button._group) member->swap(member.get() == &button ? 1 : 0);
+  }
+}
+
 void Menu::hide() {
   for (const auto& [id, item] : _items) {
     item->hide();

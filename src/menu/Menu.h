@@ -29,6 +29,7 @@ class Save;
 namespace tavrin::menu {
 
 class Button;
+class GroupButton;
 class Help;
 class Leaderboard;
 class PromoLoader;
@@ -70,6 +71,8 @@ class Menu : public core::Some {
     return found == _items.end() ? nullptr : std::dynamic_pointer_cast<T>(found->second);
   }
   const Items& items() const { return _items; }
+  // Selects button and deselects the other buttons of its group on the current screen.
+  void updateGroup(const GroupButton& button);
   // The screen last asked for: Escape acts on it.
   const std::string& currentScreen() const { return _curName; }
   State state() const { return _state; }

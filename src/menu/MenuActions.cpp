@@ -117,7 +117,7 @@ bool MenuActions::actInPlace(Button& button, const fl::MouseEvent& event) {
   } else if (isOneOf(action, core::assets::BALL_STYLES)) {
     if (auto b = board()) b->setStyle(action);
     settings.balls = action;
-    if (const auto* member = dynamic_cast<GroupButton*>(&button)) sound.updateGroup(*member);
+    if (const auto* member = dynamic_cast<GroupButton*>(&button)) _menu.updateGroup(*member);
   } else if (action == "promo") {
     button.onClick(event);  // a promotion button opens its page
   } else if (action == "share") {

@@ -22,8 +22,7 @@ ScoreBoard::Request ScoreBoard::loadScores(const Button* button) {
   showOnly(kLoading);
   std::string range = "today";
   if (button) range = button->_id;
-  if (const auto* member = dynamic_cast<const GroupButton*>(button))
-    _menu.soundSettings().updateGroup(*member);
+  if (const auto* member = dynamic_cast<const GroupButton*>(button)) _menu.updateGroup(*member);
   if (const auto& list = _menu.leaderboard()) {
     // The rows go at once; the list waits hidden for the reply.
     list->clear();

@@ -11,11 +11,15 @@ namespace tavrin::menu {
 
 namespace {
 
-constexpr int kDigits = 6;
 // The score grows this much while it counts.
 constexpr double kCountingScale = 1.15;
 
 }  // namespace
+
+std::string ScoreDisplay::format(int score) {
+  constexpr int kDigits = 6;
+  return core::Tools::padZero(score, kDigits);
+}
 
 void ScoreDisplay::bind(std::shared_ptr<Text> score, std::shared_ptr<Text> level,
                         std::shared_ptr<Text> multi) {
@@ -38,7 +42,7 @@ void ScoreDisplay::updateScore(const core::Param& p, const game::Board& board) {
   } else {
     countUp(p, board);
   }
-  _score->setText(core::Tools::padZero(_scoreNum, kDigits));
+  _score->setText(format(_scoreNum));
   if (_level) _level->setText("x" + std::to_string(board.level()));
 }
 

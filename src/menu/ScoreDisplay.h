@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/Param.h"
 
@@ -24,6 +25,8 @@ class ScoreDisplay {
   int scoreNum() const { return _scoreNum; }
   // The game is over: what the end screen shows and sends is the board's own score.
   void settle(int score) { _scoreNum = score; }
+  // A score as every screen shows it: at least six digits, zeros in front.
+  static std::string format(int score);
 
  private:
   void countUp(const core::Param& p, const game::Board& board);

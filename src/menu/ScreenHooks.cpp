@@ -9,13 +9,12 @@
 #include "game/store/Save.h"
 #include "menu/GroupButton.h"
 #include "menu/Menu.h"
+#include "menu/ScoreDisplay.h"
 #include "menu/Text.h"
 
 namespace tavrin::menu {
 
 namespace {
-
-constexpr int kDigits = 6;
 
 // The volume step button of a volume: "sound3" for 0.6.
 std::string volumeStep(const char* kind, double volume) {
@@ -44,10 +43,9 @@ void ScreenHooks::initPlay() {
   const auto play = _menu.save().getPlay(mode, _menu.save()._data.theme.value_or(""), game.hard());
   if (play) {
     if (auto score = _menu.item<Text>("score")) {
-      std::string text = core::Tools::replaceAll(score->text(), "[cs]",
-                                                 core::Tools::padZero(play->score, kDigits));
-      score->setText(
-          core::Tools::replaceAll(text, "[bs]", core::Tools::padZero(play->bestScore, kDigits)));
+      std::string text =
+          core::Tools::replaceAll(score->text(), "[cs]", ScoreDisplay::format(play->score));
+      score->setText(core::Tools::replaceAll(text, "[bs]", ScoreDisplay::format(play->bestScore)));
       score->setVisible(true);
     }
     for (const char* id : {"curbest", "leaderboard", "resume", "continue"}) {
@@ -71,7 +69,7 @@ void ScreenHooks::initGame() {
 
 void ScreenHooks::initTheEnd() {
   if (auto score = _menu.item<Text>("score"))
-    score->setText(core::Tools::padZero(_menu.scoreDisplay().scoreNum(), kDigits));
+    score->setText(ScoreDisplay::format(_menu.scoreDisplay().scoreNum()));
   const std::string name = _menu.save()._data.name.value_or("");
   if (!name.empty()) {
     if (auto field = _menu.item<Text>("name")) field->setText(name);
@@ -79,20 +77,22 @@ void ScreenHooks::initTheEnd() {
 }
 
 void ScreenHooks::initSettings() {
-  SoundSettings& sound = _menu.soundSettings();
   const core::SoundMan& man = core::SoundMan::self();
   if (auto style = _menu.item<GroupButton>(_menu.save()._data.balls.value_or("")))
-    sound.updateGroup(*style);
-  if (man._soundOnOff < 0) {
-    if (auto button = _menu.item<SwapButton>("sound")) button->swap();
+    _menu.updateGroup(*style);
+  const struct {
+    const char* kind;
+    int onOff;
+    double volume;
+  } channels[] = {{"sound", man._soundOnOff, man.soundVol()},
+                  {"music", man._musicOnOff, man.musicVol()}};
+  for (const auto& channel : channels) {
+    if (channel.onOff < 0) {
+      if (auto button = _menu.item<SwapButton>(channel.kind)) button->swap();
+    }
+    if (auto step = _menu.item<GroupButton>(volumeStep(channel.kind, channel.volume)))
+      _menu.updateGroup(*step);
   }
-  if (auto step = _menu.item<GroupButton>(volumeStep("sound", man.soundVol())))
-    sound.updateGroup(*step);
-  if (man._musicOnOff < 0) {
-    if (auto button = _menu.item<SwapButton>("music")) button->swap();
-  }
-  if (auto step = _menu.item<GroupButton>(volumeStep("music", man.musicVol())))
-    sound.updateGroup(*step);
 }
 
 }  // namespace tavrin::menu

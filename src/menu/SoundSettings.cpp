@@ -50,18 +50,11 @@ void SoundSettings::updateSoundMusic(SwapButton& button) {
   settings.music = flag * std::abs(settings.music.value_or(0));
 }
 
-void SoundSettings::updateGroup(const GroupButton& button) {
-  for (const auto& [id, item] : _menu.items()) {
-    auto member = std::dynamic_pointer_cast<GroupButton>(item);
-    if (member && member->_group == button._group) member->swap(member.get() == &button ? 1 : 0);
-  }
-}
-
 void SoundSettings::showChoice(Button& button, const char* switchAction) {
   if (button._action == switchAction) {
     if (auto* swap = dynamic_cast<SwapButton*>(&button)) swap->swap();
   } else if (const auto* member = dynamic_cast<GroupButton*>(&button)) {
-    updateGroup(*member);
+    _menu.updateGroup(*member);
   }
 }
 

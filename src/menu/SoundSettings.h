@@ -3,7 +3,6 @@
 namespace tavrin::menu {
 
 class Button;
-class GroupButton;
 class Menu;
 class SwapButton;
 
@@ -21,8 +20,6 @@ class SoundSettings {
   void updateMusic(Button& button, double v);
   // The one switch for both: all off, or all on at the volumes they had.
   void updateSoundMusic(SwapButton& button);
-  // Selects button and deselects the other buttons of its group on the current screen.
-  void updateGroup(const GroupButton& button);
 
  private:
   // The switch toggles; a level button is selected in its group.
