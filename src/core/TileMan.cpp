@@ -42,7 +42,8 @@ std::optional<fl::Rectangle> insidePicture(std::optional<double> x, std::optiona
 }  // namespace
 
 TileMan::TileMan(const std::string& imageId, const std::string& xmlId) {
-  const auto atlas = fl::Assets::getBitmapData(imageId, true);
+  // Not cached: once its tiles are cut the atlas is never drawn, and it is the largest picture.
+  const auto atlas = fl::Assets::getBitmapData(imageId, false);
   const auto description = fl::Assets::getText(xmlId);
   if (!description) return;
   if (!atlas) {
