@@ -3,7 +3,7 @@
 # renderers forced: start to first picture and to the frame at which the game is ready (median of
 # RUNS runs), CPU over 10 s on the main screen and while suspended, peak memory, and the time
 # from the window manager's close request to the end of the process (the store is written on the
-# way out).
+# way out), in all and after the store was written.
 #
 #   bench/startup.sh [build/bin/vestrel] [build/tests/close_window]
 #   RUNS=15 SCREEN=1920x1080x24 RENDERERS="default software opengl" bench/startup.sh
@@ -23,7 +23,6 @@ ticks=$(getconf CLK_TCK)
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "n/a"; else print v[int((NR + 1) / 2)] }'; }
 cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 for renderer in $RENDERERS; do
   if [ "$renderer" = default ]; then unset SDL_RENDER_DRIVER; else export SDL_RENDER_DRIVER="$renderer"; fi
@@ -53,12 +52,19 @@ for renderer in $RENDERERS; do
   suspended=$(awk -v t="$(( after - before ))" -v hz="$ticks" 'BEGIN { printf "%.2f", 100 * t / hz / 10 }')
   peak=$(awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")
   threads=$(awk '/^Threads:/ { print $2 }' "/proc/$pid/status")
-  start=$(now_ms)
+  # Bash's own clock: a forked `date` would add its start-up to the figures.
+  start=$EPOCHREALTIME
   "$closer" "Vestrel Vudev"
   wait "$pid" || true
-  exit_ms=$(( $(now_ms) - start ))
-  stored=no
-  [ -s "$XDG_DATA_HOME/Tavrin Games/Vestrel/vestrel.json" ] && stored=yes
+  ended=$EPOCHREALTIME
+  exit_ms=$(awk -v a="$start" -v b="$ended" 'BEGIN { printf "%.1f", (b - a) * 1000 }')
+  # The store is renamed into place last, which sets its folder's modification time.
+  folder="$XDG_DATA_HOME/Tavrin Games/Vestrel"
+  after_store=n/a
+  if [ -s "$folder/vestrel.json" ]; then
+    after_store=$(awk -v end="$ended" -v stored="$(stat -c %.9Y "$folder")" \
+      'BEGIN { printf "%.1f", (end - stored) * 1000 }')
+  fi
 
   echo "== $renderer: ${choice#vestrel: }"
   echo "   first frame      $(median <"$work/first") ms (median of $RUNS)"
@@ -66,6 +72,6 @@ for renderer in $RENDERERS; do
   echo "   CPU, menu shown  $idle % of a core over 10 s (the theme's scenery moves)"
   echo "   CPU, suspended   $suspended % of a core over 10 s (focus lost: nothing moves)"
   echo "   peak memory      $peak MiB (VmHWM), $threads threads"
-  echo "   close to exit    $exit_ms ms (store written: $stored)"
+  echo "   close to exit    $exit_ms ms, of which $after_store ms after the store was written"
 done
 SESSION

@@ -53,9 +53,10 @@ void Application::run() {
   const double period = 1000.0 / (settings_.frameRate > 0 ? settings_.frameRate : 30.0);
   double due = double(backend_->now());
   RunReport report(backend_->rendererDescription());
-  for (int frames = 1; !exiting_; ++frames) {
+  for (int frames = 1;; ++frames) {
     frame();
     if (report.frameDone(frames)) exit();
+    if (exiting_) return;  // without waiting for the next frame's time
     due += period;
     const double now = double(backend_->now());
     // After a stall, start pacing afresh instead of racing to catch up.
@@ -73,6 +74,8 @@ void Application::frame() {
   std::vector<InputEvent> input;
   backend_->poll(input);
   for (const InputEvent& e : input) guarded("input", [&] { deliver(e); });
+  // Once "exiting" has gone out, nothing else is to run or be drawn.
+  if (exiting_) return;
   guarded("a timer", [&] { timers_.fireDue(backend_->now()); });
   guarded("a network reply", [&] { urlTransfers_.poll(); });
   guarded("a frame", [&] {

@@ -40,7 +40,8 @@ class Application {
   // One frame: input, due timers, network replies, "enterFrame", drawing (skipped when nothing
   // changed).
   void frame();
-  // Ends the loop after the current frame; "exiting" goes to the stage first, once.
+  // Ends the loop without waiting for the next frame: "exiting" goes to the stage first, once,
+  // and a frame whose input asked for the end runs and draws nothing more.
   void exit();
   bool exiting() const { return exiting_; }
   // Draw calls of the last frame drawn.

@@ -109,13 +109,18 @@ TEST_F(GameFocusTest, LosingTheFocusWhilePlayingSuspendsAndWritesTheStore) {
   EXPECT_TRUE(game->isActive());
 }
 
-TEST_F(GameFocusTest, ClosingTheWindowWritesTheStore) {
+TEST_F(GameFocusTest, ClosingTheWindowWritesTheStoreAndEndsTheFrameThere) {
   game->setState(Globals::STATE_PLAY);
+  int framesAfter = 0;
+  auto counting = g.run().app().stage().addEventListener(fl::Event::ENTER_FRAME, this,
+                                                          [&](fl::Event&) { ++framesAfter; });
   g.run().input({fl::InputEvent::Kind::Quit});
   g.frames(1);
   EXPECT_TRUE(g.run().app().exiting());
   EXPECT_EQ(game->state(), Globals::STATE_PAUSE_TEMP);
   EXPECT_TRUE(std::filesystem::exists(g.storeFile()));
+  // The rest of that frame would only delay the end.
+  EXPECT_EQ(framesAfter, 0);
 }
 
 }  // namespace
