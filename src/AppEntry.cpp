@@ -10,15 +10,6 @@
 
 namespace tavrin {
 
-fl::WindowSettings AppEntry::window() {
-  return {1024,
-          600,
-          30.0,
-          0x000000,
-          fl::Lib::HARDWARE | fl::Lib::RESIZABLE | fl::Lib::VSYNC | fl::Lib::ALLOW_SHADERS,
-          "Vestrel Vudev"};
-}
-
 void AppEntry::main() {
   fl::Lib::setPackage(COMPANY, FILE, PACKAGE, VERSION);
   const fl::WindowSettings settings = window();

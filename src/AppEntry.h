@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Version.h"
+#include "platform/Lib.h"
 #include "platform/WindowSettings.h"
 
 namespace tavrin {
@@ -15,8 +16,15 @@ class AppEntry {
 
   // Sets the package information, opens the window and runs until the program ends.
   static void main();
-  // The window the program asks for.
-  static fl::WindowSettings window();
+  // The window the program asks for (the process entry opens it before loading the rest).
+  static fl::WindowSettings window() {
+    return {1024,
+            600,
+            30.0,
+            0x000000,
+            fl::Lib::HARDWARE | fl::Lib::RESIZABLE | fl::Lib::VSYNC | fl::Lib::ALLOW_SHADERS,
+            "Vestrel Vudev"};
+  }
   // Called once the window and its stage exist.
   static void start();
 };

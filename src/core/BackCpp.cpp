@@ -1,12 +1,8 @@
 #include "core/BackCpp.h"
 
-#include <cstddef>
+#include "core/BackCppJpeg.h"
 
 namespace tavrin::core {
-
-// Written by the asset generator at build time.
-extern const unsigned char kBackCppJpeg[];
-extern const std::size_t kBackCppJpegSize;
 
 std::shared_ptr<fl::BitmapData> BackCpp::create(int width, int height) {
   if (auto picture = fl::BitmapData::fromBytes(kBackCppJpeg, kBackCppJpegSize)) return picture;

@@ -85,6 +85,7 @@ void Game::onSwfLoaded() {
         stage->addEventListener(fl::Event::FOCUS_IN, this, [this](fl::Event&) { onResume(); });
   }
   removeChild(_preload);
+  _preload.reset();  // its picture and texture are a full screen each
   _deact = 0;
   _past = _now = std::int64_t(fl::Lib::getTimer());
 }

@@ -99,13 +99,6 @@ std::string Lib::programFolder() {
 
 void Lib::setProgramFolder(std::string folder) { programFolderOverride() = std::move(folder); }
 
-void Lib::showError(const std::string& title, const std::string& message) {
-  std::cerr << title << ": " << message << '\n';
-  if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
-  }
-}
-
 bool Lib::getURL(const std::string& url) {
   if (!isWebAddress(url)) {
     std::cerr << "vestrel: refused to open an address that is not a web page: \"" << printable(url)

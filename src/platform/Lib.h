@@ -37,8 +37,6 @@ class Lib {
   // The folder of the running executable (tests may point it elsewhere).
   static std::string programFolder();
   static void setProgramFolder(std::string folder);
-  // A message box, or stderr when there is no display.
-  static void showError(const std::string& title, const std::string& message);
 
   // Opens a web page in a new browser window. Only http and https addresses are opened: anything
   // else (a file, a script, a command line) is refused with a line on stderr. True when the

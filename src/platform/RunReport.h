@@ -16,8 +16,10 @@ class RunReport {
 
   // The frame count after which to end, or 0 for a normal run.
   static int exitAfterFrames();
-  static double millisecondsSinceProcessStart();
   static std::int64_t peakMemoryKiB();
+  // The first picture was presented before the frame loop (by the process entry), at `ms` since
+  // the process started.
+  static void noteFirstPicture(double ms) { firstPicture_ = ms; }
   // The program has what it needs to play (its image library): the frame under way is its first
   // ready one.
   static void noteReady() { ready_ = true; }
@@ -33,6 +35,7 @@ class RunReport {
   void print(int frames) const;
 
   static inline bool ready_ = false;
+  static inline std::optional<double> firstPicture_;
   std::string renderer_;
   int exitAfter_;
   std::optional<Moment> first_;

@@ -2,94 +2,38 @@
 
 #include <SDL.h>
 
-#include <iostream>
-#include <stdexcept>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/BitmapData.h"
 #include "platform/Capabilities.h"
-#include "platform/GlDriverProbe.h"
 #include "platform/KeyCodes.h"
-#include "platform/RendererChoice.h"
+#include "platform/RunReport.h"
 
 namespace fl {
-namespace {
-
-constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS;
-
-std::vector<std::string> renderDrivers() {
-  std::vector<std::string> names;
-  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-    SDL_RendererInfo info;
-    if (SDL_GetRenderDriverInfo(i, &info) == 0) names.emplace_back(info.name);
-  }
-  return names;
-}
-
-}  // namespace
-
-void SdlBackend::WindowCloser::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-
-void SdlBackend::RendererCloser::operator()(SDL_Renderer* renderer) const {
-  BitmapData::releaseTextures(renderer);
-  SDL_DestroyRenderer(renderer);
-}
 
 void SdlBackend::CursorCloser::operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
 
 SdlBackend::~SdlBackend() {
   handShape_.reset();
   arrowShape_.reset();
-  renderer_.reset();
-  window_.reset();
-  if (videoStarted_) SDL_QuitSubSystem(kSubsystems);
+  if (window_ != nullptr) BitmapData::releaseTextures(window_->renderer());
 }
 
 void SdlBackend::open(const WindowSettings& settings) {
-  if (SDL_InitSubSystem(kSubsystems) != 0) {
-    throw std::runtime_error(std::string("No display to open a window on: ") + SDL_GetError());
+  if (handedOver_ != nullptr) {
+    window_ = std::exchange(handedOver_, nullptr);
+    if (const auto shown = window_->shownAt()) RunReport::noteFirstPicture(*shown);
+  } else {
+    ownWindow_ = std::make_unique<FirstWindow>(settings);
+    window_ = ownWindow_.get();
   }
-  videoStarted_ = true;
   SDL_DisplayMode desktop;
   if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
     Capabilities::setScreenResolution(desktop.w, desktop.h);
   }
   Capabilities::setLanguage(Capabilities::languageFromEnvironment());
-
-  window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                 SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
-                                 SDL_WINDOW_RESIZABLE));
-  if (!window_) throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
-  createRenderer();
-  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
   startTicks_ = SDL_GetTicks64();
-}
-
-void SdlBackend::createRenderer() {
-  const char* requested = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const RendererChoice choice = RendererChoice::choose(
-      {requested != nullptr ? requested : "", renderDrivers(), GlDriverProbe::find(window_.get())});
-  rendererDescription_ = choice.describe();
-  if (choice.kind() == RendererChoice::Kind::Software) {
-    // Without this SDL puts an OpenGL texture behind the window's surface.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-  } else {
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) {
-      rendererDescription_ =
-          std::string("software: the accelerated renderer failed (") + SDL_GetError() + ")";
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-      renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
-  }
-  if (!renderer_)
-    throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
-  SDL_RendererInfo info;
-  software_ =
-      SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  std::cerr << "vestrel: renderer " << rendererDescription_ << '\n';
 }
 
 std::uint64_t SdlBackend::now() { return SDL_GetTicks64() - startTicks_; }
@@ -157,7 +101,7 @@ void SdlBackend::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
   }
 }
 
-void SdlBackend::present() { SDL_RenderPresent(renderer_.get()); }
+void SdlBackend::present() { SDL_RenderPresent(window_->renderer()); }
 
 void SdlBackend::waitUntil(std::uint64_t dueMs) {
   for (std::uint64_t current = now(); current < dueMs; current = now()) {
@@ -169,7 +113,7 @@ void SdlBackend::waitUntil(std::uint64_t dueMs) {
 }
 
 bool SdlBackend::setFullScreen(bool on) {
-  return SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  return SDL_SetWindowFullscreen(window_->window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
 
 void SdlBackend::setHandCursor(bool hand) {
@@ -181,8 +125,8 @@ void SdlBackend::setHandCursor(bool hand) {
 }
 
 void SdlBackend::outputSize(int& width, int& height) {
-  if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0)
-    SDL_GetWindowSize(window_.get(), &width, &height);
+  if (SDL_GetRendererOutputSize(window_->renderer(), &width, &height) != 0)
+    SDL_GetWindowSize(window_->window(), &width, &height);
 }
 
 }  // namespace fl

@@ -15,6 +15,7 @@ cleanup() {
 trap cleanup EXIT
 mkdir "$work/alone"
 cp "$1" "$work/alone/vestrel"
+cp "$(dirname "$1")/vestrel-program.so" "$work/alone/"
 game="$work/alone/vestrel"
 
 "$fake" "$key" UA >"$work/fake.log" 2>&1 &

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The real game in a real window on an Xvfb screen: it opens its window titled "Vestrel Vudev",
 # shows its loading picture, keeps running, and ends cleanly, its store written, when the window
-# is closed. The binary runs from a folder of its own without the image library, so the picture
-# stays. VESTREL_E2E_SCREEN sets another screen size, VESTREL_E2E_SHOT keeps the screenshot.
+# is closed. The game (entry and program) runs from a folder of its own without the image library,
+# so the picture stays. VESTREL_E2E_SCREEN sets another screen size, VESTREL_E2E_SHOT keeps the
+# screenshot.
 set -euo pipefail
 closer="$2"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/alone"
 cp "$1" "$work/alone/vestrel"
+cp "$(dirname "$1")/vestrel-program.so" "$work/alone/"
 game="$work/alone/vestrel"
 export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
 

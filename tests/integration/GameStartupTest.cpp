@@ -37,7 +37,7 @@ TEST(GameStartup, InitRunsAboutAFifthOfASecondLaterAndTheClockStartsAtTheLibrary
   ASSERT_NE(game->param(), nullptr);
   EXPECT_TRUE(game->isActive());
   EXPECT_EQ(game->past(), 101);
-  EXPECT_EQ(game->preload()->parent(), nullptr);
+  EXPECT_EQ(game->preload(), nullptr);  // off the screen and out of memory
   g.frames(1, 40);
   EXPECT_EQ(game->tick(), 40);
   EXPECT_EQ(game->param()->_time, 40);
