@@ -74,6 +74,10 @@ void Game::init() {
 }
 
 void Game::onSwfLoaded() {
+  // Gone before the atlases are decoded, since its picture and texture are a full screen each;
+  // nothing is drawn before the menu stands in its place.
+  removeChild(_preload);
+  _preload.reset();
   initSounds();
   createTheme(_save->_data.theme.value_or(""));
   _menu = std::make_shared<menu::Menu>(*this, _save);
@@ -84,8 +88,6 @@ void Game::onSwfLoaded() {
     _focusInListener =
         stage->addEventListener(fl::Event::FOCUS_IN, this, [this](fl::Event&) { onResume(); });
   }
-  removeChild(_preload);
-  _preload.reset();  // its picture and texture are a full screen each
   _deact = 0;
   _past = _now = std::int64_t(fl::Lib::getTimer());
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -29,6 +30,18 @@ SDL_Surface* newSurface(int width, int height) {
   return s;
 }
 
+// 0xAABBGGRR to 0xAARRGGBB, in place.
+void swapRedAndBlue(SDL_Surface& surface) {
+  for (int y = 0; y < surface.h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface.pixels) +
+                                                 std::ptrdiff_t(y) * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      const std::uint32_t p = row[x];
+      row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    }
+  }
+}
+
 }  // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillARGB)
@@ -46,6 +59,7 @@ BitmapData::~BitmapData() {
   dropTextures();
   liveBitmaps().erase(this);
   SDL_FreeSurface(surface_);
+  SDL_FreeSurface(pixelOwner_);
 }
 
 std::shared_ptr<BitmapData> BitmapData::fromBytes(const std::vector<unsigned char>& bytes,
@@ -71,6 +85,21 @@ std::shared_ptr<BitmapData> BitmapData::fromBytes(const unsigned char* data, std
   SDL_Surface* decoded =
       IMG_LoadTyped_RW(rw, 1, header->format == PictureHeader::Format::Png ? "PNG" : "JPG");
   if (decoded == nullptr) return refuse(std::string("cannot be decoded: ") + IMG_GetError());
+  if (decoded->format->format == SDL_PIXELFORMAT_ABGR8888) {
+    // Pictures with alpha come as RGBA bytes: the channels are swapped where they lie, since a
+    // converted copy of the largest atlas was the peak of the program's memory.
+    swapRedAndBlue(*decoded);
+    SDL_Surface* relabelled = SDL_CreateRGBSurfaceWithFormatFrom(
+        decoded->pixels, decoded->w, decoded->h, 32, decoded->pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (relabelled == nullptr) {
+      SDL_FreeSurface(decoded);
+      return refuse(std::string("cannot be converted: ") + SDL_GetError());
+    }
+    SDL_SetSurfaceBlendMode(relabelled, SDL_BLENDMODE_NONE);
+    auto bitmap = std::shared_ptr<BitmapData>(new BitmapData(relabelled));
+    bitmap->pixelOwner_ = decoded;
+    return bitmap;
+  }
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(decoded);
   if (converted == nullptr) return refuse(std::string("cannot be converted: ") + SDL_GetError());

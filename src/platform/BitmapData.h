@@ -68,6 +68,8 @@ class BitmapData {
   void dropTextures();
 
   SDL_Surface* surface_;
+  // The surface whose memory surface_ uses, when surface_ does not own its pixels.
+  SDL_Surface* pixelOwner_ = nullptr;
   int width_;
   int height_;
   bool transparent_;

@@ -1,10 +1,55 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "platform/BitmapData.h"
 
 namespace {
+
+// A PNG of three pixels in the given SDL format: red, half-transparent green, blue.
+std::vector<unsigned char> threePixelPng(Uint32 format) {
+  SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  auto* pixels = static_cast<std::uint32_t*>(argb->pixels);
+  pixels[0] = 0xFFFF0000;
+  pixels[1] = 0x8000FF00;
+  pixels[2] = 0xFF0000FF;
+  SDL_Surface* shaped = SDL_ConvertSurfaceFormat(argb, format, 0);
+  std::vector<unsigned char> bytes(4096);
+  SDL_RWops* out = SDL_RWFromMem(bytes.data(), int(bytes.size()));
+  IMG_SavePNG_RW(shaped, out, 0);
+  bytes.resize(std::size_t(SDL_RWtell(out)));
+  SDL_RWclose(out);
+  SDL_FreeSurface(shaped);
+  SDL_FreeSurface(argb);
+  return bytes;
+}
+
+TEST(BitmapData, DecodedPicturesReadAsARGBWhateverTheirChannels) {
+  struct Case {
+    const char* what;
+    Uint32 format;
+    std::uint32_t green;
+  };
+  for (const Case& c : {Case{"with alpha", SDL_PIXELFORMAT_RGBA32, 0x8000FF00u},
+                        Case{"without alpha", SDL_PIXELFORMAT_RGB24, 0xFF00FF00u}}) {
+    SCOPED_TRACE(c.what);
+    const auto picture = fl::BitmapData::fromBytes(threePixelPng(c.format));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getPixel32(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(picture->getPixel32(1, 0), c.green);
+    EXPECT_EQ(picture->getPixel32(2, 0), 0xFF0000FFu);
+    // Drawn, changed and copied like any other bitmap.
+    picture->setPixel32(0, 0, 0xFF123456);
+    fl::BitmapData copy(3, 1);
+    copy.copyPixels(*picture, picture->rect(), {0, 0});
+    EXPECT_EQ(copy.getPixel32(0, 0), 0xFF123456u);
+    EXPECT_EQ(copy.getPixel32(2, 0), 0xFF0000FFu);
+  }
+}
 
 TEST(BitmapData, CopyPixelsReplacesWithoutBlendingAndClipsToBothBitmaps) {
   fl::BitmapData source(4, 4, true, 0x80FF0000);
