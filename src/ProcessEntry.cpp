@@ -14,7 +14,8 @@ int main() {
   fl::QuitSignals::install();
   try {
     fl::FirstWindow window(tavrin::AppEntry::window());
-    // Not before: SDL's video start forks a helper, and a fork waits for any loading under way.
+    // Not before SDL's video has started: alongside it, the loading held it up about as long as
+    // the loading took (both need the dynamic loader).
     fl::ModuleLoader program(fl::ModuleLoader::besideExecutable("vestrel-program.so"));
     window.show(tavrin::core::kBackCppJpeg, tavrin::core::kBackCppJpegSize);
     using Run = int (*)(fl::FirstWindow*);
