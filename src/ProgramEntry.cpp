@@ -5,8 +5,7 @@
 #include "platform/SdlBackend.h"
 
 // The game's program, loaded by the process entry while the loading picture goes on screen.
-extern "C" __attribute__((visibility("default"))) int vestrel_program_run(
-    fl::FirstWindow* window) {
+extern "C" __attribute__((visibility("default"))) int vestrel_program_run(fl::FirstWindow* window) {
   if (window != nullptr) fl::SdlBackend::takeOver(*window);
   try {
     tavrin::AppEntry::main();

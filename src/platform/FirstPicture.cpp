@@ -4,6 +4,8 @@
 
 #include <csetjmp>
 #include <cstdio>
+
+// After <cstdio>: it uses FILE without including it.
 #include <jpeglib.h>
 
 namespace fl {

@@ -28,7 +28,8 @@ std::int64_t RunReport::peakMemoryKiB() {
 
 bool RunReport::frameDone(int frame) {
   if (exitAfter_ <= 0) return false;
-  if (!first_) first_ = Moment{frame, firstPicture_.value_or(ProcessClock::millisecondsSinceStart())};
+  if (!first_)
+    first_ = Moment{frame, firstPicture_.value_or(ProcessClock::millisecondsSinceStart())};
   if (ready_ && !readyFrame_) readyFrame_ = Moment{frame, ProcessClock::millisecondsSinceStart()};
   if (frame < exitAfter_) return false;
   print(frame);

@@ -113,7 +113,7 @@ TEST_F(GameFocusTest, ClosingTheWindowWritesTheStoreAndEndsTheFrameThere) {
   game->setState(Globals::STATE_PLAY);
   int framesAfter = 0;
   auto counting = g.run().app().stage().addEventListener(fl::Event::ENTER_FRAME, this,
-                                                          [&](fl::Event&) { ++framesAfter; });
+                                                         [&](fl::Event&) { ++framesAfter; });
   g.run().input({fl::InputEvent::Kind::Quit});
   g.frames(1);
   EXPECT_TRUE(g.run().app().exiting());

@@ -15,9 +15,9 @@
 
 namespace {
 
-using testing_support::ScopedEnv;
 using tavrin::core::kBackCppJpeg;
 using tavrin::core::kBackCppJpegSize;
+using testing_support::ScopedEnv;
 
 constexpr std::uint32_t kBackground = 0x336699;
 
