@@ -1,4 +1,14 @@
-# Sourced by the end-to-end tests inside their Xvfb session.
+# Sourced by the end-to-end tests, most of it inside their Xvfb session.
+
+# game_alone GAME FOLDER: prints the path of a copy of the game (its entry and its program) in
+# FOLDER, without the assets beside it, so that the loading picture stays.
+game_alone() {
+  mkdir -p "$2"
+  cp "$1" "$2/vestrel"
+  cp "$(dirname "$1")/vestrel-program.so" "$2/"
+  echo "$2/vestrel"
+}
+
 # wait_for_window PID LOG: prints the id of the game's window once it is open; ends the test with
 # the game's log when the game stops first or no window opens within 30 s.
 wait_for_window() {

@@ -13,14 +13,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-mkdir "$work/alone"
-cp "$1" "$work/alone/vestrel"
-cp "$(dirname "$1")/vestrel-program.so" "$work/alone/"
-game="$work/alone/vestrel"
 
 "$fake" "$key" UA >"$work/fake.log" 2>&1 &
 fake_pid=$!
 source "$(dirname "$0")/game_window.sh"
+game=$(game_alone "$1" "$work/alone")
 port=$(wait_for_port "$work/fake.log")
 echo "fake service on 127.0.0.1:$port"
 

@@ -8,10 +8,8 @@ set -euo pipefail
 closer="$2"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/alone"
-cp "$1" "$work/alone/vestrel"
-cp "$(dirname "$1")/vestrel-program.so" "$work/alone/"
-game="$work/alone/vestrel"
+source "$(dirname "$0")/game_window.sh"
+game=$(game_alone "$1" "$work/alone")
 export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
 
 xvfb-run -a -s "-screen 0 ${VESTREL_E2E_SCREEN:-1024x600x24}" bash -s "$game" "$closer" "$work" "$(dirname "$0")/game_window.sh" <<'SESSION'
