@@ -7,6 +7,7 @@
 # stand in cells that every board shape has. VESTREL_E2E_SCREEN (default 1024x600) sets the screen;
 # VESTREL_E2E_SHOTS names a folder that keeps the screenshots.
 set -euo pipefail
+source "$(dirname "$0")/game_window.sh"
 game="$1"
 screen="${VESTREL_E2E_SCREEN:-1024x600}"
 work=$(mktemp -d)
@@ -27,7 +28,7 @@ for mode in 1 2 3; do
   done
 done
 
-xvfb-run -a -s "-screen 0 ${screen}x24" bash -s "$game" "$work" "$screen" "$plays" "$(dirname "$0")/game_window.sh" <<'SESSION'
+xvfb_session -s "-screen 0 ${screen}x24" bash -s "$game" "$work" "$screen" "$plays" "$(dirname "$0")/game_window.sh" <<'SESSION'
 set -euo pipefail
 game="$1"; work="$2"; screen="$3"; plays="$4"
 source "$5"

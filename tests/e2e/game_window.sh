@@ -1,5 +1,9 @@
 # Sourced by the end-to-end tests, most of it inside their Xvfb session.
 
+# xvfb_session XVFB-RUN-ARGS...: xvfb-run from a display number drawn at random, so that a test
+# does not take the number of the server that the previous test is still taking down.
+xvfb_session() { xvfb-run -n "$((100 + RANDOM % 800))" -a "$@"; }
+
 # game_alone GAME FOLDER: prints the path of a copy of the game (its entry and its program) in
 # FOLDER, without the assets beside it, so that the loading picture stays.
 game_alone() {

@@ -38,7 +38,7 @@ printf '%s' '{"save":{"lang":"en","theme":"blue","music":-0.6,"sound":-1,"countr
   '"score":4321,"level":2,"bestScore":4321,"bottle":1,"timerTop":300,"balls":null}}}' \
   >"$XDG_DATA_HOME/Tavrin Games/Vestrel/vestrel.json"
 
-xvfb-run -a -s "-screen 0 ${screen}x24" bash -s "$game" "$work" "$screen" \
+xvfb_session -s "-screen 0 ${screen}x24" bash -s "$game" "$work" "$screen" \
   "$(dirname "$0")/game_window.sh" <<'SESSION'
 set -euo pipefail
 game="$1"; work="$2"; screen="$3"

@@ -6,13 +6,14 @@
 # the choice stored. VESTREL_E2E_SCREEN (default 1024x600) sets the screen; VESTREL_E2E_SHOTS
 # names a folder that keeps a screenshot of each language's main screen for review.
 set -euo pipefail
+source "$(dirname "$0")/game_window.sh"
 game="$1"
 screen="${VESTREL_E2E_SCREEN:-1024x600}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 
-xvfb-run -a -s "-screen 0 ${screen}x24" bash -s "$game" "$work" "$screen" "$(dirname "$0")/game_window.sh" <<'SESSION'
+xvfb_session -s "-screen 0 ${screen}x24" bash -s "$game" "$work" "$screen" "$(dirname "$0")/game_window.sh" <<'SESSION'
 set -euo pipefail
 game="$1"; work="$2"; screen="$3"
 source "$4"

@@ -4,6 +4,7 @@
 # blank and must differ from theme to theme. VESTREL_E2E_SCREEN (default 1024x600) sets the
 # screen; VESTREL_E2E_SHOTS names a folder that keeps the screenshots for review.
 set -euo pipefail
+source "$(dirname "$0")/game_window.sh"
 game="$1"
 screen="${VESTREL_E2E_SCREEN:-1024x600}"
 work=$(mktemp -d)
@@ -11,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 themes="yellow red purple orange green cyan blue"
 
-xvfb-run -a -s "-screen 0 ${screen}x24" bash -s "$game" "$work" "$themes" "$(dirname "$0")/game_window.sh" <<'SESSION'
+xvfb_session -s "-screen 0 ${screen}x24" bash -s "$game" "$work" "$themes" "$(dirname "$0")/game_window.sh" <<'SESSION'
 set -euo pipefail
 game="$1"; work="$2"; themes="$3"
 source "$4"

@@ -25,7 +25,7 @@ export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
 export VESTREL_USERDATA_HOST="127.0.0.1:$port" VESTREL_USERDATA_KEY="$key"
 store="$XDG_DATA_HOME/Tavrin Games/Vestrel/vestrel.json"
 
-xvfb-run -a -s "-screen 0 1024x600x24" bash -s "$game" "$closer" "$work" "$store" <<'SESSION'
+xvfb_session -s "-screen 0 1024x600x24" bash -s "$game" "$closer" "$work" "$store" <<'SESSION'
 set -euo pipefail
 game="$1"; closer="$2"; work="$3"; store="$4"
 "$game" >"$work/out.log" 2>&1 &

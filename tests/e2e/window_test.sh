@@ -12,7 +12,7 @@ source "$(dirname "$0")/game_window.sh"
 game=$(game_alone "$1" "$work/alone")
 export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
 
-xvfb-run -a -s "-screen 0 ${VESTREL_E2E_SCREEN:-1024x600x24}" bash -s "$game" "$closer" "$work" "$(dirname "$0")/game_window.sh" <<'SESSION'
+xvfb_session -s "-screen 0 ${VESTREL_E2E_SCREEN:-1024x600x24}" bash -s "$game" "$closer" "$work" "$(dirname "$0")/game_window.sh" <<'SESSION'
 set -euo pipefail
 game="$1"; closer="$2"; work="$3"
 source "$4"
