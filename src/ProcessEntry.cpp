@@ -1,4 +1,5 @@
 #include <exception>
+#include <memory>
 
 #include "AppEntry.h"
 #include "core/BackCppJpeg.h"
@@ -7,20 +8,20 @@
 #include "platform/ModuleLoader.h"
 #include "platform/QuitSignals.h"
 
-// The process entry holds only what the loading picture needs. The game's program and the
-// libraries it uses (sound, text, network) load on another thread while the picture is drawn:
-// loading them first took longer than everything else before the first picture.
+// The process entry holds only what the loading picture needs: X11 and libjpeg. The game's
+// program and the libraries it uses (SDL, sound, text, network) load once the picture is on
+// screen: loaded alongside, on a thread, they slowed the picture down by a third (both need fresh
+// pages, which on some virtual machines cost more than the work itself).
 int main() {
   fl::QuitSignals::install();
   try {
-    fl::FirstWindow window(tavrin::AppEntry::window());
-    // Not before SDL's video has started: alongside it, the loading held it up about as long as
-    // the loading took (both need the dynamic loader).
+    const std::unique_ptr<fl::FirstWindow> window =
+        fl::FirstWindow::open(tavrin::AppEntry::window());
+    if (window) window->show(tavrin::core::kBackCppJpeg, tavrin::core::kBackCppJpegSize);
     fl::ModuleLoader program(fl::ModuleLoader::besideExecutable("vestrel-program.so"));
-    window.show(tavrin::core::kBackCppJpeg, tavrin::core::kBackCppJpegSize);
     using Run = int (*)(fl::FirstWindow*);
     const auto run = reinterpret_cast<Run>(program.symbol("vestrel_program_run"));
-    return run(&window);
+    return run(window.get());
   } catch (const std::exception& e) {
     fl::ErrorBox::show("Error", e.what());
     return -1;

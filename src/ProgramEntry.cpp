@@ -4,7 +4,8 @@
 #include "platform/ErrorBox.h"
 #include "platform/SdlBackend.h"
 
-// The game's program, loaded by the process entry while the loading picture goes on screen.
+// The game's program, loaded by the process entry while the loading picture goes on screen; it
+// draws in the entry's window when there is one.
 extern "C" __attribute__((visibility("default"))) int vestrel_program_run(fl::FirstWindow* window) {
   if (window != nullptr) fl::SdlBackend::takeOver(*window);
   try {

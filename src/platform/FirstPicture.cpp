@@ -1,9 +1,8 @@
 #include "platform/FirstPicture.h"
 
-#include <SDL.h>
-
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 
 // After <cstdio>: it uses FILE without including it.
 #include <jpeglib.h>
@@ -11,28 +10,29 @@
 namespace fl {
 namespace {
 
-constexpr int kMaxSide = 8192;
+constexpr unsigned kMaxSide = 8192;
 
-// libjpeg's default error handler ends the process; this one jumps back to the decoder.
-struct ErrorJump {
+// libjpeg's default error handler ends the process; this one jumps back to the decoder. The band
+// lives here too: in memory, not in a register that the jump would leave undefined.
+struct Decoding {
   jpeg_error_mgr manager;
   std::jmp_buf back;
+  std::uint32_t* band = nullptr;
 };
 
 [[noreturn]] void jumpBack(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->back, 1);
+  std::longjmp(reinterpret_cast<Decoding*>(info->err)->back, 1);
 }
 
 void ignoreMessage(j_common_ptr) {}
 
 // Plain C state only between setjmp and longjmp: nothing here has a destructor to skip.
-bool decodeInto(jpeg_decompress_struct& info, SDL_Renderer* renderer, const unsigned char* jpeg,
-                std::size_t size, SDL_Texture** out) {
-  ErrorJump error;
-  info.err = jpeg_std_error(&error.manager);
-  error.manager.error_exit = jumpBack;
-  error.manager.output_message = ignoreMessage;
-  if (setjmp(error.back) != 0) {
+bool decodeInto(jpeg_decompress_struct& info, Decoding& decoding, const unsigned char* jpeg,
+                std::size_t size, PictureBands& bands) {
+  info.err = jpeg_std_error(&decoding.manager);
+  decoding.manager.error_exit = jumpBack;
+  decoding.manager.output_message = ignoreMessage;
+  if (setjmp(decoding.back) != 0) {
     jpeg_destroy_decompress(&info);
     return false;
   }
@@ -43,23 +43,27 @@ bool decodeInto(jpeg_decompress_struct& info, SDL_Renderer* renderer, const unsi
     jpeg_destroy_decompress(&info);
     return false;
   }
-  // Four bytes a pixel, blue first: SDL's XRGB8888 on a little-endian machine.
+  // Blue first: 0x??RRGGBB read as little-endian 32-bit pixels.
   info.out_color_space = JCS_EXT_BGRX;
   jpeg_start_decompress(&info);
-  *out = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                           int(info.output_width), int(info.output_height));
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (*out == nullptr || SDL_LockTexture(*out, nullptr, &pixels, &pitch) != 0) {
+  const auto width = info.output_width;
+  decoding.band = static_cast<std::uint32_t*>(
+      std::malloc(std::size_t(width) * FirstPicture::kBandRows * sizeof(std::uint32_t)));
+  if (decoding.band == nullptr) {
     jpeg_destroy_decompress(&info);
     return false;
   }
+  bands.begin(int(width), int(info.output_height));
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = static_cast<unsigned char*>(pixels) +
-                   std::size_t(info.output_scanline) * std::size_t(pitch);
-    jpeg_read_scanlines(&info, &row, 1);
+    const unsigned top = info.output_scanline;
+    while (info.output_scanline < info.output_height &&
+           info.output_scanline - top < unsigned(FirstPicture::kBandRows)) {
+      JSAMPROW row =
+          reinterpret_cast<JSAMPROW>(decoding.band + (info.output_scanline - top) * width);
+      jpeg_read_scanlines(&info, &row, 1);
+    }
+    bands.band(int(top), int(info.output_scanline - top), decoding.band);
   }
-  SDL_UnlockTexture(*out);
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
   return true;
@@ -67,14 +71,13 @@ bool decodeInto(jpeg_decompress_struct& info, SDL_Renderer* renderer, const unsi
 
 }  // namespace
 
-SDL_Texture* FirstPicture::decode(SDL_Renderer* renderer, const unsigned char* jpeg,
-                                  std::size_t size) {
-  if (renderer == nullptr || jpeg == nullptr || size == 0) return nullptr;
+bool FirstPicture::decode(const unsigned char* jpeg, std::size_t size, PictureBands& bands) {
+  if (jpeg == nullptr || size == 0) return false;
   jpeg_decompress_struct info{};
-  SDL_Texture* texture = nullptr;
-  if (decodeInto(info, renderer, jpeg, size, &texture)) return texture;
-  if (texture != nullptr) SDL_DestroyTexture(texture);
-  return nullptr;
+  Decoding decoding{};
+  const bool decoded = decodeInto(info, decoding, jpeg, size, bands);
+  std::free(decoding.band);
+  return decoded;
 }
 
 }  // namespace fl

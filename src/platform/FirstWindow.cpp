@@ -1,102 +1,206 @@
 #include "platform/FirstWindow.h"
 
-#include <SDL.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
 
-#include <iostream>
-#include <stdexcept>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <string>
 #include <string_view>
-#include <vector>
 
+#include "platform/ClientMessageRelay.h"
 #include "platform/FirstPicture.h"
-#include "platform/GlDriverProbe.h"
 #include "platform/ProcessClock.h"
-#include "platform/RendererChoice.h"
 
 namespace fl {
 namespace {
 
-constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS;
+enum AtomName {
+  kDeleteWindow,
+  kTakeFocus,
+  kPing,
+  kNetWmName,
+  kUtf8String,
+  kNetWmPid,
+  kWindowType,
+  kWindowTypeNormal,
+  kAtomCount
+};
+const char* const kAtomNames[kAtomCount] = {
+    "WM_DELETE_WINDOW", "WM_TAKE_FOCUS", "_NET_WM_PING",        "_NET_WM_NAME",
+    "UTF8_STRING",      "_NET_WM_PID",   "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL"};
 
-std::vector<std::string> renderDrivers() {
-  std::vector<std::string> names;
-  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-    SDL_RendererInfo info;
-    if (SDL_GetRenderDriverInfo(i, &info) == 0) names.emplace_back(info.name);
-  }
-  return names;
+// SDL_VIDEODRIVER picks SDL's video driver: the window is X11's unless it names another.
+bool sdlDrawsThroughX11() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return driver == nullptr || *driver == '\0' || std::string_view(driver) == "x11";
 }
+
+// The picture goes to the server as 32-bit 0x??RRGGBB pixels: what the usual 24-bit true-colour
+// visual takes as it is. Any other visual keeps its background colour until the program draws.
+bool takesOurPixels(Display* display, int screen) {
+  const Visual* visual = DefaultVisual(display, screen);
+  return DefaultDepth(display, screen) == 24 && visual->c_class == TrueColor &&
+         visual->red_mask == 0xFF0000 && visual->green_mask == 0xFF00 && visual->blue_mask == 0xFF;
+}
+
+// What SDL would tell the window manager about a window of its own.
+void describe(Display* display, Window window, const std::string& title, int x, int y) {
+  Atom atoms[kAtomCount];
+  XInternAtoms(display, const_cast<char**>(kAtomNames), kAtomCount, False, atoms);
+  // Plain STRING where it holds the title: older tools read no other kind.
+  const bool ascii = std::all_of(title.begin(), title.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  XTextProperty name{reinterpret_cast<unsigned char*>(const_cast<char*>(title.c_str())),
+                     ascii ? XA_STRING : atoms[kUtf8String], 8, title.size()};
+  XSizeHints size{};
+  size.flags = USPosition;
+  size.x = x;
+  size.y = y;
+  XWMHints input{};
+  input.flags = InputHint;
+  input.input = True;
+  XClassHint kind{program_invocation_short_name, program_invocation_short_name};
+  XSetWMProperties(display, window, &name, &name, nullptr, 0, &size, &input, &kind);
+  XChangeProperty(display, window, atoms[kNetWmName], atoms[kUtf8String], 8, PropModeReplace,
+                  name.value, int(title.size()));
+  const long pid = getpid();
+  XChangeProperty(display, window, atoms[kNetWmPid], XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&pid), 1);
+  XChangeProperty(display, window, atoms[kWindowType], XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&atoms[kWindowTypeNormal]), 1);
+  Atom protocols[] = {atoms[kDeleteWindow], atoms[kTakeFocus], atoms[kPing]};
+  XSetWMProtocols(display, window, protocols, 3);
+}
+
+// Each band straight to its place, in the middle of `target`.
+class BandPainter : public PictureBands {
+ public:
+  BandPainter(Display* display, Drawable target, int width, int height)
+      : display_(display), target_(target), width_(width), height_(height) {}
+
+  void begin(int width, int height) override {
+    pictureWidth_ = width;
+    left_ = (width_ - width) / 2;
+    top_ = (height_ - height) / 2;
+  }
+
+  void band(int top, int rows, const std::uint32_t* pixels) override {
+    XImage image{};
+    image.width = pictureWidth_;
+    image.height = rows;
+    image.format = ZPixmap;
+    image.data = reinterpret_cast<char*>(const_cast<std::uint32_t*>(pixels));
+    // The decoder's bytes are blue, green, red, pad on any machine.
+    image.byte_order = LSBFirst;
+    image.bitmap_unit = 32;
+    image.bitmap_bit_order = LSBFirst;
+    image.bitmap_pad = 32;
+    image.depth = 24;
+    image.bytes_per_line = pictureWidth_ * 4;
+    image.bits_per_pixel = 32;
+    image.red_mask = 0xFF0000;
+    image.green_mask = 0xFF00;
+    image.blue_mask = 0xFF;
+    if (XInitImage(&image) == 0) return;
+    XPutImage(display_, target_, DefaultGC(display_, DefaultScreen(display_)), &image, 0, 0, left_,
+              top_ + top, unsigned(pictureWidth_), unsigned(rows));
+  }
+
+ private:
+  Display* display_;
+  Drawable target_;
+  int width_;
+  int height_;
+  int pictureWidth_ = 0;
+  int left_ = 0;
+  int top_ = 0;
+};
 
 }  // namespace
 
-FirstWindow::Video::Video() {
-  if (SDL_InitSubSystem(kSubsystems) != 0) {
-    throw std::runtime_error(std::string("No display to open a window on: ") + SDL_GetError());
-  }
-  // Without a display SDL falls back to drawing off screen, where the game would run unseen.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && driver != nullptr &&
-      std::string_view(driver) == "offscreen") {
-    SDL_QuitSubSystem(kSubsystems);
-    throw std::runtime_error("No display to open a window on (DISPLAY or WAYLAND_DISPLAY)");
-  }
+std::unique_ptr<FirstWindow> FirstWindow::open(const WindowSettings& settings) {
+  if (!sdlDrawsThroughX11()) return nullptr;
+  // Before any other Xlib call: the connection is shared with the relay's thread.
+  XInitThreads();
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return nullptr;
+  const int screen = DefaultScreen(display);
+  const int x = std::max(0, (DisplayWidth(display, screen) - settings.width) / 2);
+  const int y = std::max(0, (DisplayHeight(display, screen) - settings.height) / 2);
+  XSetWindowAttributes attributes{};
+  attributes.background_pixel =
+      takesOurPixels(display, screen) ? settings.background : BlackPixel(display, screen);
+  attributes.border_pixel = 0;
+  const Window window =
+      XCreateWindow(display, RootWindow(display, screen), x, y, unsigned(settings.width),
+                    unsigned(settings.height), 0, CopyFromParent, InputOutput, CopyFromParent,
+                    CWBackPixel | CWBorderPixel, &attributes);
+  describe(display, window, settings.title, x, y);
+  XMapWindow(display, window);
+  return std::unique_ptr<FirstWindow>(new FirstWindow(display, window, settings));
 }
 
-FirstWindow::Video::~Video() { SDL_QuitSubSystem(kSubsystems); }
+FirstWindow::FirstWindow(_XDisplay* display, unsigned long window, const WindowSettings& settings)
+    : display_(display),
+      window_(window),
+      width_(settings.width),
+      height_(settings.height),
+      background_(settings.background) {}
 
-void FirstWindow::WindowCloser::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-
-void FirstWindow::RendererCloser::operator()(SDL_Renderer* renderer) const {
-  SDL_DestroyRenderer(renderer);
-}
-
-FirstWindow::FirstWindow(const WindowSettings& settings) : background_(settings.background) {
-  window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                 SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
-                                 SDL_WINDOW_RESIZABLE));
-  if (!window_) throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
-  createRenderer();
-  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
-}
-
-FirstWindow::~FirstWindow() = default;
-
-void FirstWindow::createRenderer() {
-  const char* requested = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const RendererChoice choice = RendererChoice::choose(
-      {requested != nullptr ? requested : "", renderDrivers(), GlDriverProbe::find(window_.get())});
-  rendererDescription_ = choice.describe();
-  if (choice.kind() == RendererChoice::Kind::Software) {
-    // Without this SDL puts an OpenGL texture behind the window's surface.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-  } else {
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) {
-      rendererDescription_ =
-          std::string("software: the accelerated renderer failed (") + SDL_GetError() + ")";
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-      renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
-  }
-  if (!renderer_)
-    throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
-  SDL_RendererInfo info;
-  software_ =
-      SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  std::cerr << "vestrel: renderer " << rendererDescription_ << '\n';
+FirstWindow::~FirstWindow() {
+  relay_.reset();
+  // Closing the connection takes the window with it.
+  XCloseDisplay(display_);
 }
 
 void FirstWindow::show(const unsigned char* jpeg, std::size_t size) {
-  SDL_Renderer* renderer = renderer_.get();
-  SDL_SetRenderDrawColor(renderer, (background_ >> 16) & 0xFF, (background_ >> 8) & 0xFF,
-                         background_ & 0xFF, 0xFF);
-  SDL_RenderClear(renderer);
-  if (SDL_Texture* picture = FirstPicture::decode(renderer, jpeg, size)) {
-    SDL_RenderCopy(renderer, picture, nullptr, nullptr);
-    SDL_DestroyTexture(picture);
+  const int screen = DefaultScreen(display_);
+  if (takesOurPixels(display_, screen)) {
+    XWindowAttributes now{};
+    const bool onScreen =
+        XGetWindowAttributes(display_, window_, &now) != 0 && now.map_state == IsViewable;
+    // A window manager maps the window when it is ready to, maybe larger: until then drawing in
+    // the window is lost. The picture goes instead into the background of a child window that the
+    // X server paints whenever it shows and keeps in the middle as the window's size changes.
+    Drawable target = window_;
+    if (!onScreen) {
+      picture_ = XCreatePixmap(display_, window_, unsigned(width_), unsigned(height_), 24);
+      GC gc = DefaultGC(display_, screen);
+      XSetForeground(display_, gc, background_);
+      XFillRectangle(display_, picture_, gc, 0, 0, unsigned(width_), unsigned(height_));
+      target = picture_;
+    }
+    BandPainter painter(display_, target, width_, height_);
+    FirstPicture::decode(jpeg, size, painter);
+    if (picture_ != 0) {
+      // In the middle of the size the window has now: the window manager may have changed it.
+      XGetWindowAttributes(display_, window_, &now);
+      XSetWindowAttributes child{};
+      child.background_pixmap = picture_;
+      child.win_gravity = CenterGravity;
+      pictureWindow_ =
+          XCreateWindow(display_, window_, (now.width - width_) / 2, (now.height - height_) / 2,
+                        unsigned(width_), unsigned(height_), 0, CopyFromParent, InputOutput,
+                        CopyFromParent, CWBackPixmap | CWWinGravity, &child);
+      XMapWindow(display_, pictureWindow_);
+    }
   }
-  SDL_RenderPresent(renderer);
+  XSync(display_, False);
   shownAt_ = ProcessClock::millisecondsSinceStart();
+}
+
+void FirstWindow::handOver() {
+  if (pictureWindow_ != 0) XDestroyWindow(display_, pictureWindow_);
+  if (picture_ != 0) XFreePixmap(display_, picture_);
+  pictureWindow_ = picture_ = 0;
+  // Like a window SDL opens: what lies under a newly shown part stays until the program draws.
+  XSetWindowBackgroundPixmap(display_, window_, None);
+  XFlush(display_);
+  if (!relay_) relay_ = std::make_unique<ClientMessageRelay>(display_, window_);
 }
 
 }  // namespace fl

@@ -1,62 +1,58 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "platform/WindowSettings.h"
 
-struct SDL_Window;
-struct SDL_Renderer;
+struct _XDisplay;
 
 namespace fl {
 
-// SDL's video, the window and the renderer that suits the machine (see RendererChoice): what a
-// first picture needs. The process entry opens it before the rest of the program is loaded and
-// hands it over; the program's backend opens its own when none was handed over.
+class ClientMessageRelay;
+
+// The game's window as plain X11 opens it, showing the loading picture, before SDL and the rest
+// of the program are loaded: SDL's video start-up alone took longer than all of this. The
+// program's GameWindow then draws in it. Its connection to the X server owns the window, so it
+// stays open for the life of the process.
 class FirstWindow {
  public:
-  // Throws with a message a player can act on when there is no display or nothing to draw with.
-  explicit FirstWindow(const WindowSettings& settings);
+  // Null where SDL would not draw through X11 (another video driver asked for, no X display):
+  // the program then opens a window of its own.
+  static std::unique_ptr<FirstWindow> open(const WindowSettings& settings);
   ~FirstWindow();
   FirstWindow(const FirstWindow&) = delete;
   FirstWindow& operator=(const FirstWindow&) = delete;
 
-  // Draws a JPEG over the whole window and presents it; one that does not decode leaves the
-  // window in its background colour.
+  // Puts a JPEG in the middle of the window. One that does not decode leaves the window in its
+  // background colour, one cut short shows what arrived.
   void show(const unsigned char* jpeg, std::size_t size);
+  // Once the program draws in the window and listens to it: the X server stops repainting the
+  // picture, and the window manager's requests go on to the program (see ClientMessageRelay).
+  void handOver();
 
-  SDL_Window* window() const { return window_.get(); }
-  SDL_Renderer* renderer() const { return renderer_.get(); }
-  bool software() const { return software_; }
-  // Which renderer and why, as printed on stderr.
-  const std::string& rendererDescription() const { return rendererDescription_; }
-  // When show() presented, in milliseconds since the process started.
+  // The X window's id.
+  unsigned long nativeWindow() const { return window_; }
+  // The connection that opened it, to ask the X server what it offers.
+  _XDisplay* display() const { return display_; }
+  // When show() handed the picture to the X server, in milliseconds since the process started.
   std::optional<double> shownAt() const { return shownAt_; }
 
  private:
-  // First member: SDL's video is started before, and stopped after, the window and renderer.
-  struct Video {
-    Video();
-    ~Video();
-  };
-  struct WindowCloser {
-    void operator()(SDL_Window* window) const;
-  };
-  struct RendererCloser {
-    void operator()(SDL_Renderer* renderer) const;
-  };
+  FirstWindow(_XDisplay* display, unsigned long window, const WindowSettings& settings);
 
-  void createRenderer();
-
-  Video video_;
-  std::unique_ptr<SDL_Window, WindowCloser> window_;
-  std::unique_ptr<SDL_Renderer, RendererCloser> renderer_;
-  bool software_ = false;
-  std::string rendererDescription_;
+  _XDisplay* display_;
+  unsigned long window_;
+  int width_;
+  int height_;
   std::uint32_t background_;
+  // The picture, while a window manager has yet to map the window: the background of a child.
+  unsigned long picture_ = 0;
+  unsigned long pictureWindow_ = 0;
   std::optional<double> shownAt_;
+  std::unique_ptr<ClientMessageRelay> relay_;
 };
 
 }  // namespace fl

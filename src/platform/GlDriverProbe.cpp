@@ -1,7 +1,6 @@
 #include "platform/GlDriverProbe.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,21 +18,10 @@ std::string environment(const char* name) {
 
 // An X server without DRI3 or DRI2 (Xvfb, most VNC servers) leaves Mesa's GLX on its software
 // path, whatever GPU the machine has.
-bool displayLacksDirectRendering(SDL_Window* window) {
-#if defined(SDL_VIDEO_DRIVER_X11)
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
-      info.subsystem != SDL_SYSWM_X11) {
-    return false;
-  }
+bool displayLacksDirectRendering(Display* display) {
   int opcode = 0, event = 0, error = 0;
-  return XQueryExtension(info.info.x11.display, "DRI3", &opcode, &event, &error) == False &&
-         XQueryExtension(info.info.x11.display, "DRI2", &opcode, &event, &error) == False;
-#else
-  (void)window;
-  return false;
-#endif
+  return display != nullptr && XQueryExtension(display, "DRI3", &opcode, &event, &error) == False &&
+         XQueryExtension(display, "DRI2", &opcode, &event, &error) == False;
 }
 
 // The kernel driver behind the first render node, in the order the kernel numbered them.
@@ -53,12 +41,12 @@ std::string renderNodeDriver() {
 
 }  // namespace
 
-std::string GlDriverProbe::find(SDL_Window* window) {
+std::string GlDriverProbe::find(_XDisplay* display) {
   const std::string gallium = environment("GALLIUM_DRIVER");
   if (!gallium.empty()) return gallium;
   const std::string software = environment("LIBGL_ALWAYS_SOFTWARE");
   if (!software.empty() && software != "0" && software != "false") return "llvmpipe";
-  if (displayLacksDirectRendering(window)) return "swrast";
+  if (displayLacksDirectRendering(display)) return "swrast";
   const std::string gpu = renderNodeDriver();
   return gpu.empty() ? "swrast" : gpu;
 }

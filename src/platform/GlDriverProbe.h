@@ -2,7 +2,7 @@
 
 #include <string>
 
-struct SDL_Window;
+struct _XDisplay;
 
 namespace fl {
 
@@ -12,7 +12,8 @@ namespace fl {
 class GlDriverProbe {
  public:
   // A GPU's kernel driver ("i915", "amdgpu"), or the software rasteriser Mesa would fall back to.
-  static std::string find(SDL_Window* window);
+  // `display` is the X display the window is on; null where it is not on one.
+  static std::string find(_XDisplay* display);
 };
 
 }  // namespace fl

@@ -8,17 +8,14 @@
 
 namespace fl {
 
-ModuleLoader::ModuleLoader(std::string path)
-    : path_(std::move(path)), thread_([this] {
-        // Every symbol bound now, here, rather than at first use on the main thread.
-        handle_ = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle_ == nullptr) {
-          const char* why = dlerror();
-          error_ = why != nullptr ? why : "cannot be loaded";
-        }
-      }) {}
-
-ModuleLoader::~ModuleLoader() { wait(); }
+ModuleLoader::ModuleLoader(std::string path) : path_(std::move(path)) {
+  // Every symbol bound now rather than at first use, in the middle of a frame.
+  handle_ = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle_ == nullptr) {
+    const char* why = dlerror();
+    error_ = why != nullptr ? why : "cannot be loaded";
+  }
+}
 
 std::string ModuleLoader::besideExecutable(const std::string& file) {
   std::error_code error;
@@ -26,12 +23,7 @@ std::string ModuleLoader::besideExecutable(const std::string& file) {
   return error ? file : (executable.parent_path() / file).string();
 }
 
-void ModuleLoader::wait() {
-  if (thread_.joinable()) thread_.join();
-}
-
 void* ModuleLoader::symbol(const char* name) {
-  wait();
   if (handle_ == nullptr) throw std::runtime_error("The game's program " + error_);
   dlerror();
   void* address = dlsym(handle_, name);

@@ -17,16 +17,15 @@ void SdlBackend::CursorCloser::operator()(SDL_Cursor* cursor) const { SDL_FreeCu
 SdlBackend::~SdlBackend() {
   handShape_.reset();
   arrowShape_.reset();
-  if (window_ != nullptr) BitmapData::releaseTextures(window_->renderer());
+  if (window_) BitmapData::releaseTextures(window_->renderer());
 }
 
 void SdlBackend::open(const WindowSettings& settings) {
-  if (handedOver_ != nullptr) {
-    window_ = std::exchange(handedOver_, nullptr);
-    if (const auto shown = window_->shownAt()) RunReport::noteFirstPicture(*shown);
+  if (FirstWindow* first = std::exchange(handedOver_, nullptr)) {
+    window_ = std::make_unique<GameWindow>(*first);
+    if (const auto shown = first->shownAt()) RunReport::noteFirstPicture(*shown);
   } else {
-    ownWindow_ = std::make_unique<FirstWindow>(settings);
-    window_ = ownWindow_.get();
+    window_ = std::make_unique<GameWindow>(settings);
   }
   SDL_DisplayMode desktop;
   if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {

@@ -5,14 +5,15 @@
 
 #include "platform/Backend.h"
 #include "platform/FirstWindow.h"
+#include "platform/GameWindow.h"
 
 struct SDL_Cursor;
 union SDL_Event;
 
 namespace fl {
 
-// A real window drawn by the renderer that suits the machine (see FirstWindow): the one the
-// process entry handed over, with the loading picture already on it, or one of its own.
+// A real window drawn by the renderer that suits the machine (see GameWindow): the one the
+// process entry opened, with the loading picture already on it, or one of its own.
 class SdlBackend : public Backend {
  public:
   SdlBackend() = default;
@@ -42,8 +43,7 @@ class SdlBackend : public Backend {
   void translate(const SDL_Event& event, std::vector<InputEvent>& out);
 
   static inline FirstWindow* handedOver_ = nullptr;
-  std::unique_ptr<FirstWindow> ownWindow_;
-  FirstWindow* window_ = nullptr;
+  std::unique_ptr<GameWindow> window_;
   std::unique_ptr<SDL_Cursor, CursorCloser> handShape_;
   std::unique_ptr<SDL_Cursor, CursorCloser> arrowShape_;
   std::uint64_t startTicks_ = 0;

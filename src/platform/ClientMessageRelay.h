@@ -1,0 +1,31 @@
+#pragma once
+
+#include <thread>
+
+struct _XDisplay;
+
+namespace fl {
+
+// Window managers send their requests to a window (close it, answer a ping, take the focus) to
+// the X client that created it: here the process entry's connection, while SDL reads another
+// one. This passes each such message on to SDL's connection, from a thread of its own so that
+// none waits for the next frame.
+class ClientMessageRelay {
+ public:
+  ClientMessageRelay(_XDisplay* display, unsigned long window);
+  ~ClientMessageRelay();
+  ClientMessageRelay(const ClientMessageRelay&) = delete;
+  ClientMessageRelay& operator=(const ClientMessageRelay&) = delete;
+
+ private:
+  void relay();
+  void passOnWaiting();
+
+  _XDisplay* display_;
+  unsigned long window_;
+  // Written once to end the thread.
+  int stop_;
+  std::thread thread_;
+};
+
+}  // namespace fl

@@ -1,0 +1,128 @@
+#include "platform/GameWindow.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <iostream>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "platform/FirstWindow.h"
+#include "platform/GlDriverProbe.h"
+#include "platform/RendererChoice.h"
+
+namespace fl {
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS;
+
+std::vector<std::string> renderDrivers() {
+  std::vector<std::string> names;
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0) names.emplace_back(info.name);
+  }
+  return names;
+}
+
+// The X connection SDL reads the window's events from; null when the window is not on X11.
+Display* x11DisplayOf(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+    return nullptr;
+  }
+  return info.info.x11.display;
+}
+
+// SDL listens to the windows it opens itself; this is the same for one it adopts.
+void listenAsSdlDoes(SDL_Window* window, Window xWindow) {
+  Display* display = x11DisplayOf(window);
+  if (display == nullptr) return;
+  XSelectInput(display, xWindow,
+               FocusChangeMask | EnterWindowMask | LeaveWindowMask | ExposureMask |
+                   ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
+                   KeyReleaseMask | PropertyChangeMask | StructureNotifyMask | KeymapStateMask);
+  XFlush(display);
+}
+
+}  // namespace
+
+GameWindow::Video::Video() {
+  if (SDL_InitSubSystem(kSubsystems) != 0) {
+    throw std::runtime_error(std::string("No display to open a window on: ") + SDL_GetError());
+  }
+  // Without a display SDL falls back to drawing off screen, where the game would run unseen.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && driver != nullptr &&
+      std::string_view(driver) == "offscreen") {
+    SDL_QuitSubSystem(kSubsystems);
+    throw std::runtime_error("No display to open a window on (DISPLAY or WAYLAND_DISPLAY)");
+  }
+}
+
+GameWindow::Video::~Video() { SDL_QuitSubSystem(kSubsystems); }
+
+void GameWindow::WindowCloser::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+
+void GameWindow::RendererCloser::operator()(SDL_Renderer* renderer) const {
+  SDL_DestroyRenderer(renderer);
+}
+
+GameWindow::GameWindow(const WindowSettings& settings) {
+  window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                 SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
+                                 SDL_WINDOW_RESIZABLE));
+  if (!window_) throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
+  createRenderer(chooseRenderer(x11DisplayOf(window_.get())));
+}
+
+GameWindow::GameWindow(FirstWindow& first) {
+  const RendererChoice choice = chooseRenderer(first.display());
+  // An accelerated renderer draws with OpenGL, which SDL sets up for a window it did not open
+  // only when told to beforehand.
+  SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL,
+              choice.kind() == RendererChoice::Kind::Accelerated ? "1" : "0");
+  window_.reset(SDL_CreateWindowFrom(reinterpret_cast<const void*>(first.nativeWindow())));
+  if (!window_)
+    throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+  listenAsSdlDoes(window_.get(), first.nativeWindow());
+  SDL_SetWindowResizable(window_.get(), SDL_TRUE);
+  createRenderer(choice);
+  first.handOver();
+}
+
+GameWindow::~GameWindow() = default;
+
+RendererChoice GameWindow::chooseRenderer(_XDisplay* display) {
+  const char* requested = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return RendererChoice::choose(
+      {requested != nullptr ? requested : "", renderDrivers(), GlDriverProbe::find(display)});
+}
+
+void GameWindow::createRenderer(const RendererChoice& choice) {
+  rendererDescription_ = choice.describe();
+  if (choice.kind() == RendererChoice::Kind::Software) {
+    // Without this SDL puts an OpenGL texture behind the window's surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  } else {
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) {
+      rendererDescription_ =
+          std::string("software: the accelerated renderer failed (") + SDL_GetError() + ")";
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+  }
+  if (!renderer_)
+    throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  software_ =
+      SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  std::cerr << "vestrel: renderer " << rendererDescription_ << '\n';
+}
+
+}  // namespace fl
