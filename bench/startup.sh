@@ -16,7 +16,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
-xvfb-run -a -s "-screen 0 $screen" bash -s "$game" "$closer" "$work" <<'SESSION'
+# -noreset: on a desktop some client (the window manager at least) stays connected; without one,
+# Xvfb resets itself each time the last client leaves, and the next start waits for that.
+xvfb-run -a -s "-noreset -screen 0 $screen" bash -s "$game" "$closer" "$work" <<'SESSION'
 set -euo pipefail
 game="$1"; closer="$2"; work="$3"
 ticks=$(getconf CLK_TCK)

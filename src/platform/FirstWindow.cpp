@@ -174,6 +174,10 @@ void FirstWindow::show(const unsigned char* jpeg, std::size_t size) {
       XFillRectangle(display_, picture_, gc, 0, 0, unsigned(width_), unsigned(height_));
       target = picture_;
     }
+    if (onScreen) {
+      // Mapped at once: no window manager, so nobody else gives the window the keyboard.
+      XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+    }
     BandPainter painter(display_, target, width_, height_);
     FirstPicture::decode(jpeg, size, painter);
     if (picture_ != 0) {

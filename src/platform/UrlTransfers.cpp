@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/CurlLibrary.h"
+
 namespace fl {
 
 struct UrlTransfers::Transfer {
   CURL* easy = nullptr;
+  std::string url;
   std::string body;  // curl reads it while the transfer runs
   std::string reply;
   std::size_t maxReplyBytes = 0;
@@ -36,59 +39,85 @@ std::size_t UrlTransfers::collectReply(char* data, std::size_t size, std::size_t
   return bytes;
 }
 
-UrlTransfers::UrlTransfers() {
-  static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  if (curlReady) multi_ = curl_multi_init();
-}
+UrlTransfers::UrlTransfers() : UrlTransfers(CurlLibrary::system()) {}
+
+UrlTransfers::UrlTransfers(CurlLibrary& curl) : curl_(curl) {}
 
 UrlTransfers::~UrlTransfers() {
   for (auto& entry : transfers_) release(*entry.second);
-  if (multi_ != nullptr) curl_multi_cleanup(multiOf(multi_));
+  if (multi_ != nullptr) curl_.api().multiCleanup(multiOf(multi_));
 }
 
 void UrlTransfers::release(Transfer& transfer) {
   if (transfer.easy == nullptr) return;
-  curl_multi_remove_handle(multiOf(multi_), transfer.easy);
-  curl_easy_cleanup(transfer.easy);
+  curl_.api().multiRemoveHandle(multiOf(multi_), transfer.easy);
+  curl_.api().easyCleanup(transfer.easy);
   transfer.easy = nullptr;
 }
 
 UrlTransfers::Id UrlTransfers::post(const std::string& url, const std::string& body, Done done) {
   const Id id = nextId_++;
   auto transfer = std::make_unique<Transfer>();
+  transfer->url = url;
   transfer->body = body;
   transfer->maxReplyBytes = limits_.maxReplyBytes;
   transfer->done = std::move(done);
-  CURL* easy = multi_ != nullptr && isHttp(url) ? curl_easy_init() : nullptr;
+  if (!isHttp(url)) {
+    ready_.emplace_back(id, std::nullopt);
+  } else if (curl_.prepare() == CurlLibrary::State::Ready && multi_ != nullptr) {
+    start(id, *transfer);
+  } else {
+    waiting_.push_back(id);
+  }
+  transfers_.emplace(id, std::move(transfer));
+  return id;
+}
+
+void UrlTransfers::start(Id id, Transfer& transfer) {
+  const CurlLibrary::Api& curl = curl_.api();
+  CURL* easy = multi_ != nullptr ? curl.easyInit() : nullptr;
   bool started = easy != nullptr;
   if (started) {
-    const auto maxBytes = static_cast<curl_off_t>(limits_.maxReplyBytes);
-    started =
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str()) == CURLE_OK &&
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http") == CURLE_OK &&
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.c_str()) == CURLE_OK &&
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(transfer->body.size())) == CURLE_OK &&
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                         static_cast<long>(limits_.connect.count())) == CURLE_OK &&
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.total.count())) ==
-            CURLE_OK &&
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, maxBytes) == CURLE_OK &&
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &collectReply) == CURLE_OK &&
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get()) == CURLE_OK &&
-        curl_easy_setopt(easy, CURLOPT_PRIVATE,
-                         reinterpret_cast<void*>(static_cast<std::uintptr_t>(id))) == CURLE_OK;
-    transfer->easy = easy;
-    started = started && curl_multi_add_handle(multiOf(multi_), easy) == CURLM_OK;
+    const auto maxBytes = static_cast<curl_off_t>(transfer.maxReplyBytes);
+    started = curl.easySetopt(easy, CURLOPT_URL, transfer.url.c_str()) == CURLE_OK &&
+              curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http") == CURLE_OK &&
+              curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+              curl.easySetopt(easy, CURLOPT_POSTFIELDS, transfer.body.c_str()) == CURLE_OK &&
+              curl.easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                              static_cast<curl_off_t>(transfer.body.size())) == CURLE_OK &&
+              curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                              static_cast<long>(limits_.connect.count())) == CURLE_OK &&
+              curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.total.count())) ==
+                  CURLE_OK &&
+              curl.easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, maxBytes) == CURLE_OK &&
+              curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, &collectReply) == CURLE_OK &&
+              curl.easySetopt(easy, CURLOPT_WRITEDATA, &transfer) == CURLE_OK &&
+              curl.easySetopt(easy, CURLOPT_PRIVATE,
+                              reinterpret_cast<void*>(static_cast<std::uintptr_t>(id))) == CURLE_OK;
+    transfer.easy = easy;
+    started = started && curl.multiAddHandle(multiOf(multi_), easy) == CURLM_OK;
     if (!started) {
-      curl_easy_cleanup(easy);
-      transfer->easy = nullptr;
+      curl.easyCleanup(easy);
+      transfer.easy = nullptr;
     }
   }
   if (!started) ready_.emplace_back(id, std::nullopt);
-  transfers_.emplace(id, std::move(transfer));
-  return id;
+}
+
+void UrlTransfers::startWaiting() {
+  const CurlLibrary::State state = curl_.prepare();
+  if (state == CurlLibrary::State::Loading) return;
+  if (state == CurlLibrary::State::Ready && multi_ == nullptr) multi_ = curl_.api().multiInit();
+  for (const Id id : waiting_) {
+    const auto found = transfers_.find(id);
+    if (found == transfers_.end()) continue;  // cancelled meanwhile
+    if (state == CurlLibrary::State::Ready) {
+      start(id, *found->second);
+    } else {
+      ready_.emplace_back(id, std::nullopt);
+    }
+  }
+  waiting_.clear();
 }
 
 void UrlTransfers::cancel(Id id) {
@@ -99,19 +128,21 @@ void UrlTransfers::cancel(Id id) {
 }
 
 void UrlTransfers::poll() {
+  if (!waiting_.empty()) startWaiting();
   if (multi_ != nullptr && !transfers_.empty()) {
+    const CurlLibrary::Api& curl = curl_.api();
     int running = 0;
-    curl_multi_perform(multiOf(multi_), &running);
+    curl.multiPerform(multiOf(multi_), &running);
     int waiting = 0;
-    while (CURLMsg* message = curl_multi_info_read(multiOf(multi_), &waiting)) {
+    while (CURLMsg* message = curl.multiInfoRead(multiOf(multi_), &waiting)) {
       if (message->msg != CURLMSG_DONE) continue;
       void* privateData = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
+      curl.easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
       const auto id = static_cast<Id>(reinterpret_cast<std::uintptr_t>(privateData));
       const auto found = transfers_.find(id);
       if (found == transfers_.end()) continue;
       long status = 0;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+      curl.easyGetinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
       Transfer& transfer = *found->second;
       const bool ok =
           message->data.result == CURLE_OK && !transfer.tooLarge && status > 0 && status < 400;

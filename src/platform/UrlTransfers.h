@@ -13,9 +13,12 @@
 
 namespace fl {
 
+class CurlLibrary;
+
 // The program's HTTP transfers on libcurl's multi interface. Nothing here waits: poll, once per
 // frame, moves every transfer on and hands finished ones to their callbacks, on the calling
-// thread and never from inside start or cancel.
+// thread and never from inside start or cancel. Transfers asked for while libcurl is still
+// loading (see CurlLibrary) start once it is there.
 class UrlTransfers {
  public:
   struct Limits {
@@ -28,7 +31,9 @@ class UrlTransfers {
   // refused, got a status of 400 or more, or its reply was larger than the limit.
   using Done = std::function<void(std::optional<std::string> reply)>;
 
+  // On the system's libcurl.
   UrlTransfers();
+  explicit UrlTransfers(CurlLibrary& curl);
   ~UrlTransfers();
   UrlTransfers(const UrlTransfers&) = delete;
   UrlTransfers& operator=(const UrlTransfers&) = delete;
@@ -48,12 +53,17 @@ class UrlTransfers {
   struct Transfer;
   // curl's write callback: a reply past the limit ends its transfer as failed.
   static std::size_t collectReply(char* data, std::size_t size, std::size_t count, void* user);
+  void start(Id id, Transfer& transfer);
+  // Starts the transfers that waited for libcurl, or fails them where it cannot be loaded.
+  void startWaiting();
   void release(Transfer& transfer);
 
+  CurlLibrary& curl_;
   Limits limits_;
   void* multi_ = nullptr;  // CURLM, kept out of the header
   Id nextId_ = 1;
   std::map<Id, std::unique_ptr<Transfer>> transfers_;
+  std::deque<Id> waiting_;
   // Finished transfers (or ones that failed to start) whose callbacks are still to run; one that
   // throws leaves the rest for the next poll.
   std::deque<std::pair<Id, std::optional<std::string>>> ready_;
