@@ -56,10 +56,11 @@ BitmapData::BitmapData(SDL_Surface* surface)
 }
 
 BitmapData::~BitmapData() {
-  dropTextures();
   liveBitmaps().erase(this);
+  // The view of a texture's pixels goes before the texture.
   SDL_FreeSurface(surface_);
   SDL_FreeSurface(pixelOwner_);
+  destroyTextures();
 }
 
 std::shared_ptr<BitmapData> BitmapData::fromBytes(const std::vector<unsigned char>& bytes,
@@ -162,13 +163,49 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
 
 SDL_Texture* BitmapData::texture(SDL_Renderer* renderer) {
   if (textureRenderer_ != renderer) dropTextures();
-  if (texture_ != nullptr && textureVersion_ == version_) return texture_;
+  if (texture_ != nullptr && (sharesTexturePixels_ || textureVersion_ == version_)) return texture_;
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+  SDL_RendererInfo info;
+  const bool software =
+      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  texture_ = software ? moveIntoTexture(renderer) : nullptr;
+  if (texture_ == nullptr) texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
   if (texture_ != nullptr) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
   textureRenderer_ = renderer;
   textureVersion_ = version_;
   return texture_;
+}
+
+SDL_Texture* BitmapData::moveIntoTexture(SDL_Renderer* renderer) {
+  SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, width_, height_);
+  SDL_Surface* inTexture = nullptr;
+  if (made == nullptr || SDL_LockTextureToSurface(made, nullptr, &inTexture) != 0) {
+    if (made != nullptr) SDL_DestroyTexture(made);
+    return nullptr;
+  }
+  SDL_BlitSurface(surface_, nullptr, inTexture, nullptr);
+  SDL_Surface* shared = SDL_CreateRGBSurfaceWithFormatFrom(
+      inTexture->pixels, width_, height_, 32, inTexture->pitch, SDL_PIXELFORMAT_ARGB8888);
+  SDL_UnlockTexture(made);
+  // Without the shared view the texture is a plain copy, as on any other renderer.
+  if (shared == nullptr) return made;
+  SDL_SetSurfaceBlendMode(shared, SDL_BLENDMODE_NONE);
+  SDL_FreeSurface(surface_);
+  SDL_FreeSurface(pixelOwner_);
+  pixelOwner_ = nullptr;
+  surface_ = shared;
+  sharesTexturePixels_ = true;
+  return made;
+}
+
+void BitmapData::takePixelsBack() {
+  if (!sharesTexturePixels_) return;
+  SDL_Surface* own = newSurface(width_, height_);
+  SDL_BlitSurface(surface_, nullptr, own, nullptr);
+  SDL_FreeSurface(surface_);
+  surface_ = own;
+  sharesTexturePixels_ = false;
 }
 
 SDL_Texture* BitmapData::scaledTexture(SDL_Renderer* renderer, int width, int height, bool smooth) {
@@ -207,6 +244,11 @@ SDL_Texture* BitmapData::scaledTexture(SDL_Renderer* renderer, int width, int he
 }
 
 void BitmapData::dropTextures() {
+  takePixelsBack();
+  destroyTextures();
+}
+
+void BitmapData::destroyTextures() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
   for (auto& copy : scaled_) SDL_DestroyTexture(copy.texture);

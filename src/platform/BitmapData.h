@@ -16,6 +16,8 @@ struct SDL_Renderer;
 namespace fl {
 
 // Pixels in memory (32-bit ARGB, straight alpha) and, once drawn, their texture on the renderer.
+// SDL's software renderer keeps a texture as pixels in memory: there the bitmap's pixels move into
+// their texture instead of being held twice, and a change shows without copying them again.
 class BitmapData {
  public:
   // `fillARGB` is the initial colour of every pixel; an opaque bitmap forces its alpha to 0xFF.
@@ -65,7 +67,13 @@ class BitmapData {
     ++version_;
     PictureChanges::note();
   }
+  // Where the renderer allows, the pixels then live in the texture (see the class comment); null
+  // where it does not.
+  SDL_Texture* moveIntoTexture(SDL_Renderer* renderer);
+  // Owned pixels again, before the texture that holds them goes.
+  void takePixelsBack();
   void dropTextures();
+  void destroyTextures();
 
   SDL_Surface* surface_;
   // The surface whose memory surface_ uses, when surface_ does not own its pixels.
@@ -77,6 +85,8 @@ class BitmapData {
   SDL_Renderer* textureRenderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::uint64_t textureVersion_ = 0;
+  // surface_ is a view of texture_'s pixels.
+  bool sharesTexturePixels_ = false;
   struct ScaledCopy {
     SDL_Texture* texture;
     int width, height;

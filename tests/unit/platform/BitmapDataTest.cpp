@@ -144,3 +144,42 @@ TEST(BitmapData, OnlyRegularFilesAreRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a software renderer drawing into memory shows at (x, y) after copying `texture` 1:1.
+std::uint32_t drawnPixel(SDL_Renderer* renderer, SDL_Texture* texture, int x, int y) {
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0xFF);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  std::uint32_t pixel = 0;
+  const SDL_Rect one{x, y, 1, 1};
+  SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  return pixel & 0xFFFFFF;
+}
+
+TEST(BitmapData, OnTheSoftwareRendererChangesShowAndThePixelsOutliveTheTexture) {
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+  ASSERT_NE(renderer, nullptr);
+  {
+    fl::BitmapData bitmap(4, 4, false, 0xFF112233);
+    SDL_Texture* texture = bitmap.texture(renderer);
+    EXPECT_EQ(drawnPixel(renderer, texture, 1, 1), 0x112233u);
+    bitmap.setPixel32(1, 1, 0xFF445566);
+    bitmap.fillRect({2, 2, 2, 2}, 0xFF778899);
+    texture = bitmap.texture(renderer);
+    EXPECT_EQ(drawnPixel(renderer, texture, 1, 1), 0x445566u);
+    EXPECT_EQ(drawnPixel(renderer, texture, 3, 3), 0x778899u);
+    fl::BitmapData::releaseTextures(renderer);
+    EXPECT_EQ(bitmap.getPixel32(1, 1), 0xFF445566u);
+    EXPECT_EQ(bitmap.getPixel32(3, 3), 0xFF778899u);
+    EXPECT_EQ(bitmap.pixels()[0], 0xFF112233u);
+    bitmap.setPixel32(0, 0, 0xFFABCDEF);
+    EXPECT_EQ(drawnPixel(renderer, bitmap.texture(renderer), 0, 0), 0xABCDEFu);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(screen);
+}
+
+}  // namespace
