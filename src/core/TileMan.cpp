@@ -6,8 +6,13 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/Assets.h"
+#include "platform/PictureHeader.h"
+#include "platform/PngRows.h"
+#include "platform/RegularFile.h"
 
 namespace tavrin::core {
 namespace {
@@ -26,59 +31,108 @@ std::optional<double> leadingNumber(const pugi::xml_attribute& attribute) {
 // and is at least a pixel wide and high; the checks come before any conversion to int.
 std::optional<fl::Rectangle> insidePicture(std::optional<double> x, std::optional<double> y,
                                            std::optional<double> width,
-                                           std::optional<double> height,
-                                           const fl::BitmapData& picture) {
+                                           std::optional<double> height, int pictureWidth,
+                                           int pictureHeight) {
   if (!x || !y || !width || !height) return std::nullopt;
   const auto fits = [](double start, double size, int limit) {
     return start >= 0 && size >= 1 && start < limit && size <= limit &&
            std::trunc(start) + std::trunc(size) <= limit;
   };
-  if (!fits(*x, *width, picture.width()) || !fits(*y, *height, picture.height())) {
+  if (!fits(*x, *width, pictureWidth) || !fits(*y, *height, pictureHeight)) {
     return std::nullopt;
   }
   return fl::Rectangle{std::trunc(*x), std::trunc(*y), std::trunc(*width), std::trunc(*height)};
 }
 
+// The atlas's rows, as they are decoded, go straight to the tiles they cross.
+class TileRows : public fl::PngRowSink {
+ public:
+  explicit TileRows(std::vector<std::pair<fl::Rectangle, std::shared_ptr<fl::BitmapData>>> pieces)
+      : pieces_(std::move(pieces)) {}
+  void begin(int, int) override {}
+  void row(int y, const std::uint32_t* argb) override {
+    for (const auto& [area, tile] : pieces_) {
+      const int top = int(area.y);
+      if (y < top || y >= top + int(area.height)) continue;
+      tile->setPixels(0, y - top, argb + int(area.x), int(area.width));
+    }
+  }
+
+ private:
+  std::vector<std::pair<fl::Rectangle, std::shared_ptr<fl::BitmapData>>> pieces_;
+};
+
 }  // namespace
 
 TileMan::TileMan(const std::string& imageId, const std::string& xmlId) {
-  // Not cached: once its tiles are cut the atlas is never drawn, and it is the largest picture.
-  const auto atlas = fl::Assets::getBitmapData(imageId, false);
   const auto description = fl::Assets::getText(xmlId);
   if (!description) return;
+  if (cutWhileDecoding(imageId, *description, xmlId)) return;
+  // Not cached: once its tiles are cut the atlas is never drawn, and it is the largest picture.
+  const auto atlas = fl::Assets::getBitmapData(imageId, false);
   if (!atlas) {
     std::cerr << "vestrel: atlas " << xmlId << " has no picture (" << imageId << ")\n";
     return;
   }
-  cut(*atlas, *description, xmlId);
+  const auto pieces = describedPieces(*description, atlas->width(), atlas->height(), xmlId);
+  for (const auto& [name, area] : pieces) {
+    auto tile = std::make_shared<fl::BitmapData>(int(area.width), int(area.height), true, 0);
+    tile->copyPixels(*atlas, area, {0, 0});
+    _tiles[name] = std::move(tile);
+  }
 }
 
-void TileMan::cut(const fl::BitmapData& atlas, const std::string& description,
-                  const std::string& xmlId) {
+bool TileMan::cutWhileDecoding(const std::string& imageId, const std::string& description,
+                               const std::string& xmlId) {
+  const auto path = fl::Assets::getPath(imageId);
+  if (!path) return false;
+  const auto file = fl::RegularFile::read(*path, fl::BitmapData::MAX_FILE_BYTES);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(file.text.data());
+  const auto header = fl::PictureHeader::read(bytes, file.text.size());
+  if (file.status != fl::RegularFile::Status::Read || !header ||
+      header->format != fl::PictureHeader::Format::Png || header->width < 1 || header->height < 1 ||
+      header->width > fl::BitmapData::MAX_SIDE || header->height > fl::BitmapData::MAX_SIDE) {
+    return false;
+  }
+  std::vector<std::pair<fl::Rectangle, std::shared_ptr<fl::BitmapData>>> crossings;
+  for (const auto& [name, area] :
+       describedPieces(description, int(header->width), int(header->height), xmlId)) {
+    auto tile = std::make_shared<fl::BitmapData>(int(area.width), int(area.height), true, 0);
+    // Shared: a later tile of the same name replaces this one in the list, not in the rows.
+    crossings.emplace_back(area, tile);
+    _tiles[name] = std::move(tile);
+  }
+  TileRows rows(std::move(crossings));
+  if (fl::PngRows::read(bytes, file.text.size(), int(fl::BitmapData::MAX_SIDE), rows)) return true;
+  // A kind of PNG read only whole (interlaced), or a damaged one: the full decoder says which.
+  _tiles.clear();
+  return false;
+}
+
+std::vector<std::pair<std::string, fl::Rectangle>> TileMan::describedPieces(
+    const std::string& description, int pictureWidth, int pictureHeight, const std::string& xmlId) {
+  std::vector<std::pair<std::string, fl::Rectangle>> pieces;
   pugi::xml_document document;
   if (!document.load_string(description.c_str())) {
     std::cerr << "vestrel: atlas description " << xmlId << " is not readable\n";
-    return;
+    return pieces;
   }
   const pugi::xml_node root = document.document_element();
   for (const pugi::xml_node& node : root.children("SubTexture")) {
     const std::string fullName = node.attribute("name").value();
-    const auto x = leadingNumber(node.attribute("x"));
-    const auto y = leadingNumber(node.attribute("y"));
-    const auto width = leadingNumber(node.attribute("width"));
-    const auto height = leadingNumber(node.attribute("height"));
-    const auto area = insidePicture(x, y, width, height, atlas);
+    const auto area =
+        insidePicture(leadingNumber(node.attribute("x")), leadingNumber(node.attribute("y")),
+                      leadingNumber(node.attribute("width")),
+                      leadingNumber(node.attribute("height")), pictureWidth, pictureHeight);
     if (!area) {
       std::cerr << "vestrel: atlas " << xmlId << ": tile '" << fullName
                 << "' has no rectangle inside its picture\n";
       continue;
     }
     const auto dot = fullName.find('.');
-    const std::string name = dot == std::string::npos ? std::string() : fullName.substr(0, dot);
-    auto tile = std::make_shared<fl::BitmapData>(int(area->width), int(area->height), true, 0);
-    tile->copyPixels(atlas, *area, {0, 0});
-    _tiles[name] = std::move(tile);
+    pieces.emplace_back(dot == std::string::npos ? std::string() : fullName.substr(0, dot), *area);
   }
+  return pieces;
 }
 
 bool TileMan::exists(const std::string& name) const { return _tiles.count(name) != 0; }

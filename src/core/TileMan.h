@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/BitmapData.h"
 
 namespace tavrin::core {
 
 // An atlas: one picture and its description, cut once into a bitmap per named tile. Items
-// show tiles by name and share the cut bitmaps.
+// show tiles by name and share the cut bitmaps. A PNG atlas is cut as its rows are decoded: the
+// whole of it, the largest picture, was the peak of the program's memory.
 class TileMan {
  public:
   TileMan(const std::string& imageId, const std::string& xmlId);
@@ -21,7 +24,13 @@ class TileMan {
   std::unordered_map<std::string, std::shared_ptr<fl::BitmapData>> _tiles;
 
  private:
-  void cut(const fl::BitmapData& atlas, const std::string& description, const std::string& xmlId);
+  // False, with no tiles, where the picture cannot be cut row by row.
+  bool cutWhileDecoding(const std::string& imageId, const std::string& description,
+                        const std::string& xmlId);
+  // The named rectangles of `description` that lie inside the picture; the others are reported.
+  static std::vector<std::pair<std::string, fl::Rectangle>> describedPieces(
+      const std::string& description, int pictureWidth, int pictureHeight,
+      const std::string& xmlId);
 };
 
 }  // namespace tavrin::core

@@ -133,6 +133,23 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
   changed();
 }
 
+void BitmapData::setPixels(int x, int y, const std::uint32_t* argb, int count) {
+  if (y < 0 || y >= height_) return;
+  if (x < 0) {
+    argb -= x;
+    count += x;
+    x = 0;
+  }
+  count = std::min(count, width_ - x);
+  if (count <= 0) return;
+  auto* row = static_cast<std::uint32_t*>(surface_->pixels) + y * (surface_->pitch / 4) + x;
+  std::copy(argb, argb + count, row);
+  if (!transparent_) {
+    for (int i = 0; i < count; ++i) row[i] |= 0xFF000000u;
+  }
+  changed();
+}
+
 void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
   if (!transparent_) argb |= 0xFF000000u;
   SDL_Rect area{int(std::floor(r.x)), int(std::floor(r.y)), int(r.width), int(r.height)};

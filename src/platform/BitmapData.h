@@ -47,6 +47,8 @@ class BitmapData {
   std::uint32_t getPixel32(int x, int y) const;
   void setPixel32(int x, int y, std::uint32_t argb);
   void fillRect(const Rectangle& rect, std::uint32_t argb);
+  // `count` pixels of row `y` from column `x` on, clipped to the bitmap: for decoders.
+  void setPixels(int x, int y, const std::uint32_t* argb, int count);
   // Copies a rectangle of `source` here, replacing pixels (no blending); clipped to both bitmaps.
   void copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point destPoint);
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace fl {
+
+// Where a PNG's rows go as they are decoded.
+class PngRowSink {
+ public:
+  virtual ~PngRowSink() = default;
+  // Before the first row.
+  virtual void begin(int width, int height) = 0;
+  // Row `y`, `width` pixels of 32-bit ARGB, straight alpha.
+  virtual void row(int y, const std::uint32_t* argb) = 0;
+};
+
+// Decodes a PNG a row at a time, so that a large picture cut into pieces never has to be whole
+// in memory. Interlaced pictures, whose rows come in several passes, are left to a full decoder.
+class PngRows {
+ public:
+  // False when the bytes are not a PNG decoded this way (interlaced, larger than `maxSide` a
+  // side, damaged); rows handed over before a fault are all there is.
+  static bool read(const unsigned char* data, std::size_t size, int maxSide, PngRowSink& sink);
+};
+
+}  // namespace fl

@@ -1,0 +1,122 @@
+#include "platform/PngRows.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 5;
+constexpr int kHeight = 3;
+
+// The pixel at (x, y) of every test picture, as 0xAARRGGBB.
+std::uint32_t expected(int x, int y, bool alpha, bool gray) {
+  const std::uint32_t level = std::uint32_t(40 * x + 10 * y);
+  const std::uint32_t a = alpha ? std::uint32_t(255 - 50 * y) : 255;
+  const std::uint32_t r = level, g = gray ? level : level / 2, b = gray ? level : 255 - level;
+  return a << 24 | r << 16 | g << 8 | b;
+}
+
+void append(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+// A small PNG of the given kind, its samples all from expected().
+std::vector<unsigned char> picture(int colorType, int bitDepth, int interlace) {
+  std::vector<unsigned char> bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(png, &bytes, append, nullptr);
+  png_set_IHDR(png, info, kWidth, kHeight, bitDepth, colorType, interlace,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  const bool alpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0;
+  const bool gray = (colorType & PNG_COLOR_MASK_COLOR) == 0;
+  const int channels = (gray ? 1 : 3) + (alpha ? 1 : 0);
+  const int bytesPerSample = bitDepth / 8;
+  std::vector<std::vector<unsigned char>> rows(kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const std::uint32_t p = expected(x, y, alpha, gray);
+      const unsigned char samples[4] = {
+          static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
+          static_cast<unsigned char>(p), static_cast<unsigned char>(p >> 24)};
+      for (int c = 0; c < channels; ++c) {
+        const unsigned char sample = gray && c == 1 ? samples[3] : samples[gray ? 0 : c];
+        // 16-bit samples repeat the byte, so that they come back to it when cut to 8 bits.
+        for (int i = 0; i < bytesPerSample; ++i) rows[y].push_back(sample);
+      }
+    }
+  }
+  std::vector<png_bytep> pointers;
+  for (auto& row : rows) pointers.push_back(row.data());
+  png_write_image(png, pointers.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return bytes;
+}
+
+struct Collected : fl::PngRowSink {
+  void begin(int w, int h) override {
+    width = w;
+    height = h;
+  }
+  void row(int y, const std::uint32_t* argb) override {
+    EXPECT_EQ(y, int(pixels.size()) / kWidth) << "rows in order";
+    pixels.insert(pixels.end(), argb, argb + width);
+  }
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+TEST(PngRows, EveryKindOfPngComesAsARGBRowByRow) {
+  struct Case {
+    const char* what;
+    int colorType, bitDepth;
+  };
+  for (const Case& c :
+       {Case{"RGBA", PNG_COLOR_TYPE_RGBA, 8}, Case{"RGB", PNG_COLOR_TYPE_RGB, 8},
+        Case{"grey", PNG_COLOR_TYPE_GRAY, 8}, Case{"grey and alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8},
+        Case{"16-bit RGBA", PNG_COLOR_TYPE_RGBA, 16}}) {
+    SCOPED_TRACE(c.what);
+    const auto bytes = picture(c.colorType, c.bitDepth, PNG_INTERLACE_NONE);
+    Collected rows;
+    ASSERT_TRUE(fl::PngRows::read(bytes.data(), bytes.size(), 64, rows));
+    ASSERT_EQ(rows.width, kWidth);
+    ASSERT_EQ(rows.height, kHeight);
+    ASSERT_EQ(rows.pixels.size(), std::size_t(kWidth * kHeight));
+    const bool alpha = (c.colorType & PNG_COLOR_MASK_ALPHA) != 0;
+    const bool gray = (c.colorType & PNG_COLOR_MASK_COLOR) == 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        EXPECT_EQ(rows.pixels[std::size_t(y * kWidth + x)], expected(x, y, alpha, gray))
+            << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(PngRows, WhatItCannotReadRowByRowIsLeftToTheFullDecoder) {
+  const auto whole = picture(PNG_COLOR_TYPE_RGBA, 8, PNG_INTERLACE_NONE);
+  const std::vector<unsigned char> cut(whole.begin(), whole.begin() + long(whole.size()) / 2);
+  const std::vector<unsigned char> noise(200, 0x5A);
+  struct Case {
+    const char* what;
+    std::vector<unsigned char> bytes;
+    int maxSide;
+  };
+  for (const Case& c :
+       {Case{"interlaced", picture(PNG_COLOR_TYPE_RGBA, 8, PNG_INTERLACE_ADAM7), 64},
+        Case{"cut short", cut, 64}, Case{"not a PNG", noise, 64},
+        Case{"larger than allowed", whole, kWidth - 1}}) {
+    SCOPED_TRACE(c.what);
+    Collected rows;
+    EXPECT_FALSE(fl::PngRows::read(c.bytes.data(), c.bytes.size(), c.maxSide, rows));
+    EXPECT_LE(rows.pixels.size(), std::size_t(kWidth * kHeight));
+  }
+}
+
+}  // namespace
