@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <exception>
 #include <memory>
 
@@ -13,6 +15,10 @@
 // screen: loaded alongside, on a thread, they slowed the picture down by a third (both need fresh
 // pages, which on some virtual machines cost more than the work itself).
 int main() {
+  // Pictures come and go in sizes from a few hundred kilobytes up. With glibc's sliding threshold
+  // they end up inside the heap, where the holes they leave stay resident (1.2 MiB at the main
+  // screen); mapped on their own, they go back to the system when freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   fl::QuitSignals::install();
   try {
     const std::unique_ptr<fl::FirstWindow> window =
