@@ -11,7 +11,6 @@
 #include "platform/PictureChanges.h"
 #include "platform/RenderContext.h"
 #include "platform/RunReport.h"
-#include "platform/Sound.h"
 #include "platform/TextField.h"
 
 namespace fl {
@@ -84,7 +83,6 @@ void Application::frame() {
   });
   backend_->setHandCursor(pointer_.wantsHandCursor());
   render();
-  Sound::decodeWaiting();
 }
 
 void Application::exit() {

@@ -34,20 +34,8 @@ std::shared_ptr<Sound> Sound::fromFile(const std::string& path, bool streamed) {
     if (sound->music_ == nullptr) return nullptr;
   } else {
     sound->undecoded_ = path;
-    waiting_.push_back(sound);
   }
   return sound;
-}
-
-void Sound::decodeWaiting() {
-  while (!waiting_.empty()) {
-    const auto sound = waiting_.front().lock();
-    waiting_.pop_front();
-    if (sound && !sound->undecoded_.empty()) {
-      sound->chunk();
-      return;
-    }
-  }
 }
 
 Mix_Chunk* Sound::chunk() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 
@@ -13,8 +12,8 @@
 namespace fl {
 
 // A decoded effect, or a streamed music track (only one track plays at a time). An effect is
-// decoded after its load, one per frame (decoding all at once held up a frame), or at its first
-// play if that comes sooner.
+// decoded at its first play, in a few milliseconds: decoded ahead, the effects a session never
+// plays held memory for nothing (all at once, they also held up a frame).
 class Sound {
  public:
   ~Sound();
@@ -24,8 +23,6 @@ class Sound {
   // Null when the file cannot be read; a sound loaded without sound output plays silently, and so
   // does an effect that turns out not to decode.
   static std::shared_ptr<Sound> fromFile(const std::string& path, bool streamed);
-  // Decodes the effect that has waited longest; the runtime calls it once per frame.
-  static void decodeWaiting();
 
   // Plays from the start, `loops` more times after the first.
   std::shared_ptr<SoundChannel> play(double startTime = 0, int loops = 0,
@@ -44,7 +41,6 @@ class Sound {
   Mix_Music* music_ = nullptr;
   bool streamedSilent_ = false;
   static inline std::uint64_t musicGeneration_ = 0;
-  static inline std::deque<std::weak_ptr<Sound>> waiting_;
 };
 
 }  // namespace fl
