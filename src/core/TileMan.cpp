@@ -1,5 +1,6 @@
 #include "core/TileMan.h"
 
+#include <unistd.h>
 #include <pugixml.hpp>
 
 #include <cmath>
@@ -10,7 +11,6 @@
 #include <vector>
 
 #include "platform/Assets.h"
-#include "platform/PictureHeader.h"
 #include "platform/PngRows.h"
 #include "platform/RegularFile.h"
 
@@ -44,14 +44,55 @@ std::optional<fl::Rectangle> insidePicture(std::optional<double> x, std::optiona
   return fl::Rectangle{std::trunc(*x), std::trunc(*y), std::trunc(*width), std::trunc(*height)};
 }
 
-// The atlas's rows, as they are decoded, go straight to the tiles they cross.
+// The named rectangles of `description` that lie inside the picture; the others are reported.
+std::vector<std::pair<std::string, fl::Rectangle>> describedPieces(const std::string& description,
+                                                                   int pictureWidth,
+                                                                   int pictureHeight,
+                                                                   const std::string& xmlId) {
+  std::vector<std::pair<std::string, fl::Rectangle>> pieces;
+  pugi::xml_document document;
+  if (!document.load_string(description.c_str())) {
+    std::cerr << "vestrel: atlas description " << xmlId << " is not readable\n";
+    return pieces;
+  }
+  const pugi::xml_node root = document.document_element();
+  for (const pugi::xml_node& node : root.children("SubTexture")) {
+    const std::string fullName = node.attribute("name").value();
+    const auto area =
+        insidePicture(leadingNumber(node.attribute("x")), leadingNumber(node.attribute("y")),
+                      leadingNumber(node.attribute("width")),
+                      leadingNumber(node.attribute("height")), pictureWidth, pictureHeight);
+    if (!area) {
+      std::cerr << "vestrel: atlas " << xmlId << ": tile '" << fullName
+                << "' has no rectangle inside its picture\n";
+      continue;
+    }
+    const auto dot = fullName.find('.');
+    pieces.emplace_back(dot == std::string::npos ? std::string() : fullName.substr(0, dot), *area);
+  }
+  return pieces;
+}
+
+// Makes the tiles once the picture's size is known, then hands each row, as it is decoded, to
+// the tiles it crosses.
 class TileRows : public fl::PngRowSink {
  public:
-  explicit TileRows(std::vector<std::pair<fl::Rectangle, std::shared_ptr<fl::BitmapData>>> pieces)
-      : pieces_(std::move(pieces)) {}
-  void begin(int, int) override {}
+  TileRows(const std::string& description, const std::string& xmlId,
+           std::unordered_map<std::string, std::shared_ptr<fl::BitmapData>>& tiles)
+      : description_(description), xmlId_(xmlId), tiles_(tiles) {}
+
+  void begin(int width, int height) override {
+    for (const auto& [name, area] : describedPieces(description_, width, height, xmlId_)) {
+      auto tile = std::make_shared<fl::BitmapData>(int(area.width), int(area.height), true, 0);
+      // Kept here too: a later tile of the same name replaces this one in the list, not in the
+      // rows.
+      crossings_.emplace_back(area, tile);
+      tiles_[name] = std::move(tile);
+    }
+  }
+
   void row(int y, const std::uint32_t* argb) override {
-    for (const auto& [area, tile] : pieces_) {
+    for (const auto& [area, tile] : crossings_) {
       const int top = int(area.y);
       if (y < top || y >= top + int(area.height)) continue;
       tile->setPixels(0, y - top, argb + int(area.x), int(area.width));
@@ -59,7 +100,10 @@ class TileRows : public fl::PngRowSink {
   }
 
  private:
-  std::vector<std::pair<fl::Rectangle, std::shared_ptr<fl::BitmapData>>> pieces_;
+  const std::string& description_;
+  const std::string& xmlId_;
+  std::unordered_map<std::string, std::shared_ptr<fl::BitmapData>>& tiles_;
+  std::vector<std::pair<fl::Rectangle, std::shared_ptr<fl::BitmapData>>> crossings_;
 };
 
 }  // namespace
@@ -86,53 +130,17 @@ bool TileMan::cutWhileDecoding(const std::string& imageId, const std::string& de
                                const std::string& xmlId) {
   const auto path = fl::Assets::getPath(imageId);
   if (!path) return false;
-  const auto file = fl::RegularFile::read(*path, fl::BitmapData::MAX_FILE_BYTES);
-  const auto* bytes = reinterpret_cast<const unsigned char*>(file.text.data());
-  const auto header = fl::PictureHeader::read(bytes, file.text.size());
-  if (file.status != fl::RegularFile::Status::Read || !header ||
-      header->format != fl::PictureHeader::Format::Png || header->width < 1 || header->height < 1 ||
-      header->width > fl::BitmapData::MAX_SIDE || header->height > fl::BitmapData::MAX_SIDE) {
-    return false;
-  }
-  std::vector<std::pair<fl::Rectangle, std::shared_ptr<fl::BitmapData>>> crossings;
-  for (const auto& [name, area] :
-       describedPieces(description, int(header->width), int(header->height), xmlId)) {
-    auto tile = std::make_shared<fl::BitmapData>(int(area.width), int(area.height), true, 0);
-    // Shared: a later tile of the same name replaces this one in the list, not in the rows.
-    crossings.emplace_back(area, tile);
-    _tiles[name] = std::move(tile);
-  }
-  TileRows rows(std::move(crossings));
-  if (fl::PngRows::read(bytes, file.text.size(), int(fl::BitmapData::MAX_SIDE), rows)) return true;
-  // A kind of PNG read only whole (interlaced), or a damaged one: the full decoder says which.
+  const auto file = fl::RegularFile::open(*path, fl::BitmapData::MAX_FILE_BYTES);
+  if (file.status != fl::RegularFile::Status::Read) return false;
+  TileRows rows(description, xmlId, _tiles);
+  const bool cut = fl::PngRows::read(file.fd, fl::BitmapData::MAX_FILE_BYTES,
+                                     int(fl::BitmapData::MAX_SIDE), rows);
+  ::close(file.fd);
+  if (cut) return true;
+  // A picture that is no PNG, a kind of PNG read only whole (interlaced), or a damaged one: the
+  // full decoder says which.
   _tiles.clear();
   return false;
-}
-
-std::vector<std::pair<std::string, fl::Rectangle>> TileMan::describedPieces(
-    const std::string& description, int pictureWidth, int pictureHeight, const std::string& xmlId) {
-  std::vector<std::pair<std::string, fl::Rectangle>> pieces;
-  pugi::xml_document document;
-  if (!document.load_string(description.c_str())) {
-    std::cerr << "vestrel: atlas description " << xmlId << " is not readable\n";
-    return pieces;
-  }
-  const pugi::xml_node root = document.document_element();
-  for (const pugi::xml_node& node : root.children("SubTexture")) {
-    const std::string fullName = node.attribute("name").value();
-    const auto area =
-        insidePicture(leadingNumber(node.attribute("x")), leadingNumber(node.attribute("y")),
-                      leadingNumber(node.attribute("width")),
-                      leadingNumber(node.attribute("height")), pictureWidth, pictureHeight);
-    if (!area) {
-      std::cerr << "vestrel: atlas " << xmlId << ": tile '" << fullName
-                << "' has no rectangle inside its picture\n";
-      continue;
-    }
-    const auto dot = fullName.find('.');
-    pieces.emplace_back(dot == std::string::npos ? std::string() : fullName.substr(0, dot), *area);
-  }
-  return pieces;
 }
 
 bool TileMan::exists(const std::string& name) const { return _tiles.count(name) != 0; }

@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <utility>
-#include <vector>
 
 #include "platform/BitmapData.h"
 
@@ -27,10 +25,6 @@ class TileMan {
   // False, with no tiles, where the picture cannot be cut row by row.
   bool cutWhileDecoding(const std::string& imageId, const std::string& description,
                         const std::string& xmlId);
-  // The named rectangles of `description` that lie inside the picture; the others are reported.
-  static std::vector<std::pair<std::string, fl::Rectangle>> describedPieces(
-      const std::string& description, int pictureWidth, int pictureHeight,
-      const std::string& xmlId);
 };
 
 }  // namespace tavrin::core

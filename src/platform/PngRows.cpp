@@ -1,24 +1,81 @@
 #include "platform/PngRows.h"
 
 #include <png.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace fl {
 namespace {
 
-struct Source {
-  const unsigned char* data;
-  std::size_t size;
-  std::size_t offset;
+// Where the bytes come from.
+class Source {
+ public:
+  virtual ~Source() = default;
+  // Exactly `length` bytes into `out`, or false.
+  virtual bool take(unsigned char* out, std::size_t length) = 0;
 };
 
-void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
-  auto* source = static_cast<Source*>(png_get_io_ptr(png));
-  if (length > source->size - source->offset) png_error(png, "the picture ends early");
-  std::memcpy(out, source->data + source->offset, length);
-  source->offset += length;
+class MemorySource : public Source {
+ public:
+  MemorySource(const unsigned char* data, std::size_t size) : data_(data), size_(size) {}
+  bool take(unsigned char* out, std::size_t length) override {
+    if (length > size_ - offset_) return false;
+    std::memcpy(out, data_ + offset_, length);
+    offset_ += length;
+    return true;
+  }
+
+ private:
+  const unsigned char* data_;
+  std::size_t size_;
+  std::size_t offset_ = 0;
+};
+
+// Reads ahead in blocks: libpng asks for a few bytes at a time.
+class FileSource : public Source {
+ public:
+  FileSource(int fd, std::size_t maxBytes) : fd_(fd), left_(maxBytes) {}
+  bool take(unsigned char* out, std::size_t length) override {
+    while (length > 0) {
+      if (begin_ == end_ && !refill()) return false;
+      const std::size_t count = std::min(length, end_ - begin_);
+      std::memcpy(out, block_ + begin_, count);
+      begin_ += count;
+      out += count;
+      length -= count;
+    }
+    return true;
+  }
+
+ private:
+  bool refill() {
+    for (;;) {
+      const ssize_t count = ::read(fd_, block_, std::min(sizeof block_, left_));
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) return false;
+      begin_ = 0;
+      end_ = std::size_t(count);
+      left_ -= end_;
+      return true;
+    }
+  }
+
+  int fd_;
+  std::size_t left_;
+  unsigned char block_[1 << 16];
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+};
+
+void readFromSource(png_structp png, png_bytep out, png_size_t length) {
+  if (!static_cast<Source*>(png_get_io_ptr(png))->take(out, length)) {
+    png_error(png, "the picture ends early");
+  }
 }
 
 [[noreturn]] void jumpBack(png_structp png, png_const_charp) { png_longjmp(png, 1); }
@@ -37,7 +94,7 @@ bool decode(Decoding& decoding, Source& source, int maxSide, PngRowSink& sink) {
   png_structp png = decoding.png;
   png_infop info = decoding.info;
   if (setjmp(png_jmpbuf(png)) != 0) return false;
-  png_set_read_fn(png, &source, readFromMemory);
+  png_set_read_fn(png, &source, readFromSource);
   png_read_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
@@ -66,17 +123,30 @@ bool decode(Decoding& decoding, Source& source, int maxSide, PngRowSink& sink) {
 
 }  // namespace
 
-bool PngRows::read(const unsigned char* data, std::size_t size, int maxSide, PngRowSink& sink) {
-  if (data == nullptr || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
+namespace {
+
+bool readFrom(Source& source, int maxSide, PngRowSink& sink) {
   Decoding decoding;
   decoding.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpBack, ignoreWarning);
   if (decoding.png == nullptr) return false;
   decoding.info = png_create_info_struct(decoding.png);
-  Source source{data, size, 0};
   const bool read = decoding.info != nullptr && decode(decoding, source, maxSide, sink);
   png_destroy_read_struct(&decoding.png, &decoding.info, nullptr);
   std::free(decoding.row);
   return read;
+}
+
+}  // namespace
+
+bool PngRows::read(const unsigned char* data, std::size_t size, int maxSide, PngRowSink& sink) {
+  if (data == nullptr || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
+  MemorySource source(data, size);
+  return readFrom(source, maxSide, sink);
+}
+
+bool PngRows::read(int fd, std::size_t maxBytes, int maxSide, PngRowSink& sink) {
+  auto source = std::make_unique<FileSource>(fd, maxBytes);
+  return readFrom(*source, maxSide, sink);
 }
 
 }  // namespace fl

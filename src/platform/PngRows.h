@@ -22,6 +22,9 @@ class PngRows {
   // False when the bytes are not a PNG decoded this way (interlaced, larger than `maxSide` a
   // side, damaged); rows handed over before a fault are all there is.
   static bool read(const unsigned char* data, std::size_t size, int maxSide, PngRowSink& sink);
+  // The same from an open file, read as the rows need it and never beyond `maxBytes`: the file's
+  // bytes are not in memory at once either.
+  static bool read(int fd, std::size_t maxBytes, int maxSide, PngRowSink& sink);
 };
 
 }  // namespace fl

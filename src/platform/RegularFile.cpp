@@ -17,29 +17,35 @@ RegularFile::Contents failed(RegularFile::Status status, int errorCode = 0) {
 
 }  // namespace
 
-RegularFile::Contents RegularFile::read(const std::string& path, std::size_t maxBytes) {
+RegularFile::Opened RegularFile::open(const std::string& path, std::size_t maxBytes) {
   // Non-blocking, so that opening a FIFO without a writer returns at once.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return failed(errno == ENOENT ? Status::Missing : Status::Failed, errno);
+  if (fd < 0) return {errno == ENOENT ? Status::Missing : Status::Failed, -1, errno, 0};
   struct stat info {};
+  Opened opened{Status::Read, fd, 0, 0};
   if (::fstat(fd, &info) != 0) {
-    const int error = errno;
-    ::close(fd);
-    return failed(Status::Failed, error);
+    opened = {Status::Failed, -1, errno, 0};
+  } else if (!S_ISREG(info.st_mode)) {
+    opened = {Status::NotRegular, -1, 0, 0};
+  } else if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+    opened = {Status::TooLarge, -1, 0, 0};
   }
-  if (!S_ISREG(info.st_mode)) {
+  if (opened.fd < 0) {
     ::close(fd);
-    return failed(Status::NotRegular);
+  } else {
+    opened.size = static_cast<std::uint64_t>(info.st_size);
   }
-  if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
-    ::close(fd);
-    return failed(Status::TooLarge);
-  }
+  return opened;
+}
+
+RegularFile::Contents RegularFile::read(const std::string& path, std::size_t maxBytes) {
+  const Opened opened = open(path, maxBytes);
+  if (opened.status != Status::Read) return failed(opened.status, opened.errorCode);
   Contents contents{Status::Read, {}, 0};
-  contents.text.reserve(static_cast<std::size_t>(info.st_size));
+  contents.text.reserve(static_cast<std::size_t>(opened.size));
   char buffer[1 << 16];
   for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    const ssize_t count = ::read(opened.fd, buffer, sizeof buffer);
     if (count == 0) break;
     if (count < 0) {
       if (errno == EINTR) continue;
@@ -53,7 +59,7 @@ RegularFile::Contents RegularFile::read(const std::string& path, std::size_t max
     }
     contents.text.append(buffer, static_cast<std::size_t>(count));
   }
-  ::close(fd);
+  ::close(opened.fd);
   return contents;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace fl {
@@ -24,9 +25,19 @@ class RegularFile {
     int errorCode = 0;
   };
 
+  // A regular file open for reading, not larger than allowed; `fd` is -1 unless the status is
+  // Read. The caller closes it.
+  struct Opened {
+    Status status = Status::Missing;
+    int fd = -1;
+    int errorCode = 0;
+    std::uint64_t size = 0;
+  };
+
   RegularFile() = delete;
 
   static Contents read(const std::string& path, std::size_t maxBytes);
+  static Opened open(const std::string& path, std::size_t maxBytes);
   // Why a read gave nothing, for messages ("is not a regular file", "cannot be read (...)").
   static std::string describe(const Contents& contents, std::size_t maxBytes);
 };

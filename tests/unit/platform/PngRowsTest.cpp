@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -117,6 +118,33 @@ TEST(PngRows, WhatItCannotReadRowByRowIsLeftToTheFullDecoder) {
     EXPECT_FALSE(fl::PngRows::read(c.bytes.data(), c.bytes.size(), c.maxSide, rows));
     EXPECT_LE(rows.pixels.size(), std::size_t(kWidth * kHeight));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PngRows, AFileIsReadAsTheRowsNeedItAndNeverPastItsLimit) {
+  const auto bytes = picture(PNG_COLOR_TYPE_RGB, 8, PNG_INTERLACE_NONE);
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fflush(file);
+  struct Case {
+    const char* what;
+    std::size_t maxBytes;
+    bool read;
+  };
+  for (const Case& c : {Case{"whole", bytes.size(), true}, Case{"cut by the limit", 40, false}}) {
+    SCOPED_TRACE(c.what);
+    std::rewind(file);
+    Collected rows;
+    EXPECT_EQ(fl::PngRows::read(fileno(file), c.maxBytes, 64, rows), c.read);
+    if (c.read) {
+      EXPECT_EQ(rows.pixels[7], expected(2, 1, false, false));
+    }
+  }
+  std::fclose(file);
 }
 
 }  // namespace
