@@ -75,13 +75,14 @@ std::vector<std::pair<std::string, fl::Rectangle>> describedPieces(const std::st
 
 // Makes the tiles once the picture's size is known, then hands each row, as it is decoded, to
 // the tiles it crosses.
-class TileRows : public fl::PngRowSink {
+class TileRows : public fl::PictureBands {
  public:
   TileRows(const std::string& description, const std::string& xmlId,
            std::unordered_map<std::string, std::shared_ptr<fl::BitmapData>>& tiles)
       : description_(description), xmlId_(xmlId), tiles_(tiles) {}
 
   void begin(int width, int height) override {
+    width_ = width;
     for (const auto& [name, area] : describedPieces(description_, width, height, xmlId_)) {
       auto tile = std::make_shared<fl::BitmapData>(int(area.width), int(area.height), true, 0);
       // Kept here too: a later tile of the same name replaces this one in the list, not in the
@@ -91,11 +92,13 @@ class TileRows : public fl::PngRowSink {
     }
   }
 
-  void row(int y, const std::uint32_t* argb) override {
-    for (const auto& [area, tile] : crossings_) {
-      const int top = int(area.y);
-      if (y < top || y >= top + int(area.height)) continue;
-      tile->setPixels(0, y - top, argb + int(area.x), int(area.width));
+  void band(int top, int rows, const std::uint32_t* argb) override {
+    for (int y = top; y < top + rows; ++y, argb += width_) {
+      for (const auto& [area, tile] : crossings_) {
+        const int tileTop = int(area.y);
+        if (y < tileTop || y >= tileTop + int(area.height)) continue;
+        tile->setPixels(0, y - tileTop, argb + int(area.x), int(area.width));
+      }
     }
   }
 
@@ -104,6 +107,7 @@ class TileRows : public fl::PngRowSink {
   const std::string& xmlId_;
   std::unordered_map<std::string, std::shared_ptr<fl::BitmapData>>& tiles_;
   std::vector<std::pair<fl::Rectangle, std::shared_ptr<fl::BitmapData>>> crossings_;
+  int width_ = 0;
 };
 
 }  // namespace

@@ -90,7 +90,7 @@ struct Decoding {
 };
 
 // Plain C state only between setjmp and longjmp: nothing here has a destructor to skip.
-bool decode(Decoding& decoding, Source& source, int maxSide, PngRowSink& sink) {
+bool decode(Decoding& decoding, Source& source, int maxSide, PictureBands& bands) {
   png_structp png = decoding.png;
   png_infop info = decoding.info;
   if (setjmp(png_jmpbuf(png)) != 0) return false;
@@ -112,10 +112,10 @@ bool decode(Decoding& decoding, Source& source, int maxSide, PngRowSink& sink) {
   if (png_get_rowbytes(png, info) != std::size_t(width) * 4) return false;
   decoding.row = static_cast<std::uint32_t*>(std::malloc(std::size_t(width) * 4));
   if (decoding.row == nullptr) return false;
-  sink.begin(int(width), int(height));
+  bands.begin(int(width), int(height));
   for (png_uint_32 y = 0; y < height; ++y) {
     png_read_row(png, reinterpret_cast<png_bytep>(decoding.row), nullptr);
-    sink.row(int(y), decoding.row);
+    bands.band(int(y), 1, decoding.row);
   }
   png_read_end(png, nullptr);
   return true;
@@ -125,12 +125,12 @@ bool decode(Decoding& decoding, Source& source, int maxSide, PngRowSink& sink) {
 
 namespace {
 
-bool readFrom(Source& source, int maxSide, PngRowSink& sink) {
+bool readFrom(Source& source, int maxSide, PictureBands& bands) {
   Decoding decoding;
   decoding.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpBack, ignoreWarning);
   if (decoding.png == nullptr) return false;
   decoding.info = png_create_info_struct(decoding.png);
-  const bool read = decoding.info != nullptr && decode(decoding, source, maxSide, sink);
+  const bool read = decoding.info != nullptr && decode(decoding, source, maxSide, bands);
   png_destroy_read_struct(&decoding.png, &decoding.info, nullptr);
   std::free(decoding.row);
   return read;
@@ -138,15 +138,15 @@ bool readFrom(Source& source, int maxSide, PngRowSink& sink) {
 
 }  // namespace
 
-bool PngRows::read(const unsigned char* data, std::size_t size, int maxSide, PngRowSink& sink) {
+bool PngRows::read(const unsigned char* data, std::size_t size, int maxSide, PictureBands& bands) {
   if (data == nullptr || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
   MemorySource source(data, size);
-  return readFrom(source, maxSide, sink);
+  return readFrom(source, maxSide, bands);
 }
 
-bool PngRows::read(int fd, std::size_t maxBytes, int maxSide, PngRowSink& sink) {
+bool PngRows::read(int fd, std::size_t maxBytes, int maxSide, PictureBands& bands) {
   auto source = std::make_unique<FileSource>(fd, maxBytes);
-  return readFrom(*source, maxSide, sink);
+  return readFrom(*source, maxSide, bands);
 }
 
 }  // namespace fl

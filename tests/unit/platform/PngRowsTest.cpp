@@ -60,14 +60,14 @@ std::vector<unsigned char> picture(int colorType, int bitDepth, int interlace) {
   return bytes;
 }
 
-struct Collected : fl::PngRowSink {
+struct Collected : fl::PictureBands {
   void begin(int w, int h) override {
     width = w;
     height = h;
   }
-  void row(int y, const std::uint32_t* argb) override {
-    EXPECT_EQ(y, int(pixels.size()) / kWidth) << "rows in order";
-    pixels.insert(pixels.end(), argb, argb + width);
+  void band(int top, int rows, const std::uint32_t* argb) override {
+    EXPECT_EQ(top, int(pixels.size()) / kWidth) << "rows in order";
+    pixels.insert(pixels.end(), argb, argb + std::ptrdiff_t(rows) * width);
   }
   int width = 0, height = 0;
   std::vector<std::uint32_t> pixels;
