@@ -73,8 +73,8 @@ std::vector<std::pair<std::string, fl::Rectangle>> describedPieces(const std::st
   return pieces;
 }
 
-// Makes the tiles once the picture's size is known, then hands each row, as it is decoded, to
-// the tiles it crosses.
+// Makes the tiles once the picture's size is known, then hands each row, as it comes, to the
+// tiles it crosses.
 class TileRows : public fl::PictureBands {
  public:
   TileRows(const std::string& description, const std::string& xmlId,
@@ -122,12 +122,10 @@ TileMan::TileMan(const std::string& imageId, const std::string& xmlId) {
     std::cerr << "vestrel: atlas " << xmlId << " has no picture (" << imageId << ")\n";
     return;
   }
-  const auto pieces = describedPieces(*description, atlas->width(), atlas->height(), xmlId);
-  for (const auto& [name, area] : pieces) {
-    auto tile = std::make_shared<fl::BitmapData>(int(area.width), int(area.height), true, 0);
-    tile->copyPixels(*atlas, area, {0, 0});
-    _tiles[name] = std::move(tile);
-  }
+  // The whole picture as one band.
+  TileRows rows(*description, xmlId, _tiles);
+  rows.begin(atlas->width(), atlas->height());
+  rows.band(0, atlas->height(), atlas->pixels());
 }
 
 bool TileMan::cutWhileDecoding(const std::string& imageId, const std::string& description,

@@ -39,7 +39,8 @@ class TempAssets {
     write(path.empty() ? id : path, content);
     listed_[id] = {path.empty() ? id : path, type};
   }
-  // A picture whose pixel (x, y) has the colour paint(x, y), as 0xAARRGGBB.
+  // A picture whose pixel (x, y) has the colour paint(x, y), as 0xAARRGGBB; a JPEG when the path
+  // ends in ".jpg", else a PNG.
   void picture(const std::string& path, int w, int h,
                const std::function<std::uint32_t(int, int)>& paint) {
     std::filesystem::create_directories((dir_ / path).parent_path());
@@ -48,7 +49,12 @@ class TempAssets {
       auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(s->pixels) + y * s->pitch);
       for (int x = 0; x < w; ++x) row[x] = paint(x, y);
     }
-    IMG_SavePNG(s, (dir_ / path).string().c_str());
+    const std::string file = (dir_ / path).string();
+    if (path.size() > 4 && path.compare(path.size() - 4, 4, ".jpg") == 0) {
+      IMG_SaveJPG(s, file.c_str(), 100);
+    } else {
+      IMG_SavePNG(s, file.c_str());
+    }
     SDL_FreeSurface(s);
   }
   // A library description naming pictures as its symbols.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/TileMan.h"
 #include "support/TempAssets.h"
 
@@ -58,6 +60,31 @@ TEST_F(TileManTest, TheLastOfTwoEqualNamesWinsAndBadRectanglesAreSkipped) {
   EXPECT_EQ(tm.get("cell")->getPixel32(0, 0), position(30, 40));
   EXPECT_FALSE(tm.exists("broken"));
   EXPECT_FALSE(tm.exists("nosize"));
+}
+
+// Not a PNG: the whole picture is decoded first, then cut like the others.
+TEST_F(TileManTest, AnAtlasThatIsNotAPngIsCutAllTheSame) {
+  assets.picture("img/atlas.jpg", 64, 48,
+                 [](int x, int) { return x < 32 ? 0xFF2060A0u : 0xFFE0C040u; });
+  assets.library("img", {{"atlas_jpg", "img/atlas.jpg"}});
+  assets.text("xml/atlas.xml", R"(<atlas>
+      <SubTexture name="left.png" x="0" y="8" width="16" height="16"/>
+      <SubTexture name="right.png" x="40" y="20" width="24" height="28"/>
+    </atlas>)");
+  ASSERT_TRUE(assets.open());
+  fl::Assets::loadLibrary("img", {});
+  tavrin::core::TileMan tm("img:atlas_jpg", "xml/atlas.xml");
+  const auto near = [](std::uint32_t a, std::uint32_t b) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 4) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(tm.exists("left") && tm.exists("right"));
+  EXPECT_EQ(tm.get("right")->width(), 24);
+  EXPECT_EQ(tm.get("right")->height(), 28);
+  EXPECT_TRUE(near(tm.get("left")->getPixel32(8, 8), 0xFF2060A0u));
+  EXPECT_TRUE(near(tm.get("right")->getPixel32(12, 14), 0xFFE0C040u));
 }
 
 TEST_F(TileManTest, AMissingDescriptionOrPictureGivesAnEmptyAtlas) {
