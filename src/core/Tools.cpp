@@ -93,6 +93,13 @@ std::string Tools::replaceAll(std::string text, const std::string& what, const s
   return text;
 }
 
+std::string Tools::lowerAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
 std::string Tools::xor_(const std::string& text, const std::string& key) {
   // Byte by byte, so the result is as long as the text and a second pass gives the text back.
   if (key.empty()) return text;

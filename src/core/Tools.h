@@ -47,6 +47,8 @@ class Tools {
   static std::string padZeroStr(std::string s, int len);
   // Every occurrence of what in text replaced by with; an empty what changes nothing.
   static std::string replaceAll(std::string text, const std::string& what, const std::string& with);
+  // The text with its ASCII capitals in lower case; every other byte, UTF-8 included, stays.
+  static std::string lowerAscii(std::string text);
 
   // The byte-wise XOR of text with key repeated from its start: as many bytes as text, and
   // applying it twice with the same key gives text back. An empty key keeps the text.

@@ -1,7 +1,6 @@
 #include "game/Game.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <utility>
 
@@ -268,8 +267,7 @@ void Game::submitScore(const std::string& name, int score, UserData::Callback ca
 
 void Game::onGeoIP(const std::optional<std::string>& reply) {
   if (!reply || reply->size() != 2) return;
-  std::string code = *reply;
-  for (char& c : code) c = char(std::tolower(static_cast<unsigned char>(c)));
+  const std::string code = core::Tools::lowerAscii(*reply);
   // Whole codes only: COUNTRIES is two letters and a comma, again and again.
   bool listed = false;
   for (std::size_t at = 0; at < COUNTRIES.size() && !listed; at += 3) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "core/Tools.h"
+
 namespace tavrin::menu {
 
 namespace {
@@ -16,11 +18,7 @@ constexpr std::array<std::string_view, 24> kWords{
 }  // namespace
 
 bool BadWords::checkBadWords(std::string_view name) {
-  std::string lower(name);
-  // Bytes of other letters stay as they are, so UTF-8 stays intact.
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  const std::string lower = core::Tools::lowerAscii(std::string(name));
   return std::ranges::any_of(
       kWords, [&lower](std::string_view word) { return lower.find(word) != std::string::npos; });
 }

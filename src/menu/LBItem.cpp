@@ -1,8 +1,11 @@
 #include "menu/LBItem.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/AssetNames.h"
 #include "core/Config.h"
+#include "core/Tools.h"
 #include "menu/Image.h"
 #include "menu/ScoreDisplay.h"
 #include "menu/Text.h"
@@ -28,14 +31,13 @@ ItemDef::Texts everyLanguage(const std::string& text) {
   return texts;
 }
 
-bool lowerLetter(char c) { return c >= 'a' && c <= 'z'; }
-
 }  // namespace
 
 std::string LBItem::flagTile(const std::optional<std::string>& code) {
-  if (!code || code->empty()) return {};
-  if (code->size() == 2 && lowerLetter((*code)[0]) && lowerLetter((*code)[1])) return *code;
-  return "xx";
+  namespace names = core::assets::menu;
+  if (!code) return {};
+  const std::string lower = core::Tools::lowerAscii(*code);
+  return std::ranges::find(names::FLAGS, lower) != names::FLAGS.end() ? lower : names::UNKNOWN_FLAG;
 }
 
 LBItem::LBItem(std::shared_ptr<core::TileMan> tm, const ScoreRow& row)

@@ -22,8 +22,9 @@ class LBItem : public Item {
   // The row as the list was given it.
   const ScoreRow& row() const { return _row; }
 
-  // The flag tile a reply's country code may name: two lower-case letters; anything else that is
-  // not empty is an unknown country ("xx"), and no code shows no flag (an empty name).
+  // The flag tile of a row's country code, in any case: the country's own flag when there is
+  // one, the neutral flag for any other code (unknown, malformed or empty), and no flag (an
+  // empty name) for a row without a country field.
   static std::string flagTile(const std::optional<std::string>& code);
 
  private:

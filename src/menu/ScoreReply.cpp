@@ -43,12 +43,6 @@ std::optional<int> toInt(std::optional<std::string_view> text) {
   return static_cast<int>(*value);
 }
 
-std::optional<std::string> toFlag(std::optional<std::string_view> code) {
-  const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
-  if (!code || code->size() != 2 || !lower((*code)[0]) || !lower((*code)[1])) return std::nullopt;
-  return std::string(*code);
-}
-
 int digitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -100,7 +94,7 @@ ScoreReply ScoreReply::parse(std::string_view reply) {
     Row row;
     row.name = std::string(fl::Utf8::prefix(field[0].value_or(""), NAME_LETTERS));
     row.score = toInt(field[1]);
-    row.flag = toFlag(field[2]);
+    if (field[2]) row.flag = std::string(*field[2]);
     if (field[3]) row.time = toInteger(*field[3]);
     row.device = toInt(field[4]);
     result._rows.push_back(std::move(row));

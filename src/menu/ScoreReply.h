@@ -11,8 +11,8 @@ namespace tavrin::menu {
 
 // A leaderboard reply read: "now;row;row;..." where a row is "name,score,country,time,device".
 // Whatever the service sends, the result is bounded: at most MAX_ROWS rows, names of at most
-// NAME_LETTERS letters, a flag only when it is a two-letter lower-case code, numbers only when
-// they fit. A row that is not UTF-8 is left out.
+// NAME_LETTERS letters, numbers only when they fit. The country code is kept as sent (the row
+// decides which flag it shows). A row that is not UTF-8 is left out.
 class ScoreReply {
  public:
   static constexpr std::size_t MAX_ROWS = 50;  // as many as the menu asks for
@@ -21,7 +21,7 @@ class ScoreReply {
   struct Row {
     std::string name;
     std::optional<int> score;
-    std::optional<std::string> flag;
+    std::optional<std::string> flag;   // the country field as sent; none when the row has none
     std::optional<std::int64_t> time;  // seconds, as the service counts them
     std::optional<int> device;
   };

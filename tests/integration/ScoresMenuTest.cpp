@@ -11,6 +11,7 @@
 #include "game/Game.h"
 #include "game/store/Save.h"
 #include "menu/GroupButton.h"
+#include "menu/Image.h"
 #include "menu/Leaderboard.h"
 #include "menu/Menu.h"
 #include "menu/ScreenToken.h"
@@ -170,7 +171,6 @@ TEST_F(ScoresMenuTest, RowsFillTheListWithTheirAgeInTheMenusLanguage) {
   EXPECT_EQ(ann.time, "16 minutes ago");
   const auto& bob = listed[1];
   EXPECT_EQ(bob.no, 1);
-  EXPECT_EQ(bob.flag, std::nullopt);  // not a lower-case code: the list shows its unknown flag
   EXPECT_EQ(bob.time, "2 hours ago");
   EXPECT_TRUE(listShown());
 
@@ -179,6 +179,28 @@ TEST_F(ScoresMenuTest, RowsFillTheListWithTheirAgeInTheMenusLanguage) {
   ASSERT_TRUE(loaded());
   ASSERT_EQ(rows().size(), 2u);
   EXPECT_EQ(rows()[0].time, "");
+}
+
+// Every country field shows a flag of the game's atlas: the country's own in any case, the
+// neutral one for whatever else came; only a row without the field has none.
+TEST_F(ScoresMenuTest, EveryCountryFieldShowsAFlagPicture) {
+  replyWith("1;Ann,1,DE;Bob,2,zz;Cy,3,deu;Di,4,;Ed,5;Fay,6,Ru");
+  open("leaderboard_main");
+  ASSERT_TRUE(loaded());
+  const auto& list = menu_->leaderboard();
+  ASSERT_NE(list, nullptr);
+  const std::string expected[] = {"de", "xx", "xx", "xx", "", "ru"};
+  ASSERT_EQ(list->items().size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const auto& row = *list->items()[i];
+    SCOPED_TRACE(row.row().name.value_or(""));
+    std::shared_ptr<tavrin::menu::Image> flag;
+    for (int c = 0; c < row.numChildren() && !flag; ++c)
+      flag = std::dynamic_pointer_cast<tavrin::menu::Image>(row.getChildAt(c));
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->_id, expected[i]);
+    EXPECT_EQ(flag->numChildren(), expected[i].empty() ? 0 : 1) << "the flag's picture";
+  }
 }
 
 TEST_F(ScoresMenuTest, ARowWithoutATimeShowsNone) {

@@ -121,27 +121,23 @@ TEST_F(LeaderboardTest, ANameShowsOnlyWhatFitsItsCellAndTheStripeSpansTheScreens
   EXPECT_NEAR(stripe->x(), -200 * Config::SCALEX, 1) << "still centred on the row's origin";
 }
 
-TEST_F(LeaderboardTest, AFlagIsATileNameOnlyWhenItIsTwoLowerCaseLetters) {
-  for (const auto& [code, tile] :
-       std::vector<std::pair<std::optional<std::string>, std::string>>{{"de", "de"},
-                                                                       {"zz", "zz"},
-                                                                       {"DE", "xx"},
-                                                                       {"d", "xx"},
-                                                                       {"deu", "xx"},
-                                                                       {"../menu", "xx"},
-                                                                       {"d1", "xx"},
-                                                                       {"", ""},
-                                                                       {std::nullopt, ""}}) {
-    SCOPED_TRACE(code.value_or("(none)"));
-    EXPECT_EQ(LBItem::flagTile(code), tile);
+TEST_F(LeaderboardTest, ACountryCodeInAnyCaseShowsItsFlagAndAnyOtherTheNeutralOne) {
+  const struct {
+    std::optional<std::string> code;
+    std::string tile;
+  } cases[] = {
+      {"de", "de"}, {"DE", "de"},       {"dE", "de"}, {"zz", "xx"},      {"ZZ", "xx"},
+      {"xx", "xx"}, {"deu", "xx"},      {"d", "xx"},  {"../menu", "xx"}, {"d1", "xx"},
+      {"", "xx"},   {std::nullopt, ""},  // a row without a country field shows no flag
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code.value_or("(none)"));
+    EXPECT_EQ(LBItem::flagTile(c.code), c.tile);
+    LBItem item(atlas, {.no = 0, .flag = c.code, .name = "Ann"});
+    EXPECT_EQ(flag(item)->_id, c.tile);
+    EXPECT_EQ(flag(item)->numChildren(), c.tile.empty() ? 0 : 1) << "the flag's picture";
+    EXPECT_EQ(texts(item)[1], "Ann");
   }
-  // A code the atlas has no flag for shows none; the rest of the row is there.
-  LBItem unknown(atlas, {.no = 0, .flag = "zz", .name = "Ann"});
-  EXPECT_EQ(flag(unknown)->numChildren(), 0);
-  EXPECT_EQ(texts(unknown)[1], "Ann");
-  LBItem odd(atlas, {.no = 0, .flag = "<b>"});
-  EXPECT_EQ(flag(odd)->_id, "xx");
-  EXPECT_EQ(flag(odd)->numChildren(), 1);
 }
 
 TEST_F(LeaderboardTest, HoldsAtMostFiftyRowsAndScrollsThroughThem) {

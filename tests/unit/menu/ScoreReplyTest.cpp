@@ -61,19 +61,19 @@ TEST(ScoreReplyTest, NamesAreCutToTwentyFourLettersNotBytes) {
   EXPECT_EQ(reply.rows()[1].name, std::string(24, 'a'));
 }
 
-TEST(ScoreReplyTest, AFlagIsKeptOnlyWhenItIsTwoLowerCaseLetters) {
+// Which flag a code shows is the row's choice: the reply hands the country field on as sent.
+TEST(ScoreReplyTest, TheCountryFieldIsKeptAsSentAndIsMissingOnlyWithoutAField) {
   const struct {
-    const char* code;
+    const char* row;
     std::optional<std::string> flag;
   } cases[] = {
-      {"de", "de"},          {"xx", "xx"},          {"DE", std::nullopt}, {"d", std::nullopt},
-      {"deu", std::nullopt}, {"", std::nullopt},    {"..", std::nullopt}, {"d/", std::nullopt},
-      {"é", std::nullopt},   {"d\n", std::nullopt},
+      {"n,1,de,1,7", "de"}, {"n,1,DE,1,7", "DE"},  {"n,1,deu", "deu"},  {"n,1,,1", ""},
+      {"n,1,é", "é"},       {"n,1", std::nullopt}, {"n", std::nullopt},
   };
   for (const auto& c : cases) {
-    const auto reply = ScoreReply::parse(std::string("1;n,1,") + c.code + ",1,7");
+    const auto reply = ScoreReply::parse(std::string("1;") + c.row);
     ASSERT_EQ(reply.rows().size(), 1u);
-    EXPECT_EQ(reply.rows()[0].flag, c.flag) << c.code;
+    EXPECT_EQ(reply.rows()[0].flag, c.flag) << c.row;
   }
 }
 
