@@ -183,6 +183,33 @@ TEST(AssetAtlas, MenuSwitchesKeepTheirSizeWhenSwapped) {
   }
 }
 
+// The quit button also leaves a game and answers "no" to the exit question: a cross reads right
+// in all three places (a power symbol reads as ending the program). Its white strokes run along
+// both diagonals through the face's centre, and nothing white stands straight above the centre.
+TEST(AssetAtlas, TheQuitButtonShowsACross) {
+  const AtlasFile& file = atlasFile(names::menu::ATLAS);
+  const auto tiles = file.tiles();
+  ASSERT_TRUE(tiles.count(names::menu::EXIT));
+  const Rect r = tiles.at(names::menu::EXIT);
+  const double cx = r.x + r.width / 2.0;
+  const double cy = r.y + r.height / 2.0 - 2;  // the body sits a little above its shadow
+  const auto whiteNear = [&](double dx, double dy) {
+    for (long y = -1; y <= 1; ++y) {
+      for (long x = -1; x <= 1; ++x) {
+        const auto p = file.pixel(static_cast<long>(cx + dx * r.width) + x,
+                                  static_cast<long>(cy + dy * r.width) + y);
+        if (p[0] > 220 && p[1] > 220 && p[2] > 220) return true;
+      }
+    }
+    return false;
+  };
+  for (const auto& [dx, dy] : {std::pair{-0.077, -0.077}, std::pair{0.077, -0.077},
+                               std::pair{-0.077, 0.077}, std::pair{0.077, 0.077}}) {
+    EXPECT_TRUE(whiteNear(dx, dy)) << "no stroke at " << dx << "," << dy;
+  }
+  EXPECT_FALSE(whiteNear(0, -0.135)) << "a stroke above the centre";
+}
+
 // Buttons stand at fixed shares of the screen: these must fit between their neighbours.
 TEST(AssetAtlas, MenuButtonsFitTheirPlaces) {
   const auto tiles = atlasFile(names::menu::ATLAS).tiles();

@@ -111,7 +111,7 @@ Atlas menuAtlas(const ArtSources& sources, const std::shared_ptr<const IconSet>&
   button.add(atlas, names::LANG, kSmallButton, {disc, kTeal, "outline/world", ""});
   button.add(atlas, names::ABOUT, kSmallButton, {disc, kTeal, "outline/info-circle", ""});
   button.add(atlas, names::RESUME, kSmallButton, {disc, kGreen, "filled/player-play", ""});
-  button.add(atlas, names::EXIT, kSmallButton, {disc, kRed, "outline/power", ""});
+  button.add(atlas, names::EXIT, kSmallButton, {disc, kRed, "outline/x", ""});
   art::FlagPainter(sources.flags).addAll(atlas);
   art::addScreenButtons(atlas, button, icons);
   return atlas;
