@@ -1,6 +1,7 @@
 #include "menu/MenuActions.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string_view>
 
@@ -31,11 +32,15 @@ void playClick() { core::SoundMan::self().playSound(core::assets::sound::CLICK);
 
 std::shared_ptr<game::Board> board() { return core::Globals::get<game::Board>("board"); }
 
-// A volume step button, "sound1" to "sound5": the step's fifth of the flag (the flag itself for
-// the fifth step), so the volume changes and the switch stays.
+// The volumes of the steps "sound1" to "sound5" as they are stored, written out: step * 0.2
+// would store the third as 0.6000000000000001.
+constexpr std::array kStepVolumes{0.2, 0.4, 0.6, 0.8, 1.0};
+static_assert(kStepVolumes.size() == core::assets::menu::VOLUME_STEPS);
+
+// A volume step button: the step's volume with the flag's sign, so the volume changes and the
+// switch stays.
 double stepValue(const std::string& action, int flag) {
-  const int step = action.back() - '0';
-  return step == 5 ? flag : flag * (step * 0.2);
+  return flag * kStepVolumes[action.back() - '1'];
 }
 
 bool isStep(const std::string& action, std::string_view kind) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -51,6 +53,17 @@ class MenuScreensTest : public ::testing::Test, protected MenuRun {
     auto button = menu->item<SwapButton>(id);
     return button && button->_onoff == 1;
   }
+  // A setting as the store file writes it, after writing the store.
+  std::string storedText(const std::string& key) {
+    game->save()->save();
+    std::ifstream in(g.storeFile());
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string label = "\"" + key + "\":";
+    const auto at = file.find(label);
+    if (at == std::string::npos) return "<none>";
+    const auto from = at + label.size();
+    return file.substr(from, file.find_first_of(",}", from) - from);
+  }
   std::string text(const std::string& id) {
     auto item = menu->item<Text>(id);
     return item ? item->text() : "<none>";
@@ -64,9 +77,11 @@ TEST_F(MenuScreensTest, MusicSwitchAndStepsKeepStoreManagerAndPicturesInStep) {
   EXPECT_TRUE(selected("music3"));
   EXPECT_FALSE(selected("music"));
 
+  // Off even when nothing was playing, so that the next theme stays silent.
+  sounds.stopMusic();
+  ASSERT_EQ(sounds._musicOnOff, 1);
   press("music");
   EXPECT_DOUBLE_EQ(*settings.music, -0.6);
-  // Off even when nothing was playing, so that the next theme stays silent.
   EXPECT_EQ(sounds._musicOnOff, -1);
   EXPECT_FALSE(sounds.isMusic());
   EXPECT_TRUE(selected("music"));
@@ -82,7 +97,34 @@ TEST_F(MenuScreensTest, MusicSwitchAndStepsKeepStoreManagerAndPicturesInStep) {
   EXPECT_DOUBLE_EQ(*settings.music, 1);
   EXPECT_EQ(sounds._musicOnOff, 1);
   EXPECT_DOUBLE_EQ(sounds.musicVol(), 1);
+  EXPECT_TRUE(sounds.isMusic());
   EXPECT_FALSE(selected("music"));
+
+  press("music");  // while it plays
+  EXPECT_DOUBLE_EQ(*settings.music, -1);
+  EXPECT_EQ(sounds._musicOnOff, -1);
+  EXPECT_FALSE(sounds.isMusic());
+}
+
+// What the store file says after each press: the steps are the five fifths as written, not
+// products of a fifth (3 * 0.2 is 0.6000000000000001).
+TEST_F(MenuScreensTest, VolumeStepsAreStoredAsExactFifths) {
+  open("settings_main");
+  const struct {
+    const char* press;
+    const char* key;
+    const char* stored;
+  } cases[] = {
+      {"sound1", "sound", "0.2"},  {"sound2", "sound", "0.4"}, {"sound3", "sound", "0.6"},
+      {"sound4", "sound", "0.8"},  {"sound5", "sound", "1.0"}, {"music1", "music", "0.2"},
+      {"music2", "music", "0.4"},  {"music3", "music", "0.6"}, {"music4", "music", "0.8"},
+      {"music5", "music", "1.0"},  {"music", "music", "-1.0"}, {"music3", "music", "-0.6"},
+      {"music4", "music", "-0.8"},
+  };
+  for (const auto& c : cases) {
+    press(c.press);
+    EXPECT_EQ(storedText(c.key), c.stored) << c.press;
+  }
 }
 
 TEST_F(MenuScreensTest, EffectStepsAndSwitchKeepTheOtherHalfOfTheSetting) {
