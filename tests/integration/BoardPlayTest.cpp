@@ -11,6 +11,8 @@
 #include "core/SoundMan.h"
 #include "game/board/Board.h"
 #include "menu/Menu.h"
+#include "menu/ScoreDisplay.h"
+#include "menu/Text.h"
 #include "support/BoardKit.h"
 #include "support/GameRun.h"
 
@@ -85,6 +87,43 @@ TEST_F(BoardPlayTest, AGameThatEndsSoundsTheEndDeletesItsStoredGameAndFadesOut) 
   EXPECT_EQ(board->state(), Board::STATE_HIDDEN);
   EXPECT_FALSE(board->visible());
   EXPECT_EQ(board->parent(), game.get());
+}
+
+// Time runs out while the game screen still counts up to a big removal: the end screen shows
+// the board's score, not the count.
+TEST_F(BoardPlayTest, AGameThatEndsWhileTheScoreCountsUpEndsOnTheBoardsScore) {
+  game->mode("time");
+  // A waiting wave of a full row and a full column: its lines score far more than the count
+  // reaches before the almost empty bottle runs dry, one unit a frame.
+  auto play = std::make_shared<Play>(Play::newGame(3, "purple", 4));
+  Play::Balls balls{};
+  for (int i = 0; i < CellGrid::SIZE; ++i) {
+    balls[CellGrid::index(4, i)] = -1;
+    balls[CellGrid::index(i, 4)] = -1;
+  }
+  play->balls = balls;
+  play->bottle = 1;
+  play->timerTop = 1;
+  game->save()->setPlay(play);
+  game->start(Game::CONTINUE_OLD);
+  const auto board = game->board();
+  const auto menu = game->menu();
+  menu->show("game");
+  for (int i = 0; i < 100 && !menu->stands(); ++i) g.frames(1);
+  game->setState(Globals::STATE_PLAY);
+
+  int counted = -1;
+  for (int i = 0; i < 300 && game->state() == Globals::STATE_PLAY; ++i) {
+    counted = menu->scoreDisplay().scoreNum();
+    g.frames(1);
+  }
+  ASSERT_EQ(menu->currentScreen(), "theend");
+  ASSERT_GT(counted, 0) << "the count-up had begun";
+  ASSERT_LT(counted, board->score()) << "and was still short of the board's score";
+  for (int i = 0; i < 100 && !menu->stands(); ++i) g.frames(1);
+  const auto shown = menu->item<tavrin::menu::Text>("score");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->text(), tavrin::menu::ScoreDisplay::format(board->score()));
 }
 
 TEST_F(BoardPlayTest, LosingTheFocusStoresTheRunningGameAsItStands) {
