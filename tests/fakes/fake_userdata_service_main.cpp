@@ -5,6 +5,7 @@
 //   --delay MS                        every reply waits this long
 //   --status CODE                     every reply comes with this HTTP status
 //   --score ID NAME SCORE COUNTRY     a score already on board ID (repeatable)
+// With --help or -h in place of the key, the country or an option, it prints its usage and ends.
 #include <charconv>
 #include <iostream>
 #include <string_view>
@@ -14,11 +15,21 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: fake_userdata_service KEY [COUNTRY] [--delay MS] [--status CODE] "
+    "[--score ID NAME SCORE COUNTRY]...\n";
+
 int usage() {
-  std::cerr << "usage: fake_userdata_service KEY [COUNTRY] [--delay MS] [--status CODE] "
-               "[--score ID NAME SCORE COUNTRY]...\n";
+  std::cerr << kUsage;
   return 2;
 }
+
+int help() {
+  std::cout << kUsage;
+  return 0;
+}
+
+bool asksForHelp(std::string_view argument) { return argument == "--help" || argument == "-h"; }
 
 bool parseInt(std::string_view text, int& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -29,14 +40,17 @@ bool parseInt(std::string_view text, int& value) {
 
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
+  if (asksForHelp(argv[1])) return help();
   testing_support::FakeUserDataService service(argv[1]);
   testing_support::FakeUserDataService::Behaviour behaviour;
   int at = 2;
-  if (at < argc && std::string_view(argv[at]).substr(0, 2) != "--") behaviour.country = argv[at++];
+  if (at < argc && std::string_view(argv[at]).substr(0, 1) != "-") behaviour.country = argv[at++];
   for (; at < argc; ++at) {
     const std::string_view option = argv[at];
     int number = 0;
-    if (option == "--delay" && at + 1 < argc && parseInt(argv[at + 1], number)) {
+    if (asksForHelp(option)) {
+      return help();
+    } else if (option == "--delay" && at + 1 < argc && parseInt(argv[at + 1], number)) {
       behaviour.delay = std::chrono::milliseconds(number);
       ++at;
     } else if (option == "--status" && at + 1 < argc && parseInt(argv[at + 1], number)) {
