@@ -130,7 +130,7 @@ void Board::threeNew() {
 
 Board::Outcome Board::update(const core::Param& p) {
   _bottle->update(p);
-  fade(p);
+  if (fade(p) == Outcome::kGameOver) return Outcome::kGameOver;
   if (_state == STATE_OK) {
     // The bottle runs twice as fast while the game plays.
     _bottle->update(p);
@@ -142,7 +142,7 @@ Board::Outcome Board::update(const core::Param& p) {
   return Outcome::kGoesOn;
 }
 
-void Board::fade(const core::Param& p) {
+Board::Outcome Board::fade(const core::Param& p) {
   switch (_state) {
     case STATE_SHOW:
     case STATE_UNDOSHOW:
@@ -163,15 +163,17 @@ void Board::fade(const core::Param& p) {
         if (_state == STATE_HIDE) {
           _state = STATE_HIDDEN;
         } else {
-          undoApply();
+          const Outcome outcome = undoApply();
           show();
           _state = STATE_UNDOSHOW;
+          return outcome;
         }
       }
       break;
     default:
       break;
   }
+  return Outcome::kGoesOn;
 }
 
 Board::Outcome Board::play(const core::Param& p) {
@@ -371,8 +373,8 @@ void Board::undo() {
   _isUndo = false;
 }
 
-void Board::undoApply() {
-  _bottle->restore(_bottleUndo);
+Board::Outcome Board::undoApply() {
+  const bool ranDry = _bottle->restore(_bottleUndo);
   _level = _bottle->gauge().level();
   _score = _scoreUndo;
   poolBalls();
@@ -380,6 +382,7 @@ void Board::undoApply() {
   BallsSnapshot::restore(_cells, _ballsUndo);
   showBalls();
   _select->setVisible(false);
+  return ranDry ? Outcome::kGameOver : Outcome::kGoesOn;
 }
 
 std::shared_ptr<Play> Board::getPlay(const std::string& themeId) {

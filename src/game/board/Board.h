@@ -123,7 +123,8 @@ class Board : public fl::Sprite {
   void poolBalls();
   void threeNew();
 
-  void fade(const core::Param& p);
+  // kGameOver when an undo gave back a time-mode bottle that has drained empty since the move.
+  Outcome fade(const core::Param& p);
   // The turn cycle or the action cycle.
   Outcome play(const core::Param& p);
   Outcome turnCycle(const core::Param& p);
@@ -141,7 +142,7 @@ class Board : public fl::Sprite {
   void select(int index);
   void moveTo(int target);
   void saveUndo();
-  void undoApply();
+  Outcome undoApply();
   bool checkLines();
   void ballBlow(const Ball& ball);
   // Brings _ballSel and the marker in line with the selection of _cells after it changed.

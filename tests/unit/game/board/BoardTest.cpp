@@ -319,33 +319,76 @@ TEST_F(BoardTest, UndoTakesBackTheMoveItsLineItsScoreAndTheLevelItRaised) {
   EXPECT_EQ(board->state(), Board::STATE_OK);
 }
 
-TEST_F(BoardTest, UndoGivesTheBottleBackAsItStoodBeforeTheMoveWithOrWithoutAJoiningWave) {
-  for (const int mode : {CLASSIC, ACTION, TIME}) {
-    for (const bool waveJoins : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "mode " << mode << (waveJoins ? ", a wave joins" : ""));
-      auto board = startPlaying(recordFrom(mode, 4, "purple", kRedGap));
-      auto before = board->bottle().gauge().state();
-      driver.click(at(3, 5));
-      driver.click(at(3, 0));  // a line: the bottle fills
+TEST_F(BoardTest, UndoGivesTheBottleBackAsItStoodBeforeTheMoveLessTheDrainSince) {
+  const struct {
+    int mode;
+    bool waveJoins;
+    int waitMs;  // before the undo
+  } cases[] = {{CLASSIC, false, 0}, {CLASSIC, true, 0}, {ACTION, false, 0},  {ACTION, true, 0},
+               {TIME, false, 0},    {TIME, true, 0},    {TIME, false, 20000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.waveJoins ? ", a wave joins" : "")
+                                    << ", " << c.waitMs << " ms");
+    auto board = startPlaying(recordFrom(c.mode, 4, "purple", kRedGap));
+    auto before = board->bottle().gauge().state();
+    driver.click(at(3, 5));
+    driver.click(at(3, 0));  // a line: the bottle fills
+    ASSERT_TRUE(untilLanded());
+    ASSERT_NE(board->bottle().gauge().state(), before);
+    if (c.waveJoins) {
+      before = board->bottle().gauge().state();
+      const int free = board->cells().numFree();
+      driver.click(at(8, 8));
+      driver.click(at(8, 7));
       ASSERT_TRUE(untilLanded());
-      ASSERT_NE(board->bottle().gauge().state(), before);
-      if (waveJoins) {
-        before = board->bottle().gauge().state();
-        const int free = board->cells().numFree();
-        driver.click(at(8, 8));
-        driver.click(at(8, 7));
-        ASSERT_TRUE(untilLanded());
-        // The action mode's waves come on their timer, at 4 s on level 1.
-        driver.frames(mode == ACTION ? 130 : 2);
-        ASSERT_LT(board->cells().numFree(), free);
-      }
-      board->undo();
-      driver.frames(16);
-      EXPECT_EQ(board->bottle().gauge().state(), before);
-      EXPECT_EQ(board->level(), before.level);
-      EXPECT_EQ(board->score(), waveJoins ? 40 : 0);
+      // The action mode's waves come on their timer, at 4 s on level 1.
+      driver.frames(c.mode == ACTION ? 130 : 2);
+      ASSERT_LT(board->cells().numFree(), free);
     }
+    const int filled = board->bottle().gauge().fillAmount();
+    driver.frames(c.waitMs / 100, 100);
+    const int drained = filled - board->bottle().gauge().fillAmount();
+    if (c.waitMs > 0) {
+      ASSERT_GE(drained, 7);
+    }
+    board->undo();
+    driver.frames(16);
+    const auto after = board->bottle().gauge();
+    EXPECT_EQ(after.fillAmount(), before.fill - drained);
+    EXPECT_EQ(after.level(), before.level);
+    EXPECT_EQ(after.capacity(), before.top);
+    EXPECT_EQ(after.waveInterval(), before.waveInterval);
+    EXPECT_EQ(after.drainInterval(), before.drainInterval);
+    EXPECT_EQ(board->bottle().shownFill(), after.fillAmount());
+    EXPECT_EQ(board->level(), before.level);
+    EXPECT_EQ(board->score(), c.waveJoins ? 40 : 0);
   }
+}
+
+TEST_F(BoardTest, AnUndoEndsTheTimeGameWhenTheDrainSinceTheMoveEmptiedTheBottleItGivesBack) {
+  auto play = recordFrom(TIME, 4, "purple", kRedGap);
+  play.bottle = 3;
+  play.timerTop = 100;
+  auto board = startPlaying(play);
+  const auto reds = board->cells().ballsOn();
+  driver.click(at(3, 5));
+  driver.click(at(3, 0));  // the line that keeps the bottle from running dry: 7
+  ASSERT_TRUE(untilLanded());
+  ASSERT_EQ(board->bottle().gauge().fillAmount(), 7);
+  while (board->bottle().gauge().fillAmount() > 2) driver.frames(1, 100);
+
+  board->undo();
+  int frames = 0;
+  while (driver.result() == Board::Outcome::kGoesOn && frames < 20) {
+    driver.frames(1);
+    ++frames;
+  }
+  EXPECT_EQ(driver.result(), Board::Outcome::kGameOver);
+  // Ended where the undo was applied, on the position from before the move.
+  EXPECT_EQ(board->state(), Board::STATE_UNDOSHOW);
+  EXPECT_EQ(board->cells().ballsOn(), reds);
+  EXPECT_EQ(board->bottle().gauge().fillAmount(), 0);
+  EXPECT_EQ(board->bottle().shownFill(), 0);
 }
 
 TEST_F(BoardTest, UndoDuringAWalkPutsTheBallBackWithoutASecondPicture) {
