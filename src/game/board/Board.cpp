@@ -266,6 +266,9 @@ bool Board::joinWave() {
   if (_cells.numFree() == 0) return false;
   threeNew();
   _turn.waveJoined(_cells.hasBallsOn());
+  // A move chosen while the wave grew starts now, unless its ball went with a line; a target
+  // that the wave took gives "nomove".
+  if (const auto held = _turn.takeHeldMove(); held && _ballSel) moveTo(*held);
   return true;
 }
 
@@ -281,16 +284,18 @@ void Board::moveNew(int from, int to) {
 }
 
 void Board::onClick(fl::Event& event) {
-  if (!acceptsClick()) return;
+  // Only a walk holds clicks back: a ball may be chosen while the board fades or a wave grows.
+  if (_cells.isWalking()) return;
   auto* target = event.target();
   if (const auto* ball = dynamic_cast<const Ball*>(target)) {
     select(ball->_fxy);
   } else if (const auto* cell = dynamic_cast<const Cell*>(target)) {
-    if (_ballSel && _cells.isFree(cell->_fxy)) moveTo(cell->_fxy);
+    if (_ballSel && _cells.isFree(cell->_fxy)) chooseTarget(cell->_fxy);
   }
 }
 
 void Board::select(int index) {
+  _turn.dropHeldMove();
   if (_ballSel) _ballSel->unselect();
   _cells.select(index);
   syncSelection();
@@ -300,6 +305,17 @@ void Board::select(int index) {
   _select->setY(_ballSel->y());
   _select->setVisible(true);
   _sndMan->playSound(core::assets::sound::SELECT);
+}
+
+void Board::chooseTarget(int target) {
+  // A board on its way out starts no move: the end of the game, a pause that stores it, an
+  // undo whose snapshot is about to be applied.
+  if (fadesOut()) return;
+  if (_turn.movesWait()) {
+    _turn.holdMove(target);
+  } else {
+    moveTo(target);
+  }
 }
 
 void Board::moveTo(int target) {
@@ -414,6 +430,9 @@ void Board::show() {
   _state = STATE_SHOW;
 }
 
-void Board::hide() { _state = STATE_HIDE; }
+void Board::hide() {
+  _state = STATE_HIDE;
+  _turn.dropHeldMove();
+}
 
 }  // namespace tavrin::game
