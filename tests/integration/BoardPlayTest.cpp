@@ -15,6 +15,7 @@
 #include "menu/Text.h"
 #include "support/BoardKit.h"
 #include "support/GameRun.h"
+#include "support/MenuRun.h"
 
 // The board in the running program: the controller starts it, plays it, ends it, fades it and
 // stores it.
@@ -280,6 +281,41 @@ TEST_F(BoardPlayTest, ModeAndDifficultyAreChosenByTheirExactNames) {
     game->hard(name);
     EXPECT_EQ(game->hard(), hard) << name;
   }
+}
+
+// The player's own way through the menu: the board under it takes clicks from its first frame.
+TEST(BoardClickTest, AContinuedOrResumedGameTakesClicksWhileItFadesIn) {
+  MenuRun m;
+  ASSERT_NE(m.menu, nullptr);
+  ASSERT_TRUE(m.settle());
+  m.game->save()->_data.theme = "purple";
+  auto stored = std::make_shared<Play>(Play::newGame(1, "purple", 4));
+  Play::Balls balls{};
+  balls[CellGrid::index(0, 0)] = 1;
+  balls[CellGrid::index(4, 4)] = 6;
+  stored->balls = balls;
+  m.game->save()->setPlay(stored);
+  const auto clickCell = [&m](int index) {
+    const auto at = m.game->board()->cellAt(index)->localToGlobal({0, 0});
+    m.g.run().click(at.x, at.y);
+  };
+
+  m.clickAction("continue");
+  const auto board = m.game->board();
+  ASSERT_NE(board, nullptr);
+  clickCell(CellGrid::index(0, 0));
+  ASSERT_EQ(board->state(), Board::STATE_SHOW);
+  EXPECT_EQ(board->selectedBall(), board->ballOn(CellGrid::index(0, 0)));
+
+  ASSERT_TRUE(m.settle());
+  m.clickAction("settings_game");
+  ASSERT_TRUE(m.settle());
+  m.clickAction("save_resume");
+  ASSERT_EQ(m.game->board(), board);
+  clickCell(CellGrid::index(4, 4));
+  clickCell(CellGrid::index(8, 8));
+  ASSERT_EQ(board->state(), Board::STATE_SHOW);
+  EXPECT_TRUE(board->cells().isWalking());
 }
 
 class BoardPlayFullHdTest : public BoardPlayTest {

@@ -131,7 +131,7 @@ class BoardSoak : public ::testing::Test {
       return;
     }
     const auto& cells = board.cells();
-    if (!board.acceptsClick() || chance(0.3)) return;
+    if (cells.isWalking() || chance(0.3)) return;
     if (board.selectedBall() && cells.selected() == planned.from) {
       driver.press(driver.cellCentre(planned.to));
       planned = {};

@@ -130,7 +130,7 @@ void Board::threeNew() {
 
 Board::Outcome Board::update(const core::Param& p) {
   _bottle->update(p);
-  fade(p);
+  if (fade(p) == Outcome::kGameOver) return Outcome::kGameOver;
   if (_state == STATE_OK) {
     // The bottle runs twice as fast while the game plays.
     _bottle->update(p);
@@ -142,7 +142,7 @@ Board::Outcome Board::update(const core::Param& p) {
   return Outcome::kGoesOn;
 }
 
-void Board::fade(const core::Param& p) {
+Board::Outcome Board::fade(const core::Param& p) {
   switch (_state) {
     case STATE_SHOW:
     case STATE_UNDOSHOW:
@@ -163,15 +163,17 @@ void Board::fade(const core::Param& p) {
         if (_state == STATE_HIDE) {
           _state = STATE_HIDDEN;
         } else {
-          undoApply();
+          const Outcome outcome = undoApply();
           show();
           _state = STATE_UNDOSHOW;
+          return outcome;
         }
       }
       break;
     default:
       break;
   }
+  return Outcome::kGoesOn;
 }
 
 Board::Outcome Board::play(const core::Param& p) {
@@ -264,6 +266,9 @@ bool Board::joinWave() {
   if (_cells.numFree() == 0) return false;
   threeNew();
   _turn.waveJoined(_cells.hasBallsOn());
+  // A move chosen while the wave grew starts now, unless its ball went with a line; a target
+  // that the wave took gives "nomove".
+  if (const auto held = _turn.takeHeldMove(); held && _ballSel) moveTo(*held);
   return true;
 }
 
@@ -279,16 +284,18 @@ void Board::moveNew(int from, int to) {
 }
 
 void Board::onClick(fl::Event& event) {
-  if (!acceptsClick()) return;
+  // Only a walk holds clicks back: a ball may be chosen while the board fades or a wave grows.
+  if (_cells.isWalking()) return;
   auto* target = event.target();
   if (const auto* ball = dynamic_cast<const Ball*>(target)) {
     select(ball->_fxy);
   } else if (const auto* cell = dynamic_cast<const Cell*>(target)) {
-    if (_ballSel && _cells.isFree(cell->_fxy)) moveTo(cell->_fxy);
+    if (_ballSel && _cells.isFree(cell->_fxy)) chooseTarget(cell->_fxy);
   }
 }
 
 void Board::select(int index) {
+  _turn.dropHeldMove();
   if (_ballSel) _ballSel->unselect();
   _cells.select(index);
   syncSelection();
@@ -298,6 +305,17 @@ void Board::select(int index) {
   _select->setY(_ballSel->y());
   _select->setVisible(true);
   _sndMan->playSound(core::assets::sound::SELECT);
+}
+
+void Board::chooseTarget(int target) {
+  // A board on its way out starts no move: the end of the game, a pause that stores it, an
+  // undo whose snapshot is about to be applied.
+  if (fadesOut()) return;
+  if (_turn.movesWait()) {
+    _turn.holdMove(target);
+  } else {
+    moveTo(target);
+  }
 }
 
 void Board::moveTo(int target) {
@@ -371,8 +389,8 @@ void Board::undo() {
   _isUndo = false;
 }
 
-void Board::undoApply() {
-  _bottle->restore(_bottleUndo);
+Board::Outcome Board::undoApply() {
+  const bool ranDry = _bottle->restore(_bottleUndo);
   _level = _bottle->gauge().level();
   _score = _scoreUndo;
   poolBalls();
@@ -380,6 +398,7 @@ void Board::undoApply() {
   BallsSnapshot::restore(_cells, _ballsUndo);
   showBalls();
   _select->setVisible(false);
+  return ranDry ? Outcome::kGameOver : Outcome::kGoesOn;
 }
 
 std::shared_ptr<Play> Board::getPlay(const std::string& themeId) {
@@ -411,6 +430,9 @@ void Board::show() {
   _state = STATE_SHOW;
 }
 
-void Board::hide() { _state = STATE_HIDE; }
+void Board::hide() {
+  _state = STATE_HIDE;
+  _turn.dropHeldMove();
+}
 
 }  // namespace tavrin::game

@@ -69,7 +69,7 @@ class Board : public fl::Sprite {
   void setStyle(const std::string& style);
   // Fades in from transparent.
   void show();
-  // Fades out from the present opacity.
+  // Fades out from the present opacity; a move held back for a growing wave is dropped.
   void hide();
   // The game as a record to store; the best score first rises to the score.
   std::shared_ptr<Play> getPlay(const std::string& themeId);
@@ -89,8 +89,6 @@ class Board : public fl::Sprite {
   GameMode mode() const { return _mode; }
   int hard() const { return _hard; }
   Turn turn() const { return _turn.turn(); }
-  // Whether a click would be taken now.
-  bool acceptsClick() const { return _turn.acceptsClick(_state == STATE_OK, _cells.isWalking()); }
   // Action mode: milliseconds until the next wave starts to grow.
   int waveCountdown() const { return _counter; }
   int waveSize() const { return _waves.howmany(); }
@@ -123,7 +121,12 @@ class Board : public fl::Sprite {
   void poolBalls();
   void threeNew();
 
-  void fade(const core::Param& p);
+  // kGameOver when an undo gave back a time-mode bottle that has drained empty since the move.
+  Outcome fade(const core::Param& p);
+  // Fading out or hidden: a pause, an undo about to be applied or the end of the game.
+  bool fadesOut() const {
+    return _state == STATE_HIDE || _state == STATE_UNDOHIDE || _state == STATE_HIDDEN;
+  }
   // The turn cycle or the action cycle.
   Outcome play(const core::Param& p);
   Outcome turnCycle(const core::Param& p);
@@ -139,9 +142,11 @@ class Board : public fl::Sprite {
 
   void onClick(fl::Event& event);
   void select(int index);
+  // A free cell was clicked while a ball is selected.
+  void chooseTarget(int target);
   void moveTo(int target);
   void saveUndo();
-  void undoApply();
+  Outcome undoApply();
   bool checkLines();
   void ballBlow(const Ball& ball);
   // Brings _ballSel and the marker in line with the selection of _cells after it changed.

@@ -62,9 +62,10 @@ bool Bottle::fill(int n) {
   return true;
 }
 
-void Bottle::restore(const BottleGauge::State& state) {
-  _gauge.restore(state);
+bool Bottle::restore(const BottleGauge::State& state) {
+  const bool empty = _gauge.restore(state);
   showFillNow();
+  return empty;
 }
 
 void Bottle::showFillNow() {

@@ -28,8 +28,9 @@ class Bottle : public core::Some {
   bool fill(int n);
   // One frame of the time mode's drain; true when the bottle has run empty.
   bool drainRunsDry(const core::Param& p) { return _gauge.drainRunsDry(p._tick); }
-  // Goes back to a state of the gauge noted in the same game and shows it at once.
-  void restore(const BottleGauge::State& state);
+  // Goes back to a state of the gauge noted in the same game, less the time mode's drain since,
+  // and shows it at once; true when the drain has left it empty.
+  bool restore(const BottleGauge::State& state);
   // Starts the burst of stars and text, and its sound.
   void levelup();
   // Moves the shown amount toward the fill and steps the burst; returns 1.

@@ -1,12 +1,15 @@
 #include "game/rules/BoardTurn.h"
 
+#include <utility>
+
 namespace tavrin::game {
 
 BoardTurn::BoardTurn(GameMode mode, bool playerFirst)
     : _mode(mode), _turn(playerFirst ? TURN_PLAYER : TURN_GAME) {}
 
-bool BoardTurn::acceptsClick(bool boardStands, bool ballWalks) const {
-  return boardStands && !ballWalks && (!turnBased() || _turn == TURN_PLAYER);
+std::optional<int> BoardTurn::takeHeldMove() {
+  if (_turn != TURN_PLAYER) return std::nullopt;
+  return std::exchange(_heldMove, std::nullopt);
 }
 
 void BoardTurn::landed(bool removedLines, bool ballsLeft) {
@@ -17,6 +20,9 @@ void BoardTurn::waveJoined(bool ballsLeft) {
   if (ballsLeft || !turnBased()) _turn = TURN_PLAYER;
 }
 
-void BoardTurn::undone() { _turn = TURN_PLAYER; }
+void BoardTurn::undone() {
+  _turn = TURN_PLAYER;
+  _heldMove.reset();
+}
 
 }  // namespace tavrin::game

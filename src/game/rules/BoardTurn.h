@@ -1,17 +1,20 @@
 #pragma once
 
+#include <optional>
+
 #include "game/rules/GameMode.h"
 
 namespace tavrin::game {
 
-// Whose turn it is on a board, and so whether a player's move may start. In the classic and the
-// time mode the player moves and the waves answer in turn; in the action mode waves come on a
-// timer and the player may move whenever no ball walks.
+// Whose turn it is on a board, and so when a player's move may start. In the classic and the
+// time mode the player moves and the waves answer in turn, and a move chosen in the waves' turn
+// is held back for the player's; in the action mode waves come on a timer and a move starts
+// whenever it is chosen.
 class BoardTurn {
  public:
   enum class Turn {
     TURN_GAME,    // the next wave grows and joins the board
-    TURN_PLAYER,  // a ball may be selected and walk
+    TURN_PLAYER,  // a chosen ball walks
   };
   using enum Turn;
 
@@ -22,21 +25,27 @@ class BoardTurn {
   Turn turn() const { return _turn; }
   bool turnBased() const { return isTurnBased(_mode); }
 
-  // A click may select a ball or start a move only while the board stands still on screen,
-  // no ball walks and, where turns are taken, it is the player's turn: a move started while a
-  // wave grows would head for cells that the wave is about to fill.
-  bool acceptsClick(bool boardStands, bool ballWalks) const;
+  // Turn by turn a move chosen while a wave grows waits until the wave has joined: the wave may
+  // yet take its target, or its ball with a line.
+  bool movesWait() const { return turnBased() && _turn == TURN_GAME; }
+  // Holds a move back for the player's turn; a later one takes its place.
+  void holdMove(int target) { _heldMove = target; }
+  // In the player's turn, the target of the move held back for it, once.
+  std::optional<int> takeHeldMove();
+  void dropHeldMove() { _heldMove.reset(); }
 
   // A landing that removed no line hands the turn to the waves, and so does one whose lines
   // took the last board ball: the player would have nothing left to move.
   void landed(bool removedLines, bool ballsLeft);
   // After a wave joined and its lines went, the player moves, if there is a ball to move.
   void waveJoined(bool ballsLeft);
+  // The player's turn, without a held move: the board goes back to before the last move.
   void undone();
 
  private:
   GameMode _mode;
   Turn _turn;
+  std::optional<int> _heldMove;
 };
 
 }  // namespace tavrin::game

@@ -13,6 +13,7 @@ void BottleGauge::init(int fill, int level, GameMode mode, int drainInterval) {
   _level = std::max(level, 1);
   _drainInterval = drainInterval;
   _drainTimer = TIMER_TOP_START;
+  _drained = 0;
   _mode = mode;
   reset();
   if (_fill == 0 && _level == 1 && _mode == GameMode::MODE_TIME) _fill = 2 * _top / 3;
@@ -34,17 +35,19 @@ bool BottleGauge::fill(int n) {
 bool BottleGauge::drainRunsDry(int tickMs) {
   _drainTimer -= tickMs;
   if (_drainTimer > 0) return false;
+  ++_drained;
   if (--_fill <= 0) return true;
   _drainTimer = _drainInterval;
   return false;
 }
 
-void BottleGauge::restore(const State& state) {
-  _fill = state.fill;
+bool BottleGauge::restore(const State& state) {
+  _fill = std::max(state.fill - (_drained - state.drained), 0);
   _level = state.level;
   _top = state.top;
   _waveInterval = state.waveInterval;
   _drainInterval = state.drainInterval;
+  return _mode == GameMode::MODE_TIME && _fill == 0;
 }
 
 void BottleGauge::reset() {

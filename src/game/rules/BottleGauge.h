@@ -28,13 +28,15 @@ class BottleGauge {
   // The wave interval of the action mode at a level.
   static int waveIntervalFor(int level);
 
-  // What an undo gives back: all but the running drain timer, which goes on from where it is.
+  // What an undo gives back: all but the running drain timer, which goes on from where it is,
+  // and the units drained since, which stay drained.
   struct State {
     int fill = 0;
     int level = 1;
     int top = TOP_PER_LEVEL;
     int waveInterval = WAVE_INTERVALS[1];
     int drainInterval = TIMER_TOP_START;
+    int drained = 0;  // units the time mode had drained in this game
     bool operator==(const State&) const = default;
   };
 
@@ -45,9 +47,11 @@ class BottleGauge {
   bool fill(int n);
   // One frame of the time mode's drain; true when it left the gauge empty.
   bool drainRunsDry(int tickMs);
-  State state() const { return {_fill, _level, _top, _waveInterval, _drainInterval}; }
-  // Goes back to a state noted in the same game.
-  void restore(const State& state);
+  State state() const { return {_fill, _level, _top, _waveInterval, _drainInterval, _drained}; }
+  // Goes back to a state noted in the same game, less what the time mode drained since: waiting
+  // and then taking a move back gains no time. True when that leaves the gauge empty, as the
+  // drain would have left it had the move not been made.
+  bool restore(const State& state);
 
   int fillAmount() const { return _fill; }
   int level() const { return _level; }
@@ -67,6 +71,7 @@ class BottleGauge {
   int _waveInterval = WAVE_INTERVALS[1];
   int _drainTimer = TIMER_TOP_START;     // milliseconds to the next drain step
   int _drainInterval = TIMER_TOP_START;  // milliseconds between two drain steps
+  int _drained = 0;                      // units drained in this game
 };
 
 }  // namespace tavrin::game

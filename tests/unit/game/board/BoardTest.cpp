@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -319,33 +320,76 @@ TEST_F(BoardTest, UndoTakesBackTheMoveItsLineItsScoreAndTheLevelItRaised) {
   EXPECT_EQ(board->state(), Board::STATE_OK);
 }
 
-TEST_F(BoardTest, UndoGivesTheBottleBackAsItStoodBeforeTheMoveWithOrWithoutAJoiningWave) {
-  for (const int mode : {CLASSIC, ACTION, TIME}) {
-    for (const bool waveJoins : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "mode " << mode << (waveJoins ? ", a wave joins" : ""));
-      auto board = startPlaying(recordFrom(mode, 4, "purple", kRedGap));
-      auto before = board->bottle().gauge().state();
-      driver.click(at(3, 5));
-      driver.click(at(3, 0));  // a line: the bottle fills
+TEST_F(BoardTest, UndoGivesTheBottleBackAsItStoodBeforeTheMoveLessTheDrainSince) {
+  const struct {
+    int mode;
+    bool waveJoins;
+    int waitMs;  // before the undo
+  } cases[] = {{CLASSIC, false, 0}, {CLASSIC, true, 0}, {ACTION, false, 0},  {ACTION, true, 0},
+               {TIME, false, 0},    {TIME, true, 0},    {TIME, false, 20000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.waveJoins ? ", a wave joins" : "")
+                                    << ", " << c.waitMs << " ms");
+    auto board = startPlaying(recordFrom(c.mode, 4, "purple", kRedGap));
+    auto before = board->bottle().gauge().state();
+    driver.click(at(3, 5));
+    driver.click(at(3, 0));  // a line: the bottle fills
+    ASSERT_TRUE(untilLanded());
+    ASSERT_NE(board->bottle().gauge().state(), before);
+    if (c.waveJoins) {
+      before = board->bottle().gauge().state();
+      const int free = board->cells().numFree();
+      driver.click(at(8, 8));
+      driver.click(at(8, 7));
       ASSERT_TRUE(untilLanded());
-      ASSERT_NE(board->bottle().gauge().state(), before);
-      if (waveJoins) {
-        before = board->bottle().gauge().state();
-        const int free = board->cells().numFree();
-        driver.click(at(8, 8));
-        driver.click(at(8, 7));
-        ASSERT_TRUE(untilLanded());
-        // The action mode's waves come on their timer, at 4 s on level 1.
-        driver.frames(mode == ACTION ? 130 : 2);
-        ASSERT_LT(board->cells().numFree(), free);
-      }
-      board->undo();
-      driver.frames(16);
-      EXPECT_EQ(board->bottle().gauge().state(), before);
-      EXPECT_EQ(board->level(), before.level);
-      EXPECT_EQ(board->score(), waveJoins ? 40 : 0);
+      // The action mode's waves come on their timer, at 4 s on level 1.
+      driver.frames(c.mode == ACTION ? 130 : 2);
+      ASSERT_LT(board->cells().numFree(), free);
     }
+    const int filled = board->bottle().gauge().fillAmount();
+    driver.frames(c.waitMs / 100, 100);
+    const int drained = filled - board->bottle().gauge().fillAmount();
+    if (c.waitMs > 0) {
+      ASSERT_GE(drained, 7);
+    }
+    board->undo();
+    driver.frames(16);
+    const auto after = board->bottle().gauge();
+    EXPECT_EQ(after.fillAmount(), before.fill - drained);
+    EXPECT_EQ(after.level(), before.level);
+    EXPECT_EQ(after.capacity(), before.top);
+    EXPECT_EQ(after.waveInterval(), before.waveInterval);
+    EXPECT_EQ(after.drainInterval(), before.drainInterval);
+    EXPECT_EQ(board->bottle().shownFill(), after.fillAmount());
+    EXPECT_EQ(board->level(), before.level);
+    EXPECT_EQ(board->score(), c.waveJoins ? 40 : 0);
   }
+}
+
+TEST_F(BoardTest, AnUndoEndsTheTimeGameWhenTheDrainSinceTheMoveEmptiedTheBottleItGivesBack) {
+  auto play = recordFrom(TIME, 4, "purple", kRedGap);
+  play.bottle = 3;
+  play.timerTop = 100;
+  auto board = startPlaying(play);
+  const auto reds = board->cells().ballsOn();
+  driver.click(at(3, 5));
+  driver.click(at(3, 0));  // the line that keeps the bottle from running dry: 7
+  ASSERT_TRUE(untilLanded());
+  ASSERT_EQ(board->bottle().gauge().fillAmount(), 7);
+  while (board->bottle().gauge().fillAmount() > 2) driver.frames(1, 100);
+
+  board->undo();
+  int frames = 0;
+  while (driver.result() == Board::Outcome::kGoesOn && frames < 20) {
+    driver.frames(1);
+    ++frames;
+  }
+  EXPECT_EQ(driver.result(), Board::Outcome::kGameOver);
+  // Ended where the undo was applied, on the position from before the move.
+  EXPECT_EQ(board->state(), Board::STATE_UNDOSHOW);
+  EXPECT_EQ(board->cells().ballsOn(), reds);
+  EXPECT_EQ(board->bottle().gauge().fillAmount(), 0);
+  EXPECT_EQ(board->bottle().shownFill(), 0);
 }
 
 TEST_F(BoardTest, UndoDuringAWalkPutsTheBallBackWithoutASecondPicture) {
@@ -364,28 +408,148 @@ TEST_F(BoardTest, UndoDuringAWalkPutsTheBallBackWithoutASecondPicture) {
   EXPECT_EQ(auditBoard(*board), "");
 }
 
-TEST_F(BoardTest, ClicksCountOnlyOnAStandingBoardAndTurnByTurnOnlyInThePlayersTurn) {
-  // A red ball to move and one small ball whose wave takes frames to grow.
-  const BoardRows rows = {"a........", ".........", ".........", ".........", ".........",
-                          ".........", ".........", ".........", "........1"};
+TEST_F(BoardTest, ABoardThatFadesInTakesClicksAtOnce) {
+  // Every new, continued or resumed game fades in, and so does the board after an undo.
   const struct {
-    int mode;
-    bool takenWhileAWaveGrows;
-  } cases[] = {{CLASSIC, false}, {TIME, false}, {ACTION, true}};
+    const char* name;
+    std::function<void(Board&)> fadeIn;
+    Board::State state;
+  } cases[] = {
+      {"a continued game", [](Board&) {}, Board::STATE_SHOW},
+      {"a paused game shown again",
+       [this](Board& board) {
+         ASSERT_TRUE(driver.untilPlaying());
+         board.hide();
+         driver.frames(31);
+         ASSERT_EQ(board.state(), Board::STATE_HIDDEN);
+         board.show();
+         driver.frames(1);
+       },
+       Board::STATE_SHOW},
+      {"an undo",
+       [this](Board& board) {
+         ASSERT_TRUE(driver.untilPlaying());
+         driver.click(at(8, 8));
+         driver.click(at(8, 7));
+         ASSERT_TRUE(untilLanded());
+         board.undo();
+         for (int i = 0; i < 20 && board.state() != Board::STATE_UNDOSHOW; ++i) driver.frames(1);
+       },
+       Board::STATE_UNDOSHOW},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.mode);
-    auto board = start(recordFrom(c.mode, 4, "purple", rows));
-    driver.click(at(8, 8));  // while fading in
-    EXPECT_EQ(board->selectedBall(), nullptr);
-    ASSERT_TRUE(driver.untilPlaying());
-
-    driver.click(at(8, 8));
-    driver.click(at(8, 7));  // one step, no line: turn by turn, the wave's turn
+    SCOPED_TRACE(c.name);
+    auto board = start(recordFrom(CLASSIC, 4, "purple", kRedGap));
+    c.fadeIn(*board);
+    ASSERT_EQ(board->state(), c.state);
+    const auto red = board->ballOn(at(3, 5));
+    driver.click(at(3, 5));
+    EXPECT_EQ(board->selectedBall(), red);
+    EXPECT_TRUE(board->marker().visible());
+    EXPECT_TRUE(lastSound("select"));
+    driver.click(at(3, 0));
+    ASSERT_EQ(board->state(), c.state);
+    EXPECT_TRUE(board->cells().isWalking());
+    EXPECT_TRUE(lastSound("move"));
+    // The walk itself waits for the board to stand.
+    EXPECT_DOUBLE_EQ(red->y(), 5 * 60);
     ASSERT_TRUE(untilLanded());
-    ASSERT_FALSE(board->cells().newCells().empty());
-    EXPECT_LT(board->ballNew(board->cells().newCells().front())->scale(), 1);
-    driver.click(at(8, 7));
-    EXPECT_EQ(board->selectedBall() != nullptr, c.takenWhileAWaveGrows);
+    EXPECT_EQ(board->score(), 40);
+    EXPECT_EQ(auditBoard(*board), "");
+  }
+}
+
+TEST_F(BoardTest, TurnByTurnABallChosenWhileAWaveGrowsWalksOnceTheWaveJoined) {
+  // The wave: a small red that completes the reds' column as it joins, and a small yellow.
+  const BoardRows rows = {"a........", "1........", "1........", "1........", "....c....",
+                          ".........", ".........", ".........", "........6"};
+  const struct {
+    const char* name;
+    int ball, target;
+    int walksTo;  // NONE: no walk
+    bool staysChosen;
+    const char* sound;
+  } cases[] = {
+      {"to a cell the wave leaves free", at(8, 7), at(5, 5), at(5, 5), false, "move"},
+      {"to a cell the wave takes", at(8, 7), at(4, 4), NONE, true, "nomove"},
+      {"a ball that goes with the wave's line", at(0, 3), at(5, 5), NONE, false, "line"},
+  };
+  for (const int mode : {CLASSIC, TIME}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << ", " << c.name);
+      auto board = startPlaying(recordFrom(mode, 4, "purple", rows));
+      driver.click(at(8, 8));
+      driver.click(at(8, 7));  // one step without a line: the wave's turn
+      ASSERT_TRUE(untilLanded());
+      ASSERT_EQ(board->turn(), Board::TURN_GAME);
+
+      const auto ball = board->ballOn(c.ball);
+      driver.click(c.ball);
+      EXPECT_EQ(board->selectedBall(), ball);
+      EXPECT_TRUE(board->marker().visible());
+      EXPECT_TRUE(lastSound("select"));
+      driver.click(c.target);
+      ASSERT_EQ(board->turn(), Board::TURN_GAME);
+      EXPECT_FALSE(board->cells().isWalking());
+      EXPECT_EQ(auditBoard(*board), "");
+
+      for (int i = 0; i < 20 && board->turn() == Board::TURN_GAME; ++i) driver.frames(1);
+      ASSERT_EQ(board->turn(), Board::TURN_PLAYER);
+      EXPECT_EQ(board->score(), 40);
+      EXPECT_EQ(board->cells().isWalking(), c.walksTo != NONE);
+      EXPECT_TRUE(lastSound(c.sound));
+      ASSERT_TRUE(untilLanded());
+      if (c.walksTo != NONE) {
+        EXPECT_EQ(board->ballOn(c.walksTo), ball);
+      }
+      EXPECT_EQ(board->selectedBall(), c.staysChosen ? ball : nullptr);
+      EXPECT_EQ(auditBoard(*board), "");
+    }
+  }
+}
+
+TEST_F(BoardTest, ABoardOnItsWayOutStartsNoMove) {
+  const struct {
+    const char* name;
+    int mode;
+    std::function<void(Board&)> fadeOut;
+  } cases[] = {
+      {"a pause", CLASSIC, [](Board& board) { board.hide(); }},
+      {"an undo", CLASSIC,
+       [this](Board& board) {
+         driver.click(at(8, 8));
+         driver.click(at(7, 8));
+         ASSERT_TRUE(untilLanded());
+         driver.frames(10);  // the wave joins
+         board.undo();
+       }},
+      {"the end of the game", TIME,
+       [this](Board& board) {
+         for (int i = 0; i < 100 && driver.result() == Board::Outcome::kGoesOn; ++i) {
+           driver.frames(1, 100);
+         }
+         ASSERT_EQ(driver.result(), Board::Outcome::kGameOver);
+         board.hide();  // as the controller does
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto play = recordFrom(c.mode, 4, "purple", kRedGap);
+    play.bottle = 2;  // the time mode runs dry soon
+    play.timerTop = 100;
+    auto board = startPlaying(play);
+    const auto before = board->cells().ballsOn();
+    c.fadeOut(*board);
+    driver.frames(1);
+    SoundMan::self()._sound = nullptr;
+    driver.click(at(3, 5));
+    driver.click(at(3, 0));
+    EXPECT_FALSE(board->cells().isWalking());
+    EXPECT_FALSE(lastSound("move"));
+    EXPECT_EQ(auditBoard(*board), "");
+    driver.frames(40);
+    EXPECT_EQ(board->cells().ballsOn(), before);
+    EXPECT_EQ(board->score(), 0);
     EXPECT_EQ(auditBoard(*board), "");
   }
 }

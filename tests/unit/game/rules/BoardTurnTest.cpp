@@ -5,38 +5,6 @@
 namespace tavrin::game {
 namespace {
 
-struct ClickCase {
-  GameMode mode;
-  bool playerFirst;
-  bool boardStands;
-  bool ballWalks;
-  bool accepted;
-};
-
-class BoardTurnClickTest : public ::testing::TestWithParam<ClickCase> {};
-
-TEST_P(BoardTurnClickTest, AcceptsAClickOnlyWhenAMoveMayStart) {
-  const ClickCase& c = GetParam();
-  const BoardTurn turn(c.mode, c.playerFirst);
-  EXPECT_EQ(turn.acceptsClick(c.boardStands, c.ballWalks), c.accepted);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Modes, BoardTurnClickTest,
-    ::testing::Values(
-        ClickCase{GameMode::MODE_CLASSIC, true, true, false, true},
-        ClickCase{GameMode::MODE_TIME, true, true, false, true},
-        ClickCase{GameMode::MODE_ACTION, true, true, false, true},
-        // While a wave grows, the turn-based modes wait; the action mode does not.
-        ClickCase{GameMode::MODE_CLASSIC, false, true, false, false},
-        ClickCase{GameMode::MODE_TIME, false, true, false, false},
-        ClickCase{GameMode::MODE_ACTION, false, true, false, true},
-        // While the board fades (an undo, a pause) or a ball walks, no mode takes clicks.
-        ClickCase{GameMode::MODE_CLASSIC, true, false, false, false},
-        ClickCase{GameMode::MODE_ACTION, true, false, false, false},
-        ClickCase{GameMode::MODE_CLASSIC, true, true, true, false},
-        ClickCase{GameMode::MODE_ACTION, true, true, true, false}));
-
 struct TurnCase {
   GameMode mode;
   bool removedLines;

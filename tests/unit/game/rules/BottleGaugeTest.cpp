@@ -55,7 +55,7 @@ TEST(BottleGaugeTest, AFullGaugeRaisesTheLevelAndCarriesTheExcessAndRestoreTakes
   }
 }
 
-TEST(BottleGaugeTest, RestoreBringsBackEverythingButTheRunningDrainTimer) {
+TEST(BottleGaugeTest, RestoreBringsBackEverythingButTheRunningDrainTimerAndTheUnitsDrainedSince) {
   BottleGauge gauge;
   gauge.init(20, 3, ACTION, 2500);
   const BottleGauge::State before = gauge.state();
@@ -68,13 +68,23 @@ TEST(BottleGaugeTest, RestoreBringsBackEverythingButTheRunningDrainTimer) {
   BottleGauge timed;
   timed.init(50, 2, TIME, 1000);
   const BottleGauge::State noted = timed.state();
-  timed.fill(10);  // shortens the drain interval
-  timed.drainRunsDry(1000);
+  timed.fill(10);  // shortens the drain interval to 990
+  timed.drainRunsDry(2500);
+  timed.drainRunsDry(990);
   timed.drainRunsDry(400);
-  timed.restore(noted);
-  EXPECT_EQ(timed.fillAmount(), 50);
+  ASSERT_EQ(timed.fillAmount(), 58);
+  EXPECT_FALSE(timed.restore(noted));
+  EXPECT_EQ(timed.fillAmount(), 48);  // what drained since stays drained
   EXPECT_EQ(timed.drainInterval(), 1000);
-  EXPECT_EQ(timed.drainTimer(), 1100);  // the next step stays where the clock put it
+  EXPECT_EQ(timed.drainTimer(), 590);  // the next step stays where the clock put it
+
+  // A gauge that the drain would have emptied without the fill since.
+  timed.init(3, 2, TIME, 100);
+  const BottleGauge::State low = timed.state();
+  timed.fill(5);
+  while (timed.fillAmount() > 4) timed.drainRunsDry(100);
+  EXPECT_TRUE(timed.restore(low));  // four units drained since: it ran dry
+  EXPECT_EQ(timed.fillAmount(), 0);
 }
 
 TEST(BottleGaugeTest, ActionModeWaitsLessBetweenWavesAtHigherLevels) {
