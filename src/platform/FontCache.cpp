@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#include "platform/SdlFileStream.h"
+
 namespace fl {
 
 FontCache& FontCache::shared() {
@@ -29,7 +31,8 @@ TTF_Font* FontCache::get(const std::string& path, int pixelSize, bool bold) {
   if (pixelSize <= 0 || !ready()) return nullptr;
   const Key key{path, pixelSize, bold};
   if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+  SDL_RWops* file = SdlFileStream::openForReading(path);
+  TTF_Font* font = file != nullptr ? TTF_OpenFontRW(file, 1, pixelSize) : nullptr;
   if (font == nullptr) {
     if (reported_.insert(path).second) {
       std::cerr << "vestrel: cannot read the font '" << path << "': " << TTF_GetError() << "\n";

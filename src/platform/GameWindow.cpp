@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/DisplayDiagnosis.h"
 #include "platform/FirstWindow.h"
 #include "platform/GlDriverProbe.h"
 #include "platform/RendererChoice.h"
@@ -47,18 +48,21 @@ void listenAsSdlDoes(SDL_Window* window, Window xWindow) {
   XFlush(display);
 }
 
+std::runtime_error noDisplay(const std::string& sdlError) {
+  return std::runtime_error("No display to open a window on: " +
+                            DisplayDiagnosis::describe(sdlError));
+}
+
 }  // namespace
 
 GameWindow::Video::Video() {
-  if (SDL_InitSubSystem(kSubsystems) != 0) {
-    throw std::runtime_error(std::string("No display to open a window on: ") + SDL_GetError());
-  }
+  if (SDL_InitSubSystem(kSubsystems) != 0) throw noDisplay(SDL_GetError());
   // Without a display SDL falls back to drawing off screen, where the game would run unseen.
   const char* driver = SDL_GetCurrentVideoDriver();
   if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && driver != nullptr &&
       std::string_view(driver) == "offscreen") {
     SDL_QuitSubSystem(kSubsystems);
-    throw std::runtime_error("No display to open a window on (DISPLAY or WAYLAND_DISPLAY)");
+    throw noDisplay("");
   }
 }
 

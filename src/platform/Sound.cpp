@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/AudioDevice.h"
+#include "platform/SdlFileStream.h"
 
 namespace fl {
 Sound::~Sound() {
@@ -30,7 +31,8 @@ std::shared_ptr<Sound> Sound::fromFile(const std::string& path, bool streamed) {
     return sound;
   }
   if (streamed) {
-    sound->music_ = Mix_LoadMUS(path.c_str());
+    SDL_RWops* file = SdlFileStream::openForReading(path);
+    sound->music_ = file != nullptr ? Mix_LoadMUS_RW(file, 1) : nullptr;
     if (sound->music_ == nullptr) return nullptr;
   } else {
     sound->undecoded_ = path;
@@ -40,7 +42,8 @@ std::shared_ptr<Sound> Sound::fromFile(const std::string& path, bool streamed) {
 
 Mix_Chunk* Sound::chunk() {
   if (!undecoded_.empty() && AudioDevice::isOpen()) {
-    chunk_ = Mix_LoadWAV(undecoded_.c_str());
+    SDL_RWops* file = SdlFileStream::openForReading(undecoded_);
+    chunk_ = file != nullptr ? Mix_LoadWAV_RW(file, 1) : nullptr;
     undecoded_.clear();
   }
   return chunk_;

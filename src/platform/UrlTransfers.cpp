@@ -144,8 +144,9 @@ void UrlTransfers::poll() {
       long status = 0;
       curl.easyGetinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
       Transfer& transfer = *found->second;
+      // A redirect is not followed, and its body is no more the reply than an error page's.
       const bool ok =
-          message->data.result == CURLE_OK && !transfer.tooLarge && status > 0 && status < 400;
+          message->data.result == CURLE_OK && !transfer.tooLarge && status >= 200 && status < 300;
       ready_.emplace_back(id, ok ? std::optional(std::move(transfer.reply)) : std::nullopt);
     }
   }

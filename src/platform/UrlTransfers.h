@@ -28,7 +28,7 @@ class UrlTransfers {
   };
   using Id = std::uint64_t;
   // The reply body, or nothing when the transfer failed: it could not start, timed out, was
-  // refused, got a status of 400 or more, or its reply was larger than the limit.
+  // refused, got a status other than 2xx, or its reply was larger than the limit.
   using Done = std::function<void(std::optional<std::string> reply)>;
 
   // On the system's libcurl.

@@ -1,4 +1,10 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "support/GameRun.h"
 #include "support/TempAssets.h"
@@ -68,6 +74,24 @@ TEST(GameStartup, TheLoadingPictureFillsTheScreen) {
     for (int x = 0; x < 1920; x += 96) lit += (shot->getPixel32(x, y) & 0xFFFFFF) != 0;
   }
   EXPECT_GT(lit, 300);  // nearly all of the screen shows the picture
+}
+
+// A browser or any other program the game starts gets none of its files.
+TEST(GameStartup, TheFilesTheGameKeepsOpenAreClosedOnExec) {
+  GameRun g;
+  g.frames(60);  // the menu's texts are drawn and its music plays
+  const auto gameFolder = std::filesystem::canonical(VESTREL_GAME_DIR).string() + "/";
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code gone;  // the listing's own descriptor, closed by now
+    const auto target = std::filesystem::read_symlink(entry.path(), gone).string();
+    if (gone || target.rfind(gameFolder, 0) != 0) continue;
+    kept.push_back(target);
+    const int fd = std::stoi(entry.path().filename().string());
+    EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0) << target;
+  }
+  EXPECT_THAT(kept, testing::Contains(testing::HasSubstr("/fonts/")));
+  EXPECT_THAT(kept, testing::Contains(testing::HasSubstr("/music/")));
 }
 
 class GameFocusTest : public ::testing::Test {

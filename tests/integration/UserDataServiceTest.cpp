@@ -89,8 +89,6 @@ TEST_F(UserDataServiceTest, EveryFailureReachesTheCallerAsNoReply) {
     FakeUserDataService::Behaviour behaviour;
     std::optional<std::string> expected;
   } cases[] = {
-      {"status 500", {.status = 500}, std::nullopt},
-      {"status 404", {.status = 404}, std::nullopt},
       {"over-large reply", {.rawReply = std::string(limit + 1, 'x')}, std::nullopt},
       {"reply at the limit", {.rawReply = std::string(limit, '\0')}, std::string(limit, '\0')},
       {"empty reply", {.rawReply = ""}, ""},
@@ -103,6 +101,26 @@ TEST_F(UserDataServiceTest, EveryFailureReachesTheCallerAsNoReply) {
     if (reply && c.expected) {
       EXPECT_EQ(tavrin::core::Tools::xor_(*reply, kKey), *c.expected) << c.what;
     }
+  }
+}
+
+// Only a 2xx status carries a reply: the body of a redirect or an error page is not the service's
+// answer, even when it reads as one.
+TEST_F(UserDataServiceTest, OnlyASuccessStatusCarriesAReply) {
+  const struct {
+    int status;
+    std::optional<std::string> expected;
+  } cases[] = {
+      {200, "ok"},         {204, ""},           {301, std::nullopt}, {302, std::nullopt},
+      {304, std::nullopt}, {404, std::nullopt}, {500, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    // The service accepts every submission and answers "ok", scrambled, under this status.
+    service_.setBehaviour({.status = c.status});
+    Replies replies;
+    client_.submitScore({"1_red_4", "Ann", 10, "de", 7}, replies.callback());
+    ASSERT_TRUE(pumpUntil(replies)) << c.status;
+    EXPECT_EQ(replies.got.front(), c.expected) << c.status;
   }
 }
 
