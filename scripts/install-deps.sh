@@ -1,45 +1,43 @@
 #!/usr/bin/env bash
-# Installs everything the game, its generator and its tests need on Debian 12.
-# Idempotent: quick when all is present.
+# Installs the Debian 12 packages the game needs: `run` (the default) to build and play it, `test`
+# to build and run the whole suite as well. Idempotent: quick when all is present.
 set -euo pipefail
-cd "$(dirname "$0")/.."
 
-packages=(
+run_packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libjpeg-dev libpng-dev libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev
+  libjpeg-dev libpng-dev libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libx11-dev
   libcairo2-dev librsvg2-dev libsndfile1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev xvfb xauth xdotool imagemagick
 )
-# npm may come bundled with a nodejs from elsewhere; only ask Debian when it is absent.
-command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
+test_packages=(
+  libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth xdotool imagemagick x11-utils matchbox-window-manager
+  appstream desktop-file-utils
+)
+
+case "${1:-run}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+((${#missing[@]})) || exit 0
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1 || ! sudo -n true 2>/dev/null; then
+    echo "Missing packages: ${missing[*]}. Install them as root: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo_cmd=(sudo -n)
 fi
-
-# npm_pinned WHAT PACKAGE VERSION DIR: installs PACKAGE@VERSION from the npm registry into DIR
-# unless that version is there already.
-npm_pinned() {
-  local what="$1" pkg="$2" version="$3" dir="$4"
-  local manifest="$dir/node_modules/$pkg/package.json"
-  if [ -f "$manifest" ] && grep -q "\"version\": \"$version\"" "$manifest"; then return; fi
-  echo "Installing the $what $pkg@$version"
-  mkdir -p "$dir"
-  npm install --silent --no-audit --no-fund --no-save --prefix "$dir" "$pkg@$version"
-}
-
-# The game's font, the pictograms on the menu buttons and the leaderboard's country flags come
-# from the npm registry, pinned; the generator reads them.
-npm_pinned font "@expo-google-fonts/ruslan-display" 0.2.3 .deps/font
-npm_pinned pictograms "@tabler/icons" 3.51.0 .deps/icons
-npm_pinned flags flag-icons 7.6.0 .deps/flags
+echo "Installing: ${missing[*]}"
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

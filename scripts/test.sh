@@ -9,7 +9,7 @@ werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 
 echo "== build"
-cmake -S . -B build -G Ninja -DVESTREL_WERROR="$werror" >/dev/null
+cmake -S . -B build -G Ninja -DVESTREL_TESTS=ON -DVESTREL_WERROR="$werror" >/dev/null
 cmake --build build -j "$jobs"
 echo "== tests"
 (cd build && ctest --output-on-failure -j "$jobs")

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "InstallLayout.h"
 #include "Main.h"
 #include "platform/Application.h"
 #include "platform/Assets.h"
@@ -22,9 +23,10 @@ void AppEntry::start() {
     stage->setAlign(fl::StageAlign::TopLeft);
     stage->setScaleMode(fl::StageScaleMode::NoScale);
   }
-  // The assets lie beside the executable; start from elsewhere still works with the old folder.
+  // The program reads its assets from their folder; a folder it cannot enter leaves it where it
+  // started.
   std::error_code ignored;
-  std::filesystem::current_path(fl::Lib::programFolder(), ignored);
+  std::filesystem::current_path(InstallLayout::dataFolder(fl::Lib::programFolder()), ignored);
   fl::Assets::initialize(".");
   Main::main();
 }

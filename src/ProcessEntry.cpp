@@ -1,10 +1,16 @@
 #include <malloc.h>
 
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "AppEntry.h"
+#include "InstallLayout.h"
+#include "Version.h"
 #include "core/BackCppJpeg.h"
+#include "core/WindowIcon.h"
 #include "platform/ErrorBox.h"
 #include "platform/FirstWindow.h"
 #include "platform/ModuleLoader.h"
@@ -14,17 +20,46 @@
 // program and the libraries it uses (SDL, sound, text, network) load once the picture is on
 // screen: loaded alongside, on a thread, they slowed the picture down by a third (both need fresh
 // pages, which on some virtual machines cost more than the work itself).
-int main() {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: vestrel [--help | --version]\n"
+    "Vestrel Vudev, a lines puzzle: move balls along free paths to line up four or five of one\n"
+    "colour. The game opens full screen; Escape goes back one screen.\n"
+    "Settings come from the environment (VESTREL_USERDATA_HOST, VESTREL_USERDATA_KEY, ...);\n"
+    "see vestrel(6).\n";
+
+// --help and --version answer without a display; anything else is a mistake worth saying.
+// Returns the exit status when the arguments were all there was to do.
+std::optional<int> answerArguments(int argc, char** argv) {
+  if (argc < 2) return std::nullopt;
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("Vestrel Vudev %s\n", tavrin::APP_VERSION);
+    return 0;
+  }
+  std::fprintf(stderr, "vestrel: unknown argument '%s'\n%s", argv[1], kUsage);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const auto answered = answerArguments(argc, argv)) return *answered;
   // Pictures come and go in sizes from a few hundred kilobytes up. With glibc's sliding threshold
   // they end up inside the heap, where the holes they leave stay resident (1.2 MiB at the main
   // screen); mapped on their own, they go back to the system when freed.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   fl::QuitSignals::install();
   try {
-    const std::unique_ptr<fl::FirstWindow> window =
-        fl::FirstWindow::open(tavrin::AppEntry::window());
+    const std::unique_ptr<fl::FirstWindow> window = fl::FirstWindow::open(
+        tavrin::AppEntry::window(), {tavrin::core::kWindowIcon, tavrin::core::kWindowIconSize});
     if (window) window->show(tavrin::core::kBackCppJpeg, tavrin::core::kBackCppJpegSize);
-    fl::ModuleLoader program(fl::ModuleLoader::besideExecutable("vestrel-program.so"));
+    fl::ModuleLoader program(
+        tavrin::InstallLayout::programFile(fl::ModuleLoader::executableFolder()).string());
     using Run = int (*)(fl::FirstWindow*);
     const auto run = reinterpret_cast<Run>(program.symbol("vestrel_program_run"));
     return run(window.get());

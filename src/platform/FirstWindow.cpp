@@ -27,11 +27,13 @@ enum AtomName {
   kNetWmPid,
   kWindowType,
   kWindowTypeNormal,
+  kNetWmIcon,
   kAtomCount
 };
 const char* const kAtomNames[kAtomCount] = {
     "WM_DELETE_WINDOW", "WM_TAKE_FOCUS", "_NET_WM_PING",        "_NET_WM_NAME",
-    "UTF8_STRING",      "_NET_WM_PID",   "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL"};
+    "UTF8_STRING",      "_NET_WM_PID",   "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL",
+    "_NET_WM_ICON"};
 
 // SDL_VIDEODRIVER picks SDL's video driver: the window is X11's unless it names another.
 bool sdlDrawsThroughX11() {
@@ -48,7 +50,8 @@ bool takesOurPixels(Display* display, int screen) {
 }
 
 // What SDL would tell the window manager about a window of its own.
-void describe(Display* display, Window window, const std::string& title, int x, int y) {
+void describe(Display* display, Window window, const std::string& title,
+              std::span<const unsigned long> icon, int x, int y) {
   Atom atoms[kAtomCount];
   XInternAtoms(display, const_cast<char**>(kAtomNames), kAtomCount, False, atoms);
   // Plain STRING where it holds the title: older tools read no other kind.
@@ -72,6 +75,10 @@ void describe(Display* display, Window window, const std::string& title, int x, 
                   reinterpret_cast<const unsigned char*>(&pid), 1);
   XChangeProperty(display, window, atoms[kWindowType], XA_ATOM, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&atoms[kWindowTypeNormal]), 1);
+  if (!icon.empty()) {
+    XChangeProperty(display, window, atoms[kNetWmIcon], XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(icon.data()), int(icon.size()));
+  }
   Atom protocols[] = {atoms[kDeleteWindow], atoms[kTakeFocus], atoms[kPing]};
   XSetWMProtocols(display, window, protocols, 3);
 }
@@ -122,7 +129,8 @@ class BandPainter : public PictureBands {
 
 }  // namespace
 
-std::unique_ptr<FirstWindow> FirstWindow::open(const WindowSettings& settings) {
+std::unique_ptr<FirstWindow> FirstWindow::open(const WindowSettings& settings,
+                                               std::span<const unsigned long> icon) {
   if (!sdlDrawsThroughX11()) return nullptr;
   // Before any other Xlib call: the connection is shared with the relay's thread.
   XInitThreads();
@@ -139,7 +147,7 @@ std::unique_ptr<FirstWindow> FirstWindow::open(const WindowSettings& settings) {
       XCreateWindow(display, RootWindow(display, screen), x, y, unsigned(settings.width),
                     unsigned(settings.height), 0, CopyFromParent, InputOutput, CopyFromParent,
                     CWBackPixel | CWBorderPixel, &attributes);
-  describe(display, window, settings.title, x, y);
+  describe(display, window, settings.title, icon, x, y);
   XMapWindow(display, window);
   return std::unique_ptr<FirstWindow>(new FirstWindow(display, window, settings));
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "platform/WindowSettings.h"
 
@@ -21,7 +22,9 @@ class FirstWindow {
  public:
   // Null where SDL would not draw through X11 (another video driver asked for, no X display):
   // the program then opens a window of its own.
-  static std::unique_ptr<FirstWindow> open(const WindowSettings& settings);
+  // `icon` is what X11's _NET_WM_ICON takes: width, height and ARGB pixels, for each size.
+  static std::unique_ptr<FirstWindow> open(const WindowSettings& settings,
+                                           std::span<const unsigned long> icon = {});
   ~FirstWindow();
   FirstWindow(const FirstWindow&) = delete;
   FirstWindow& operator=(const FirstWindow&) = delete;

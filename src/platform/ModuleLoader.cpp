@@ -17,10 +17,10 @@ ModuleLoader::ModuleLoader(std::string path) : path_(std::move(path)) {
   }
 }
 
-std::string ModuleLoader::besideExecutable(const std::string& file) {
+std::string ModuleLoader::executableFolder() {
   std::error_code error;
   const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? file : (executable.parent_path() / file).string();
+  return error ? "." : executable.parent_path().string();
 }
 
 void* ModuleLoader::symbol(const char* name) {

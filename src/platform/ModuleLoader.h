@@ -12,8 +12,8 @@ class ModuleLoader {
   ModuleLoader(const ModuleLoader&) = delete;
   ModuleLoader& operator=(const ModuleLoader&) = delete;
 
-  // `file` in the executable's own folder.
-  static std::string besideExecutable(const std::string& file);
+  // The folder of the running executable.
+  static std::string executableFolder();
 
   // The address of `name`; throws with the loader's reason when the object or the symbol is not
   // there.

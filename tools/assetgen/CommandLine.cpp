@@ -7,7 +7,8 @@ namespace assetgen {
 namespace {
 
 const char* const kUsage =
-    "usage: assetgen --out DIR [--embed FILE] [--font TTF] [--icons DIR] [--flags DIR] [--sheet "
+    "usage: assetgen --out DIR [--embed FILE] [--window-icon FILE] [--app-icons DIR] [--font TTF] "
+    "[--icons DIR] [--flags DIR] [--sheet "
     "FILE] [--preview DIR]";
 
 }  // namespace
@@ -24,6 +25,10 @@ Options parseCommandLine(const std::vector<std::string>& arguments) {
       hasOut = true;
     } else if (flag == "--embed") {
       options.embed = value;
+    } else if (flag == "--window-icon") {
+      options.windowIcon = value;
+    } else if (flag == "--app-icons") {
+      options.appIcons = value;
     } else if (flag == "--font") {
       options.font = value;
     } else if (flag == "--icons") {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "AtlasCatalog.h"
+#include "art/AppIcon.h"
 #include "art/LoadingPicture.h"
 #include "audio/AudioCatalog.h"
 #include "output/AssetPaths.h"
@@ -16,6 +17,7 @@
 #include "output/Manifest.h"
 #include "output/OutputFile.h"
 #include "output/TextureAtlasWriter.h"
+#include "output/WindowIcon.h"
 #include "review/ContactSheet.h"
 #include "review/MenuPreview.h"
 #include "review/PreviewScreen.h"
@@ -56,6 +58,22 @@ void writeLoadingPicture(const Options& options) {
   writeIfChanged(*options.embed, embeddedPictureSource(encodeJpeg(picture, kJpegQuality)));
 }
 
+// The desktop's icons as hicolor/<n>x<n>/apps/vestrel.png, and the window's own.
+void writeIcons(const Options& options) {
+  if (options.appIcons) {
+    for (const int size : art::kAppIconSizes) {
+      const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+      writeIfChanged(*options.appIcons / folder / "apps" / "vestrel.png",
+                     encodePng(art::paintAppIcon(size)));
+    }
+  }
+  if (options.windowIcon) {
+    std::vector<SurfacePtr> pictures;
+    for (const int size : art::kWindowIconSizes) pictures.push_back(art::paintAppIcon(size));
+    writeIfChanged(*options.windowIcon, windowIconSource(pictures));
+  }
+}
+
 }  // namespace
 
 void generate(const Options& options) {
@@ -63,6 +81,7 @@ void generate(const Options& options) {
   auto audio = std::async(std::launch::async, audio::writeAllAudio, options.out);
   std::future<void> loading;
   if (options.embed) loading = std::async(std::launch::async, writeLoadingPicture, options);
+  writeIcons(options);
 
   const ArtSources sources{options.font, options.icons, options.flags};
   std::vector<Atlas> atlases = gameAtlases(sources);

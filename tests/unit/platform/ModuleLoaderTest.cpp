@@ -36,9 +36,8 @@ TEST(ModuleLoader, AnObjectThatIsNotThereIsNamedInTheFailure) {
               HasSubstr("/nonexistent/vestrel-program.so"));
 }
 
-TEST(ModuleLoader, FindsAFileBesideTheRunningExecutable) {
-  const std::string path = ModuleLoader::besideExecutable("vestrel-program.so");
-  EXPECT_THAT(path, testing::EndsWith("/tests/vestrel-program.so"));
+TEST(ModuleLoader, KnowsTheFolderOfTheRunningExecutable) {
+  EXPECT_THAT(ModuleLoader::executableFolder(), testing::EndsWith("/tests"));
 }
 
 }  // namespace
