@@ -5,10 +5,20 @@
 
 #include "AppEntry.h"
 #include "core/BackCppJpeg.h"
+#include "game/store/StoreName.h"
+#include "platform/DataFolder.h"
 #include "platform/ErrorBox.h"
 #include "platform/FirstWindow.h"
 #include "platform/ModuleLoader.h"
 #include "platform/QuitSignals.h"
+#include "platform/StoreLock.h"
+
+namespace {
+
+// The exit status of a copy that found another one running.
+constexpr int kAlreadyRunning = 2;
+
+}  // namespace
 
 // The process entry holds only what the loading picture needs: X11 and libjpeg. The game's
 // program and the libraries it uses (SDL, sound, text, network) load once the picture is on
@@ -20,6 +30,15 @@ int main() {
   // screen); mapped on their own, they go back to the system when freed.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   fl::QuitSignals::install();
+  // Before the store is read, and before a window opens: a second copy (a double click is
+  // enough) ends here without writing anything.
+  const fl::StoreLock store =
+      fl::StoreLock::take(fl::DataFolder::make(tavrin::AppEntry::COMPANY, tavrin::AppEntry::FILE),
+                          tavrin::game::STORE_NAME);
+  if (store.state() == fl::StoreLock::State::HeldElsewhere) {
+    fl::ErrorBox::show(tavrin::AppEntry::window().title, "The game is already running.");
+    return kAlreadyRunning;
+  }
   try {
     const std::unique_ptr<fl::FirstWindow> window =
         fl::FirstWindow::open(tavrin::AppEntry::window());
