@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 
@@ -49,6 +51,15 @@ void Application::guarded(const char* what, F&& f) {
 }
 
 void Application::run() {
+  try {
+    runFrames();
+  } catch (...) {
+    exit();
+    throw;
+  }
+}
+
+void Application::runFrames() {
   const double period = 1000.0 / (settings_.frameRate > 0 ? settings_.frameRate : 30.0);
   double due = double(backend_->now());
   RunReport report(backend_->rendererDescription());
@@ -92,6 +103,15 @@ void Application::exit() {
     Event event(Event::EXITING);
     stage_->dispatchEvent(event);
   });
+}
+
+void Application::end() {
+  exit();
+  AudioDevice::halt();
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(0);
 }
 
 bool Application::changeDisplayState(StageDisplayState state) {

@@ -35,7 +35,8 @@ class Application {
   // Milliseconds since the window opened.
   std::uint64_t getTimer() { return backend_->now(); }
 
-  // Frames until the program is asked to end.
+  // Frames until the program is asked to end. Whatever ends them, an error too, "exiting" has
+  // gone out by the time this returns or throws.
   void run();
   // One frame: input, due timers, network replies, "enterFrame", drawing (skipped when nothing
   // changed).
@@ -44,10 +45,15 @@ class Application {
   // and a frame whose input asked for the end runs and draws nothing more.
   void exit();
   bool exiting() const { return exiting_; }
+  // Ends the process at once, "exiting" sent first when it has not been: everything the program
+  // keeps is written by then, and the sound output and the window are left to the system, whose
+  // taking them down took longer than the rest of the exit.
+  [[noreturn]] void end();
   // Draw calls of the last frame drawn.
   int lastDrawCalls() const { return lastDrawCalls_; }
 
  private:
+  void runFrames();
   void deliver(const InputEvent& event);
   void render();
   // A display state asked for before anything was on screen waits for the first picture:
