@@ -105,13 +105,20 @@ void Application::exit() {
   });
 }
 
+void Application::loseWindow() {
+  if (exiting_) return;
+  std::cerr << "vestrel: the window is lost; the game ends\n";
+  exitStatus_ = WINDOW_LOST_STATUS;
+  exit();
+}
+
 void Application::end() {
   exit();
   AudioDevice::halt();
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);
-  std::_Exit(0);
+  std::_Exit(exitStatus_);
 }
 
 bool Application::changeDisplayState(StageDisplayState state) {
@@ -137,6 +144,9 @@ void Application::deliver(const InputEvent& e) {
   switch (e.kind) {
     case InputEvent::Kind::Quit:
       exit();
+      break;
+    case InputEvent::Kind::WindowLost:
+      loseWindow();
       break;
     case InputEvent::Kind::FocusIn:
     case InputEvent::Kind::FocusOut: {

@@ -13,6 +13,18 @@ game_alone() {
   echo "$2/vestrel"
 }
 
+# line_balls: prints a stored board (81 cells, column by column) with three balls of one colour
+# in column 2, rows 2 to 4, and a fourth at column 3 of row 5, which makes a line when it moves to
+# column 2.
+line_balls() {
+  local balls="" i ball
+  for i in $(seq 0 80); do
+    case $i in 20 | 21 | 22 | 32) ball=1 ;; *) ball=0 ;; esac
+    balls="$balls${balls:+,}$ball"
+  done
+  echo "$balls"
+}
+
 # wait_for_window PID LOG: prints the id of the game's window once it is open; ends the test with
 # the game's log when the game stops first or no window opens within 30 s.
 wait_for_window() {

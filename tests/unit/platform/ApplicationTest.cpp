@@ -31,6 +31,7 @@ struct WayOut {
 TEST(ApplicationTest, EveryWayOutOfTheFrameLoopSendsExitingOnce) {
   const WayOut waysOut[] = {
       {"close", [](HeadlessRun& run) { run.input({InputEvent::Kind::Quit}); }, false},
+      {"window lost", [](HeadlessRun& run) { run.input({InputEvent::Kind::WindowLost}); }, false},
       {"an error while drawing",
        [](HeadlessRun& run) { run.app().root()->addChild(std::make_shared<FailingPicture>()); },
        true},
@@ -51,6 +52,18 @@ TEST(ApplicationTest, EveryWayOutOfTheFrameLoopSendsExitingOnce) {
     run.app().exit();
     EXPECT_EQ(exits, 1);
   }
+}
+
+TEST(ApplicationDeathTest, TheProcessEndsWithAStatusThatTellsALostWindowFromAClose) {
+  const auto endAfter = [](InputEvent::Kind kind) {
+    HeadlessRun run(false);
+    run.input({kind});
+    run.app().run();
+    run.app().end();
+  };
+  EXPECT_EXIT(endAfter(InputEvent::Kind::Quit), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(endAfter(InputEvent::Kind::WindowLost),
+              ::testing::ExitedWithCode(Application::WINDOW_LOST_STATUS), "");
 }
 
 }  // namespace
