@@ -11,16 +11,20 @@
 #include "Version.h"
 #include "core/BackCppJpeg.h"
 #include "core/WindowIcon.h"
+#include "game/store/StoreName.h"
+#include "platform/DataFolder.h"
 #include "platform/ErrorBox.h"
 #include "platform/FirstWindow.h"
 #include "platform/ModuleLoader.h"
 #include "platform/QuitSignals.h"
+#include "platform/StoreLock.h"
 
-// The process entry holds only what the loading picture needs: X11 and libjpeg. The game's
-// program and the libraries it uses (SDL, sound, text, network) load once the picture is on
-// screen: loaded alongside, on a thread, they slowed the picture down by a third (both need fresh
-// pages, which on some virtual machines cost more than the work itself).
 namespace {
+
+// The exit status of a copy that found another one running.
+constexpr int kAlreadyRunning = 2;
+// The exit status of a command line the game does not take (sysexits' EX_USAGE).
+constexpr int kBadArguments = 64;
 
 constexpr const char* kUsage =
     "Usage: vestrel [--help | --version]\n"
@@ -42,11 +46,15 @@ std::optional<int> answerArguments(int argc, char** argv) {
     return 0;
   }
   std::fprintf(stderr, "vestrel: unknown argument '%s'\n%s", argv[1], kUsage);
-  return 2;
+  return kBadArguments;
 }
 
 }  // namespace
 
+// The process entry holds only what the loading picture needs: X11 and libjpeg. The game's
+// program and the libraries it uses (SDL, sound, text, network) load once the picture is on
+// screen: loaded alongside, on a thread, they slowed the picture down by a third (both need fresh
+// pages, which on some virtual machines cost more than the work itself).
 int main(int argc, char** argv) {
   if (const auto answered = answerArguments(argc, argv)) return *answered;
   // Pictures come and go in sizes from a few hundred kilobytes up. With glibc's sliding threshold
@@ -54,6 +62,15 @@ int main(int argc, char** argv) {
   // screen); mapped on their own, they go back to the system when freed.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   fl::QuitSignals::install();
+  // Before the store is read, and before a window opens: a second copy (a double click is
+  // enough) ends here without writing anything.
+  const fl::StoreLock store =
+      fl::StoreLock::take(fl::DataFolder::make(tavrin::AppEntry::COMPANY, tavrin::AppEntry::FILE),
+                          tavrin::game::STORE_NAME);
+  if (store.state() == fl::StoreLock::State::HeldElsewhere) {
+    fl::ErrorBox::show(tavrin::AppEntry::window().title, "The game is already running.");
+    return kAlreadyRunning;
+  }
   try {
     const std::unique_ptr<fl::FirstWindow> window = fl::FirstWindow::open(
         tavrin::AppEntry::window(), {tavrin::core::kWindowIcon, tavrin::core::kWindowIconSize});

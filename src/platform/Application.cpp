@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 
@@ -49,6 +51,15 @@ void Application::guarded(const char* what, F&& f) {
 }
 
 void Application::run() {
+  try {
+    runFrames();
+  } catch (...) {
+    exit();
+    throw;
+  }
+}
+
+void Application::runFrames() {
   const double period = 1000.0 / (settings_.frameRate > 0 ? settings_.frameRate : 30.0);
   double due = double(backend_->now());
   RunReport report(backend_->rendererDescription());
@@ -94,6 +105,22 @@ void Application::exit() {
   });
 }
 
+void Application::loseWindow() {
+  if (exiting_) return;
+  std::cerr << "vestrel: the window is lost; the game ends\n";
+  exitStatus_ = WINDOW_LOST_STATUS;
+  exit();
+}
+
+void Application::end() {
+  exit();
+  AudioDevice::halt();
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(exitStatus_);
+}
+
 bool Application::changeDisplayState(StageDisplayState state) {
   if (presentedChanges_) return applyDisplayState(state);
   pendingDisplayState_ = state;
@@ -117,6 +144,9 @@ void Application::deliver(const InputEvent& e) {
   switch (e.kind) {
     case InputEvent::Kind::Quit:
       exit();
+      break;
+    case InputEvent::Kind::WindowLost:
+      loseWindow();
       break;
     case InputEvent::Kind::FocusIn:
     case InputEvent::Kind::FocusOut: {

@@ -35,7 +35,11 @@ class Application {
   // Milliseconds since the window opened.
   std::uint64_t getTimer() { return backend_->now(); }
 
-  // Frames until the program is asked to end.
+  // The process's exit status after the window or the connection to the display was lost.
+  static constexpr int WINDOW_LOST_STATUS = 1;
+
+  // Frames until the program is asked to end. Whatever ends them, an error too, "exiting" has
+  // gone out by the time this returns or throws.
   void run();
   // One frame: input, due timers, network replies, "enterFrame", drawing (skipped when nothing
   // changed).
@@ -44,10 +48,18 @@ class Application {
   // and a frame whose input asked for the end runs and draws nothing more.
   void exit();
   bool exiting() const { return exiting_; }
+  // The window is gone: the program ends as on a close, with WINDOW_LOST_STATUS.
+  void loseWindow();
+  // Ends the process at once, "exiting" sent first when it has not been: everything the program
+  // keeps is written by then, and the sound output and the window are left to the system, whose
+  // taking them down took longer than the rest of the exit. The status is 0 unless the window
+  // was lost.
+  [[noreturn]] void end();
   // Draw calls of the last frame drawn.
   int lastDrawCalls() const { return lastDrawCalls_; }
 
  private:
+  void runFrames();
   void deliver(const InputEvent& event);
   void render();
   // A display state asked for before anything was on screen waits for the first picture:
@@ -67,6 +79,7 @@ class Application {
   UrlTransfers urlTransfers_;
   PointerInput pointer_;
   bool exiting_ = false;
+  int exitStatus_ = 0;
   int lastDrawCalls_ = 0;
   // The picture changes counted when the last frame was presented; empty before the first.
   std::optional<std::uint64_t> presentedChanges_;

@@ -11,6 +11,9 @@ namespace fl {
 
 ClientMessageRelay::ClientMessageRelay(_XDisplay* display, unsigned long window)
     : display_(display), window_(window), stop_(eventfd(0, EFD_CLOEXEC)) {
+  // Told when the window is destroyed, also by another client.
+  XSelectInput(display_, window_, StructureNotifyMask);
+  XFlush(display_);
   thread_ = std::thread([this] { relay(); });
 }
 
@@ -33,7 +36,10 @@ void ClientMessageRelay::relay() {
     passOnWaiting();
     if (poll(waits, count, -1) < 0) continue;
     if ((waits[1].revents & POLLIN) != 0) return;
-    if ((waits[0].revents & (POLLERR | POLLHUP)) != 0) return;
+    if ((waits[0].revents & (POLLERR | POLLHUP)) != 0) {
+      lost_ = true;
+      return;
+    }
   }
 }
 
@@ -41,6 +47,7 @@ void ClientMessageRelay::passOnWaiting() {
   while (XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
+    if (event.type == DestroyNotify && event.xdestroywindow.window == window_) lost_ = true;
     if (event.type != ClientMessage || event.xclient.window != window_) continue;
     // A mask SDL selects on the window and window managers do not: the message goes back to
     // SDL alone.

@@ -215,4 +215,6 @@ void FirstWindow::handOver() {
   if (!relay_) relay_ = std::make_unique<ClientMessageRelay>(display_, window_);
 }
 
+bool FirstWindow::lost() const { return relay_ && relay_->windowLost(); }
+
 }  // namespace fl

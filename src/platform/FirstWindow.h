@@ -36,6 +36,8 @@ class FirstWindow {
   // picture, and the window manager's requests go on to the program (see ClientMessageRelay).
   void handOver();
 
+  // True once the window is gone after handOver (destroyed, or its connection broken).
+  bool lost() const;
   // The X window's id.
   unsigned long nativeWindow() const { return window_; }
   // The connection that opened it, to ask the X server what it offers.

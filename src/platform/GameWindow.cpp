@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -27,14 +28,20 @@ std::vector<std::string> renderDrivers() {
   return names;
 }
 
-// The X connection SDL reads the window's events from; null when the window is not on X11.
-Display* x11DisplayOf(SDL_Window* window) {
+// What SDL tells of the window's X11 side; empty when the window is not on X11.
+std::optional<SDL_SysWMinfo> x11InfoOf(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
-    return nullptr;
+    return std::nullopt;
   }
-  return info.info.x11.display;
+  return info;
+}
+
+// The X connection SDL reads the window's events from; null when the window is not on X11.
+Display* x11DisplayOf(SDL_Window* window) {
+  const auto info = x11InfoOf(window);
+  return info ? info->info.x11.display : nullptr;
 }
 
 // SDL listens to the windows it opens itself; this is the same for one it adopts.
@@ -98,6 +105,11 @@ GameWindow::GameWindow(FirstWindow& first) {
 }
 
 GameWindow::~GameWindow() = default;
+
+unsigned long GameWindow::x11Window() const {
+  const auto info = x11InfoOf(window_.get());
+  return info ? info->info.x11.window : 0;
+}
 
 RendererChoice GameWindow::chooseRenderer(_XDisplay* display) {
   const char* requested = SDL_GetHint(SDL_HINT_RENDER_DRIVER);

@@ -29,6 +29,8 @@ class GameWindow {
 
   SDL_Window* window() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
+  // The window's X11 id; 0 when it is not an X11 window.
+  unsigned long x11Window() const;
   bool software() const { return software_; }
   // Which renderer and why, as printed on stderr.
   const std::string& rendererDescription() const { return rendererDescription_; }

@@ -20,7 +20,9 @@ struct InputEvent {
     Resize,
     // The window lost what it showed and must be drawn again.
     Exposed,
-    Quit
+    Quit,
+    // The window is gone (destroyed from outside, its connection to the display broken).
+    WindowLost
   };
   Kind kind;
   double x = 0;

@@ -2,14 +2,11 @@
 
 #include <SDL.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 
 #include "platform/Application.h"
-#include "platform/AudioDevice.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/PackageInfo.h"
 #include "platform/SdlBackend.h"
@@ -74,13 +71,7 @@ void Lib::create(const std::function<void()>& start, int width, int height, doub
                   WindowSettings{width, height, frameRate, color, flags, title});
   start();
   app.run();
-  // Everything the program keeps is written by now ("exiting"): leave without waiting for the
-  // sound output and the window to be taken down, which took longer than the rest of the exit.
-  AudioDevice::halt();
-  std::cout.flush();
-  std::cerr.flush();
-  std::fflush(nullptr);
-  std::_Exit(0);
+  app.end();
 }
 
 Sprite& Lib::current() { return *running().root(); }

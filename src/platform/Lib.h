@@ -24,7 +24,7 @@ class Lib {
   static void setPackage(const std::string& company, const std::string& file,
                          const std::string& packageName, const std::string& version);
   // Opens the window, calls `start` once it exists, then runs frames until the program ends, and
-  // ends the process (exit code 0) without taking the window and the sound output down.
+  // ends the process (see Application::end) without taking the window and the sound output down.
   static void create(const std::function<void()>& start, int width, int height, double frameRate,
                      std::uint32_t color, unsigned flags, const std::string& title);
   // The root display object of the running program.

@@ -17,10 +17,7 @@ class PackageInfo {
   static const std::string& packageName() { return packageName_; }
   static const std::string& version() { return version_; }
 
-  // The per-user folder for the program's data, with a trailing separator, created when missing:
-  // company/file under XDG_DATA_HOME, or ~/.local/share when that is unset or relative (the
-  // program changes its working folder). Empty when it cannot be had (no package set, no home
-  // folder, no permission).
+  // The per-user folder for the program's data (see DataFolder); empty without a package.
   static std::string dataFolder();
 
  private:

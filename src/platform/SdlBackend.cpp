@@ -9,6 +9,7 @@
 #include "platform/Capabilities.h"
 #include "platform/KeyCodes.h"
 #include "platform/RunReport.h"
+#include "platform/X11ErrorHandlers.h"
 
 namespace fl {
 
@@ -21,12 +22,14 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::open(const WindowSettings& settings) {
-  if (FirstWindow* first = std::exchange(handedOver_, nullptr)) {
-    window_ = std::make_unique<GameWindow>(*first);
-    if (const auto shown = first->shownAt()) RunReport::noteFirstPicture(*shown);
+  first_ = std::exchange(handedOver_, nullptr);
+  if (first_ != nullptr) {
+    window_ = std::make_unique<GameWindow>(*first_);
+    if (const auto shown = first_->shownAt()) RunReport::noteFirstPicture(*shown);
   } else {
     window_ = std::make_unique<GameWindow>(settings);
   }
+  if (const unsigned long xWindow = window_->x11Window()) X11ErrorHandlers::install(xWindow);
   SDL_DisplayMode desktop;
   if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
     Capabilities::setScreenResolution(desktop.w, desktop.h);
@@ -42,6 +45,11 @@ void SdlBackend::poll(std::vector<InputEvent>& out) {
   waiting_.clear();
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) translate(e, out);
+  if (windowLost()) out.push_back({InputEvent::Kind::WindowLost});
+}
+
+bool SdlBackend::windowLost() const {
+  return X11ErrorHandlers::windowLost() || (first_ != nullptr && first_->lost());
 }
 
 void SdlBackend::translate(const SDL_Event& e, std::vector<InputEvent>& out) {

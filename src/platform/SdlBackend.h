@@ -41,8 +41,11 @@ class SdlBackend : public Backend {
   };
 
   void translate(const SDL_Event& event, std::vector<InputEvent>& out);
+  bool windowLost() const;
 
   static inline FirstWindow* handedOver_ = nullptr;
+  // The process entry's window, when it is the one drawn in.
+  FirstWindow* first_ = nullptr;
   std::unique_ptr<GameWindow> window_;
   std::unique_ptr<SDL_Cursor, CursorCloser> handShape_;
   std::unique_ptr<SDL_Cursor, CursorCloser> arrowShape_;

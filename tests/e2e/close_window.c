@@ -1,15 +1,23 @@
-/* Asks the window with the given title to close, as a window manager does (WM_DELETE_WINDOW). */
+/* Asks the window with the given title to close, as a window manager does (WM_DELETE_WINDOW);
+ * with --destroy destroys it from here, as a client other than its owner may; with --exists only
+ * says (exit status 0) whether there is one. */
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <stdio.h>
 #include <string.h>
 
+/* The title in any 8-bit encoding: SDL's message boxes name theirs in UTF-8. */
+static int titled(Display* d, Window w, const char* title) {
+  XTextProperty name;
+  if (!XGetWMName(d, w, &name)) return 0;
+  int same = name.format == 8 && name.nitems == strlen(title) &&
+             memcmp(name.value, title, name.nitems) == 0;
+  XFree(name.value);
+  return same;
+}
+
 static Window find(Display* d, Window w, const char* title) {
-  char* name = NULL;
-  if (XFetchName(d, w, &name) && name != NULL) {
-    int same = strcmp(name, title) == 0;
-    XFree(name);
-    if (same) return w;
-  }
+  if (titled(d, w, title)) return w;
   Window root, parent, *children = NULL;
   unsigned count = 0;
   Window found = 0;
@@ -21,26 +29,33 @@ static Window find(Display* d, Window w, const char* title) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    fprintf(stderr, "usage: close_window TITLE\n");
+  const char* mode = argc == 3 ? argv[1] : "";
+  if (argc < 2 || argc > 3 ||
+      (argc == 3 && strcmp(mode, "--destroy") != 0 && strcmp(mode, "--exists") != 0)) {
+    fprintf(stderr, "usage: close_window [--destroy | --exists] TITLE\n");
     return 2;
   }
+  const char* title = argv[argc - 1];
   Display* d = XOpenDisplay(NULL);
   if (d == NULL) return 2;
-  Window w = find(d, DefaultRootWindow(d), argv[1]);
+  Window w = find(d, DefaultRootWindow(d), title);
   if (!w) {
-    fprintf(stderr, "no window titled %s\n", argv[1]);
+    if (strcmp(mode, "--exists") != 0) fprintf(stderr, "no window titled %s\n", title);
     return 1;
   }
-  XEvent e;
-  memset(&e, 0, sizeof e);
-  e.xclient.type = ClientMessage;
-  e.xclient.window = w;
-  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
-  e.xclient.data.l[1] = CurrentTime;
-  XSendEvent(d, w, False, NoEventMask, &e);
+  if (strcmp(mode, "--destroy") == 0) {
+    XDestroyWindow(d, w);
+  } else if (strcmp(mode, "--exists") != 0) {
+    XEvent e;
+    memset(&e, 0, sizeof e);
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &e);
+  }
   XCloseDisplay(d);
   return 0;
 }

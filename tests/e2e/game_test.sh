@@ -14,13 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 
-# Three balls of one colour in column 2, rows 2 to 4, and a fourth at column 3 of row 5 (a board
-# is stored column by column).
-balls=""
-for i in $(seq 0 80); do
-  case $i in 20 | 21 | 22 | 32) ball=1 ;; *) ball=0 ;; esac
-  balls="$balls${balls:+,}$ball"
-done
+balls=$(line_balls)
 plays=""
 for mode in 1 2 3; do
   for theme in purple blue cyan green yellow orange red; do

@@ -41,7 +41,7 @@ game="$stage/usr/bin/vestrel"
 "$game" --help | grep -q 'Usage: vestrel' || { echo "--help says nothing useful" >&2; exit 1; }
 status=0
 "$game" --no-such-option 2>/dev/null || status=$?
-[ "$status" -eq 2 ] || { echo "an unknown option gave status $status" >&2; exit 1; }
+[ "$status" -eq 64 ] || { echo "an unknown option gave status $status" >&2; exit 1; }
 
 export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
 mkdir -p "$XDG_DATA_HOME/Tavrin Games/Vestrel"

@@ -13,11 +13,11 @@
 #include "core/SoundMan.h"
 #include "game/board/Board.h"
 #include "menu/GroupButton.h"
+#include "menu/Leaderboard.h"
 #include "menu/Menu.h"
+#include "menu/Swiper.h"
 #include "menu/Text.h"
 #include "platform/MouseEvent.h"
-#include "menu/Leaderboard.h"
-#include "menu/Swiper.h"
 #include "support/MenuRun.h"
 #include "support/StubUrlOpener.h"
 
@@ -204,6 +204,10 @@ TEST(Menu, EveryWayOutWritesTheSettingsFirst) {
         m.g.run().input({fl::InputEvent::Kind::Quit});
         m.g.frames(1);
       },
+      [](MenuRun& m) {
+        m.g.run().input({fl::InputEvent::Kind::WindowLost});
+        m.g.frames(1);
+      },
   };
   int n = 0;
   for (const auto& wayOut : waysOut) {
@@ -224,9 +228,9 @@ TEST(Menu, EveryWayOutWritesTheSettingsFirst) {
 
 namespace {
 
-using testing_support::StubUrlOpener;
 using tavrin::menu::Leaderboard;
 using tavrin::menu::Swiper;
+using testing_support::StubUrlOpener;
 
 TEST_F(MenuTest, EachKindOfListShowsItsSwipeHintOnceAndHoldsItsItems) {
   ASSERT_TRUE(settle());

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/Globals.h"
+#include "game/store/StoreName.h"
 #include "game/store/StoredRecord.h"
 #include "platform/Capabilities.h"
 

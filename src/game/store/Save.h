@@ -52,8 +52,6 @@ class Save {
   SaveData _data;
 
  private:
-  static constexpr const char* STORE_NAME = "vestrel";
-
   Save();
 
   void load();
