@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/store/SaveData.h"
+
 namespace tavrin::menu {
 
 namespace {
@@ -444,7 +446,7 @@ Screen theEnd() {
               .align = "left",
               .border = 0x000000,
               .background = 0xFFFFFF,
-              .length = 24,
+              .length = int(game::SaveData::NAME_LENGTH),
               .texts = everyLanguage("")}),
       record({.type = "btn", .id = "yes", .x = 0.82, .y = 0.37, .delay = 150, .action = "submit"}),
       record(stateText("saving", 0.15, 0.2, 0, 0.7, false,

@@ -1,7 +1,6 @@
 #include "menu/LBItem.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/AssetNames.h"
 #include "core/Config.h"
@@ -9,8 +8,6 @@
 #include "menu/Image.h"
 #include "menu/ScoreDisplay.h"
 #include "menu/Text.h"
-#include "platform/Bitmap.h"
-#include "platform/BitmapData.h"
 #include "platform/Utf8.h"
 
 namespace tavrin::menu {
@@ -60,32 +57,21 @@ LBItem::LBItem(std::shared_ptr<core::TileMan> tm, const ScoreRow& row)
     cell->_state = STATE_OK;
     cell->setAlpha(1);
     addChild(cell);
+    return cell;
   };
   addText(std::to_string(row.no + 1), 0, 0.06, "left");
   auto flag = std::make_shared<Image>(tm, ItemDef{.id = flagTile(row.flag), .x = 0.065, .y = 0.03});
   flag->setAlpha(1);
   addChild(flag);
-  addText(std::string(fl::Utf8::prefix(row.name.value_or(""), NAME_LENGTH)), 0.09, 0.28, "left");
-  clipLastCell();
+  // A name of wide letters would run over the score: it ends where its cell does.
+  addText(std::string(fl::Utf8::prefix(row.name.value_or(""), NAME_LENGTH)), 0.09, 0.28, "left")
+      ->_text->setEllipsis(true);
   addText(row.time, 0.55, 0.3, "left");
   addText(ScoreDisplay::format(row.score.value_or(0)), 0.38, 0.15, "right");
   // The list takes the presses on its rows, so a drag can start anywhere.
   setMouseEnabled(false);
   setMouseChildren(false);
   setAlpha(0);
-}
-
-void LBItem::clipLastCell() {
-  // A name of wide letters would run over the score: the cell shows what fits its box.
-  const auto cell = std::static_pointer_cast<Text>(getChildAt(numChildren() - 1));
-  const double lineHeight = cell->_text->height();
-  // Only the sides are cut: letters may reach above and below the line's box.
-  auto box = std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(
-      int(std::ceil(cell->_text->width())), int(std::ceil(2 * lineHeight)), true, 0));
-  box->setX(cell->x());
-  box->setY(cell->y() - lineHeight / 2);
-  addChild(box);
-  cell->setMask(box);
 }
 
 }  // namespace tavrin::menu

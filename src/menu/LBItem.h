@@ -28,8 +28,6 @@ class LBItem : public Item {
   static std::string flagTile(const std::optional<std::string>& code);
 
  private:
-  void clipLastCell();
-
   ScoreRow _row;
 };
 

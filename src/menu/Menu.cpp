@@ -92,8 +92,21 @@ void Menu::updateItems(const core::Param& p) {
     _clickListener = addEventListener(fl::MouseEvent::CLICK, this, [this](fl::Event& e) {
       _actions.onClick(static_cast<fl::MouseEvent&>(e));
     });
+    focusInput();
   }
   _state = STATE_NONE;
+}
+
+void Menu::focusInput() {
+  fl::Stage* stage = this->stage();
+  if (stage == nullptr) return;
+  for (const auto& [id, item] : _items) {
+    const auto text = std::dynamic_pointer_cast<Text>(item);
+    if (text && text->visible() && text->_text->type() == fl::TextFieldType::Input) {
+      stage->setFocus(text->_text);
+      return;
+    }
+  }
 }
 
 void Menu::updateIntro(const core::Param& p) {

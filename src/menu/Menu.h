@@ -95,6 +95,8 @@ class Menu : public core::Some {
   void init(const std::string& name);
   void runHook(const std::string& name);
   void updateItems(const core::Param& p);
+  // A screen that stands takes typing at once: its input text gets the keyboard focus.
+  void focusInput();
   void updateIntro(const core::Param& p);
   void holdIntro(const core::Param& p);
   void afterIntro();

@@ -150,6 +150,10 @@ bool MenuActions::actInPlace(Button& button, const fl::MouseEvent& event) {
 }
 
 void MenuActions::onKeyUp(const fl::KeyboardEvent& event) {
+  if (event.keyCode() == fl::Keyboard::ENTER) {
+    submitByEnter();
+    return;
+  }
   if (event.keyCode() != fl::Keyboard::ESCAPE) return;
   playClick();
   game::Game& game = _menu.game();
@@ -177,6 +181,18 @@ void MenuActions::onKeyUp(const fl::KeyboardEvent& event) {
     _menu.show("main");
   } else if (screen == "leaderboard_play") {
     _menu.show("play");
+  }
+}
+
+void MenuActions::submitByEnter() {
+  if (!_menu.stands()) return;
+  for (const auto& [id, item] : _menu.items()) {
+    auto* button = dynamic_cast<Button*>(item.get());
+    if (button && button->_action == "submit" && button->visible()) {
+      playClick();
+      act(*button, fl::MouseEvent(fl::MouseEvent::CLICK, 0, 0));
+      return;
+    }
   }
 }
 

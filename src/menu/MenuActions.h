@@ -13,16 +13,19 @@ class Button;
 class Menu;
 
 // The menu's navigation: what a click on a button does, by the button's action, and what Escape
-// does, by the screen last asked for. An action that is no fixed word names the next screen.
+// does, by the screen last asked for (Enter submits). An action that is no fixed word names the
+// next screen.
 class MenuActions {
  public:
   explicit MenuActions(Menu& menu) : _menu(menu) {}
 
   // Clicks on anything but a button are ignored, silently.
   void onClick(const fl::MouseEvent& event);
+  // Escape goes back; Enter does what the screen's submit button does while it can be clicked.
   void onKeyUp(const fl::KeyboardEvent& event);
 
  private:
+  void submitByEnter();
   void act(Button& button, const fl::MouseEvent& event);
   // The actions that change a setting or the board, or open a page, and stay on the screen;
   // false for others.

@@ -30,8 +30,9 @@ void Canvas::fill(int x, int y, int w, int h, std::uint32_t rgb) {
   }
 }
 
-void Canvas::draw(SDL_Surface& surface, int x, int y) {
+void Canvas::draw(SDL_Surface& surface, int x, int y, Columns within) {
   if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return;
+  const int from = std::max(within.from, 0), to = std::min(within.to, width_);
   for (int sy = 0; sy < surface.h; ++sy) {
     const int py = y + sy;
     if (py < 0 || py >= height_) continue;
@@ -40,7 +41,7 @@ void Canvas::draw(SDL_Surface& surface, int x, int y) {
     for (int sx = 0; sx < surface.w; ++sx) {
       const int px = x + sx;
       const std::uint32_t argb = row[sx];
-      if (px < 0 || px >= width_ || (argb >> 24) == 0) continue;
+      if (px < from || px >= to || (argb >> 24) == 0) continue;
       const float a = channel(argb, 24);
       Pixel& under = at(px, py);
       under = over({channel(argb, 16) * a, channel(argb, 8) * a, channel(argb, 0) * a, a}, under);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,8 +28,13 @@ class Canvas {
 
   // Lays an opaque 0xRRGGBB colour over a rectangle.
   void fill(int x, int y, int w, int h, std::uint32_t rgb);
-  // Lays a 32-bit ARGB surface (straight alpha) over the canvas, its top-left corner at (x, y).
-  void draw(SDL_Surface& surface, int x, int y);
+  // Columns [from, to) of the canvas.
+  struct Columns {
+    int from, to;
+  };
+  // Lays a 32-bit ARGB surface (straight alpha) over the canvas, its top-left corner at (x, y),
+  // within `within` when given.
+  void draw(SDL_Surface& surface, int x, int y, Columns within = {0, INT_MAX});
   // The composed picture, straight alpha.
   std::shared_ptr<BitmapData> toBitmapData() const;
 

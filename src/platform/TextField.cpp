@@ -55,21 +55,33 @@ void TextField::setDefaultTextFormat(const TextFormat& format) { assign(format_,
 void TextField::setWidth(double width) { assign(boxWidth_, width); }
 void TextField::setHeight(double height) { assign(boxHeight_, height); }
 void TextField::setWordWrap(bool on) { assign(wordWrap_, on); }
+void TextField::setEllipsis(bool on) { assign(ellipsis_, on); }
+void TextField::setType(TextFieldType type) { assign(type_, type); }
 void TextField::setBorder(bool on) { assign(border_, on); }
 void TextField::setBorderColor(std::uint32_t rgb) { assign(borderColor_, rgb); }
 void TextField::setBackground(bool on) { assign(background_, on); }
 void TextField::setBackgroundColor(std::uint32_t rgb) { assign(backgroundColor_, rgb); }
 
 void TextField::typeText(const std::string& typed) {
-  std::string accepted;
-  for (const char c : typed) {
-    // Control characters are not text; line breaks come from Enter alone.
-    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) accepted += c;
-  }
+  std::size_t room = std::string::npos;
   if (maxChars_ > 0) {
     const std::size_t used = Utf8::length(text_);
-    const std::size_t room = used < std::size_t(maxChars_) ? maxChars_ - used : 0;
-    accepted = Utf8::prefix(accepted, room);
+    room = used < std::size_t(maxChars_) ? maxChars_ - used : 0;
+  }
+  std::string accepted;
+  for (std::size_t at = 0; at < typed.size() && room > 0;) {
+    const auto letter = Utf8::decode(typed, at);
+    if (!letter) {
+      ++at;
+      continue;
+    }
+    // Control characters (C0, DEL, C1) are no text; line breaks come from Enter alone.
+    const bool control = letter->code < 0x20 || (letter->code >= 0x7F && letter->code <= 0x9F);
+    if (!control) {
+      accepted.append(typed, at, letter->bytes);
+      --room;
+    }
+    at += letter->bytes;
   }
   if (!accepted.empty()) setText(text_ + accepted);
 }
@@ -103,9 +115,10 @@ TTF_Font* TextField::face(double scale) const {
 
 const TextLayout& TextField::layout() const {
   if (!layout_) {
+    const double innerWidth = std::max(boxWidth_ - 2 * TextPainter::GUTTER, 1.0);
     // A box too narrow for any text still wraps: every word then takes a line.
-    const double wrapWidth = wordWrap_ ? std::max(boxWidth_ - 2 * TextPainter::GUTTER, 1.0) : 0;
-    layout_.emplace(text_.empty() ? nullptr : face(1), text_, wrapWidth);
+    layout_.emplace(text_.empty() ? nullptr : face(1), text_, wordWrap_ ? innerWidth : 0,
+                    ellipsis_ ? innerWidth : 0);
   }
   return *layout_;
 }
@@ -123,6 +136,8 @@ void TextField::paint(double scale) {
   if (background_) box.background = backgroundColor_;
   if (border_) box.border = borderColor_;
   box.caret = showsCaret();
+  box.clip = type_ == TextFieldType::Input || ellipsis_;
+  box.endInView = type_ == TextFieldType::Input;
   const TextPainter painter(format_, box, filters());
   // The caret needs the face for its height even with no text.
   const bool drawsGlyphs = !text_.empty() || box.caret;
@@ -136,6 +151,12 @@ void TextField::paint(double scale) {
   shown_.setY(picture_.y);
   shown_.setScaleX(1 / picture_.scale);
   shown_.setScaleY(1 / picture_.scale);
+}
+
+Rectangle TextField::paintedBounds() const {
+  if (!picture_.bitmap) return {};
+  return {picture_.x, picture_.y, picture_.bitmap->width() / picture_.scale,
+          picture_.bitmap->height() / picture_.scale};
 }
 
 void TextField::renderContent(RenderContext& context, const Matrix& world, double alpha) {

@@ -38,17 +38,25 @@ class TextField : public DisplayObject {
   // The size of the text itself, in the field's units.
   double textWidth() const { return layout().textWidth(); }
   double textHeight() const { return layout().textHeight(); }
+  // The lines as shown: broken, wrapped and cut.
+  int numLines() const { return int(layout().lines().size()); }
+  std::string getLineText(int index) const { return layout().lines().at(index); }
 
   // Breaks lines between words to fit the box's width.
   bool wordWrap() const { return wordWrap_; }
   void setWordWrap(bool on);
+  // A line wider than the box shows the letters that fit whole, then an ellipsis.
+  bool ellipsis() const { return ellipsis_; }
+  void setEllipsis(bool on);
   // Whether the player may select the text; input fields are selectable.
   bool selectable() const { return selectable_; }
   void setSelectable(bool on) { selectable_ = on; }
 
-  // An input field takes clicks, gets the keyboard focus from them and shows a caret then.
+  // An input field takes clicks, gets the keyboard focus from them and shows a caret then. It
+  // shows only what lies in its box, and a text wider than the box moves left as it grows, so
+  // that its end, where typing goes, stays in view.
   TextFieldType type() const { return type_; }
-  void setType(TextFieldType type) { type_ = type; }
+  void setType(TextFieldType type);
   // The most characters (not bytes) the player may type; 0 sets no limit. The program's own
   // `setText` is not limited.
   int maxChars() const { return maxChars_; }
@@ -57,7 +65,8 @@ class TextField : public DisplayObject {
   bool multiline() const { return multiline_; }
   void setMultiline(bool on) { multiline_ = on; }
 
-  // The player's typing, as UTF-8, added at the end (the caret's place) within `maxChars`.
+  // The player's typing, as UTF-8, added at the end (the caret's place) within `maxChars`. Only
+  // letters are taken: bytes that are no well-formed UTF-8 and control characters are dropped.
   void typeText(const std::string& typed);
   // The editing keys of the focused field: Backspace, and Enter in a multi-line field.
   void pressKey(unsigned keyCode);
@@ -75,8 +84,9 @@ class TextField : public DisplayObject {
 
   // The box.
   Rectangle localBounds() const override { return {0, 0, boxWidth_, boxHeight_}; }
-  // How often the picture has been drawn anew.
+  // How often the picture has been drawn anew, and what it covers in the field's units.
   int paintCount() const { return paintCount_; }
+  Rectangle paintedBounds() const;
 
  protected:
   void renderContent(RenderContext& context, const Matrix& world, double alpha) override;
@@ -97,6 +107,7 @@ class TextField : public DisplayObject {
   double boxWidth_ = 100;
   double boxHeight_ = 100;
   bool wordWrap_ = false;
+  bool ellipsis_ = false;
   bool selectable_ = true;
   TextFieldType type_ = TextFieldType::Dynamic;
   int maxChars_ = 0;

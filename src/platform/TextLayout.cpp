@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/Utf8.h"
+
 namespace fl {
 namespace {
 
@@ -24,7 +26,7 @@ std::vector<std::string> paragraphs(const std::string& text) {
 
 }  // namespace
 
-TextLayout::TextLayout(TTF_Font* font, const std::string& text, double wrapWidth) {
+TextLayout::TextLayout(TTF_Font* font, const std::string& text, double wrapWidth, double cutWidth) {
   if (font == nullptr || text.empty()) return;
   for (const std::string& paragraph : paragraphs(text)) {
     if (wrapWidth > 0) {
@@ -32,6 +34,9 @@ TextLayout::TextLayout(TTF_Font* font, const std::string& text, double wrapWidth
     } else {
       lines_.push_back(paragraph);
     }
+  }
+  if (cutWidth > 0) {
+    for (std::string& line : lines_) line = cut(font, line, cutWidth);
   }
   for (const std::string& line : lines_) textWidth_ = std::max(textWidth_, measure(font, line));
   textHeight_ = static_cast<int>(lines_.size()) * TTF_FontHeight(font);
@@ -41,6 +46,21 @@ int TextLayout::measure(TTF_Font* font, const std::string& line) {
   int w = 0, h = 0;
   if (line.empty() || TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return 0;
   return w;
+}
+
+std::pair<std::size_t, int> TextLayout::fitting(TTF_Font* font, const std::string& line,
+                                                int width) {
+  int extent = 0, count = 0;
+  if (line.empty() || width <= 0 ||
+      TTF_MeasureUTF8(font, line.c_str(), width, &extent, &count) != 0)
+    return {0, 0};
+  return {std::size_t(count), extent};
+}
+
+std::string TextLayout::cut(TTF_Font* font, const std::string& line, double width) {
+  if (measure(font, line) <= width) return line;
+  const std::size_t count = fitting(font, line, int(width) - measure(font, ELLIPSIS)).first;
+  return std::string(Utf8::prefix(line, count)) + ELLIPSIS;
 }
 
 void TextLayout::wrap(TTF_Font* font, const std::string& paragraph, double wrapWidth) {

@@ -9,6 +9,7 @@
 #include "platform/Canvas.h"
 #include "platform/GlowPainter.h"
 #include "platform/TextLayout.h"
+#include "platform/Utf8.h"
 
 namespace fl {
 namespace {
@@ -35,6 +36,32 @@ struct Extent {
   }
 };
 
+// The columns where letters may show.
+struct Span {
+  int left, right;
+};
+
+// The letters of a line placed at `x` that reach into `shown`, and where they start: those
+// wholly before it are skipped and those after it left out, so a long line is not drawn whole.
+struct Slice {
+  std::string text;
+  int x;
+};
+
+Slice visibleSlice(TTF_Font* font, const std::string& line, int x, int width, Span shown) {
+  if (x >= shown.left && x + width <= shown.right) return {line, x};
+  std::size_t from = 0;
+  if (x < shown.left) {
+    const auto [count, extent] = TextLayout::fitting(font, line, shown.left - x);
+    from = Utf8::prefix(line, count).size();
+    x += extent;
+  }
+  const std::string rest = line.substr(from);
+  const auto [count, extent] = TextLayout::fitting(font, rest, shown.right - x);
+  // The letter at the right edge shows in part.
+  return {std::string(Utf8::prefix(rest, count + 1)), x};
+}
+
 }  // namespace
 
 int TextPainter::alignedX(int lineWidth, int boxWidth, int gutter) const {
@@ -49,18 +76,24 @@ int TextPainter::alignedX(int lineWidth, int boxWidth, int gutter) const {
   return gutter;
 }
 
+int TextPainter::endShift(TTF_Font* font, const std::vector<std::string>& lines, int boxWidth,
+                          int gutter, int caretWidth) const {
+  const int lineWidth = lines.empty() ? 0 : TextLayout::measure(font, lines.back());
+  const int end = alignedX(lineWidth + caretWidth, boxWidth, gutter) + lineWidth + caretWidth;
+  return std::max(0, end - (boxWidth - gutter));
+}
+
 SDL_Rect TextPainter::caretRect(TTF_Font* font, const std::vector<std::string>& lines, int boxWidth,
-                                int boxHeight, int gutter, double scale) const {
-  const int width = std::max(1, int(std::lround(2 * scale)));
+                                int boxHeight, int gutter, int caretWidth) const {
   const int lineHeight = TTF_FontHeight(font);
   const int last = lines.empty() ? 0 : int(lines.size()) - 1;
   const int lineWidth = lines.empty() ? 0 : TextLayout::measure(font, lines.back());
   // The line is placed as if the caret were one more letter of it.
-  const int x = alignedX(lineWidth + width, boxWidth, gutter) + lineWidth;
+  const int x = alignedX(lineWidth + caretWidth, boxWidth, gutter) + lineWidth;
   const int y = gutter + last * lineHeight;
   // In a box lower than the font's lines it ends at the box's inner edge.
   const int room = boxHeight - gutter - y;
-  return {x, y, width, room > 0 ? std::min(lineHeight, room) : lineHeight};
+  return {x, y, caretWidth, room > 0 ? std::min(lineHeight, room) : lineHeight};
 }
 
 TextPicture TextPainter::paint(TTF_Font* font, const std::vector<std::string>& lines,
@@ -71,26 +104,39 @@ TextPicture TextPainter::paint(TTF_Font* font, const std::vector<std::string>& l
   Extent extent;
   if (box_.background || box_.border) extent.include(0, 0, boxWidth, boxHeight);
 
+  const Span shown = box_.clip ? Span{gutter, boxWidth - gutter} : Span{INT_MIN / 2, INT_MAX / 2};
+
   std::vector<PlacedLine> placed;
+  std::optional<SDL_Rect> caret;
   if (font != nullptr) {
     const SDL_Color color{Uint8(format_.color >> 16), Uint8(format_.color >> 8),
                           Uint8(format_.color), 255};
     const int lineHeight = TTF_FontHeight(font);
+    const int caretWidth = std::max(1, int(std::lround(2 * scale)));
+    const int shift = box_.endInView ? endShift(font, lines, boxWidth, gutter, caretWidth) : 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (lines[i].empty()) continue;
-      std::unique_ptr<SDL_Surface, SurfaceFree> glyphs(
-          TTF_RenderUTF8_Blended(font, lines[i].c_str(), color));
-      if (!glyphs) continue;
-      const int x = alignedX(glyphs->w, boxWidth, gutter);
       const int y = gutter + int(i) * lineHeight;
-      extent.include(x, y, glyphs->w, glyphs->h);
-      placed.push_back({std::move(glyphs), x, y});
+      if (box_.clip && y >= boxHeight) break;
+      if (lines[i].empty()) continue;
+      const int width = TextLayout::measure(font, lines[i]);
+      const int x = alignedX(width, boxWidth, gutter) - shift;
+      const Slice slice = visibleSlice(font, lines[i], x, width, shown);
+      std::unique_ptr<SDL_Surface, SurfaceFree> glyphs(
+          TTF_RenderUTF8_Blended(font, slice.text.c_str(), color));
+      if (!glyphs) continue;
+      const int left = std::max(slice.x, shown.left);
+      extent.include(left, y, std::min(slice.x + glyphs->w, shown.right) - left, glyphs->h);
+      placed.push_back({std::move(glyphs), slice.x, y});
+    }
+    if (box_.caret) {
+      SDL_Rect bar = caretRect(font, lines, boxWidth, boxHeight, gutter, caretWidth);
+      bar.x -= shift;
+      if (!box_.clip || bar.y < boxHeight) {
+        extent.include(bar.x, bar.y, bar.w, bar.h);
+        caret = bar;
+      }
     }
   }
-  std::optional<SDL_Rect> caret;
-  if (font != nullptr && box_.caret)
-    caret = caretRect(font, lines, boxWidth, boxHeight, gutter, scale);
-  if (caret) extent.include(caret->x, caret->y, caret->w, caret->h);
   if (extent.empty()) return {nullptr, 0, 0, scale};
 
   int margin = 0;
@@ -105,7 +151,8 @@ TextPicture TextPainter::paint(TTF_Font* font, const std::vector<std::string>& l
     canvas.fill(dx, dy, t, boxHeight, *box_.border);
     canvas.fill(dx + boxWidth - t, dy, t, boxHeight, *box_.border);
   }
-  for (const PlacedLine& line : placed) canvas.draw(*line.glyphs, line.x + dx, line.y + dy);
+  for (const PlacedLine& line : placed)
+    canvas.draw(*line.glyphs, line.x + dx, line.y + dy, {shown.left + dx, shown.right + dx});
   if (caret) canvas.fill(caret->x + dx, caret->y + dy, caret->w, caret->h, format_.color);
   for (const GlowFilter& glow : glows_) GlowPainter::paint(canvas, glow, scale);
   return {canvas.toBitmapData(), -dx / scale, -dy / scale, scale};

@@ -35,6 +35,12 @@ class TextPainter {
     std::optional<std::uint32_t> background;  // 0xRRGGBB fill
     std::optional<std::uint32_t> border;      // 0xRRGGBB frame
     bool caret = false;                       // a bar after the last letter, where typing goes
+    // Letters and caret show only within the gutter, and lines that start below the box are
+    // left out: a long text costs no more than its box.
+    bool clip = false;
+    // Lines wider than the box move left so that the end of the last one, where typing goes,
+    // shows with room for the caret.
+    bool endInView = false;
   };
 
   TextPainter(TextFormat format, Box box, std::vector<GlowFilter> glows)
@@ -45,8 +51,11 @@ class TextPainter {
 
  private:
   int alignedX(int lineWidth, int boxWidth, int gutter) const;
+  // How far the lines move left to keep the end of the last one in view.
+  int endShift(TTF_Font* font, const std::vector<std::string>& lines, int boxWidth, int gutter,
+               int caretWidth) const;
   SDL_Rect caretRect(TTF_Font* font, const std::vector<std::string>& lines, int boxWidth,
-                     int boxHeight, int gutter, double scale) const;
+                     int boxHeight, int gutter, int caretWidth) const;
 
   TextFormat format_;
   Box box_;

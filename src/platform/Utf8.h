@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,13 +11,24 @@ namespace fl {
 // bytes, and limits on typed text count letters.
 class Utf8 {
  public:
-  // The number of characters (code points) in `text`.
+  // One character read from the text: its code point and how many bytes it takes.
+  struct Character {
+    char32_t code;
+    std::size_t bytes;
+  };
+
+  // The number of characters (code points) in well-formed `text`.
   static std::size_t length(std::string_view text);
-  // The first `count` characters of `text` (all of it when it is shorter).
+  // The first `count` characters of well-formed `text` (all of it when it is shorter).
   static std::string_view prefix(std::string_view text, std::size_t count);
-  // Whether `text` is well-formed UTF-8: no stray or missing continuation bytes, no overlong
-  // forms, no surrogates, nothing beyond U+10FFFF.
+  // The character that starts at byte `at`, or nothing when the bytes there are no well-formed
+  // character: a stray or missing continuation byte, an overlong form, a surrogate, or a code
+  // beyond U+10FFFF.
+  static std::optional<Character> decode(std::string_view text, std::size_t at);
+  // Whether all of `text` is well-formed.
   static bool valid(std::string_view text);
+  // The longest well-formed beginning of `text` of at most `count` characters.
+  static std::string_view validPrefix(std::string_view text, std::size_t count);
   // Removes the last character of `text`, whatever its byte length.
   static void popBack(std::string& text);
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A whole game of the time mode to its end in the real window, and its score on the leaderboard:
 # a stored game whose bottle is all but empty is resumed from the main screen and runs dry within
-# seconds; on the end screen a name is typed and submitted to the fake user-data service, whose
-# log must show the submission (name, score, country) and then the list request of the
-# leaderboard that follows, whose first row must carry the player's flag. VESTREL_E2E_SCREEN
-# (default 1024x600) sets the screen; VESTREL_E2E_SHOTS names a folder that keeps the screenshots.
+# seconds; on the end screen a name is typed, without a click into the field, and submitted with
+# Enter to the fake user-data service, whose log must show the submission (name, score, country)
+# and then the list request of the leaderboard that follows, whose first row must carry the
+# player's flag. VESTREL_E2E_SCREEN (default 1024x600) sets the screen; VESTREL_E2E_SHOTS names a
+# folder that keeps the screenshots.
 set -euo pipefail
 game="$1"
 fake="$3"
@@ -55,12 +56,13 @@ region_mean() {
     +repage -fx "($5) ? 1 : 0" -format '%[fx:mean]' info:
 }
 probe() { import -window root "$work/probe.png"; }
+# Whether the last probe shows a region (x y width height) of which more than a share holds a
+# colour test.
+probe_shows() { awk -v m="$(region_mean "$1" "$2" "$3" "$4" "$5")" -v s="$6" 'BEGIN { exit !(m > s) }'; }
 # The end screen's name field: a white box, whatever the scenery around it does.
-name_field_shown() {
-  probe
-  awk -v m="$(region_mean 0.25 0.35 0.4 0.05 'r > 0.95 && g > 0.95 && b > 0.95')" \
-    'BEGIN { exit !(m > 0.9) }'
-}
+name_field_shown() { probe_shows 0.25 0.35 0.4 0.05 'r > 0.95 && g > 0.95 && b > 0.95' 0.9; }
+# The main screen's green resume button in the top left corner.
+resume_shown() { probe_shows 0.03 0.05 0.06 0.1 'g > 0.5 && r < 0.45 && b < 0.45' 0.2; }
 fail() {
   echo "$1"; import -window root "$work/failed.png" || true
   echo "requests seen by the service:"; tail -n +2 "$work/fake.log"; cat "$work/game.log"; exit 1
@@ -77,23 +79,25 @@ fi
 pid=$!
 window=$(wait_for_window "$pid" "$work/game.log")
 # Through the intro to the main screen, whose resume button continues the stored game; the
-# game runs dry and the end screen comes.
+# game runs dry and the end screen comes. No click may land there: it would take the keyboard
+# from the name field.
 ended=""
 for _ in $(seq 1 60); do
-  click_at 0.06 0.1
-  sleep 0.5
+  probe
   if name_field_shown; then ended=yes; break; fi
+  if resume_shown; then click_at 0.06 0.1; fi
+  sleep 0.5
   kill -0 "$pid" 2>/dev/null || fail "the game ended early"
 done
 [ -n "$ended" ] || fail "the end screen did not come"
 sleep 1
 import -window root "$work/theend.png"
 
-click_at 0.45 0.38
+# The field takes the keyboard as soon as the screen stands, and Enter submits.
 xdotool type --delay 50 "Tester"
 sleep 0.3
 import -window root "$work/named.png"
-click_at 0.82 0.37
+xdotool key Return
 for _ in $(seq 1 50); do
   listed_after_submit && break
   sleep 0.1

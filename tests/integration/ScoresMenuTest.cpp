@@ -16,6 +16,7 @@
 #include "menu/Menu.h"
 #include "menu/ScreenToken.h"
 #include "menu/Text.h"
+#include "platform/KeyboardEvent.h"
 #include "platform/MouseEvent.h"
 #include "support/MenuRun.h"
 #include "support/ScopedEnv.h"
@@ -111,6 +112,11 @@ class ScoresMenuTest : public ::testing::Test {
   bool listShown() const {
     const auto& list = menu_->leaderboard();
     return list && !list->items().empty() && list->_state != tavrin::menu::Item::STATE_HIDE;
+  }
+  void pressEnter() {
+    m_.g.run().input({fl::InputEvent::Kind::KeyDown, 0, 0, int(fl::Keyboard::ENTER)});
+    m_.g.run().input({fl::InputEvent::Kind::KeyUp, 0, 0, int(fl::Keyboard::ENTER)});
+    m_.g.frames(1);
   }
   void typeName(const std::string& name) {
     auto field = menu_->item<Text>("name");
@@ -336,7 +342,30 @@ TEST_F(ScoresMenuTest, ARefusedOrLostSubmissionSaysWhyAndCannotBeSentAgain) {
     EXPECT_FALSE(shown("saving"));
     for (const char* id : {"name", "yes"}) EXPECT_FALSE(shown(id)) << id;
     for (const char* id : {"back", "restart"}) EXPECT_TRUE(shown(id)) << id;
+    const auto sent = requests("/score_submit");
+    pressEnter();
+    m_.g.frames(3);
+    EXPECT_EQ(requests("/score_submit"), sent) << "Enter sends nothing once the button is gone";
   }
+}
+
+TEST_F(ScoresMenuTest, TheNameFieldTakesTypingAsSoonAsTheEndScreenStandsAndEnterSubmits) {
+  menu_->scoreDisplay().settle(77);
+  open("theend");
+  const auto field = menu_->item<Text>("name");
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(m_.g.run().stage().focus(), field->_text);
+  pressEnter();  // an empty name is not sent, as with the button
+  m_.g.run().input({.kind = fl::InputEvent::Kind::TextInput, .text = "Ann"});
+  m_.g.frames(1);
+  EXPECT_EQ(field->text(), "Ann");
+  EXPECT_EQ(requests("/score_submit"), 0u);
+  pressEnter();
+  EXPECT_TRUE(shown("saving"));
+  ASSERT_TRUE(pump([&] { return menu_->currentScreen() == "leaderboard_main"; }));
+  EXPECT_EQ(requests("/score_submit"), 1u);
+  EXPECT_EQ(last("/score_submit").fields.at("name"), "Ann");
+  EXPECT_EQ(last("/score_submit").fields.at("score"), "77");
 }
 
 TEST_F(ScoresMenuTest, ALateSubmissionReplyActsOnlyOnTheEndScreenThatSentIt) {

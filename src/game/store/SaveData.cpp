@@ -82,7 +82,7 @@ SaveData SaveData::fromJson(const nlohmann::json& record, DroppedValues& dropped
   data.music = stored.number("music", -1, 1, fallback.music);
   data.theme = stored.text("theme", isTheme, fallback.theme);
   data.balls = stored.text("balls", isBallStyle, fallback.balls);
-  data.name = stored.text("name", anyText, fallback.name);
+  data.name = stored.cutText("name", NAME_LENGTH, fallback.name);
   data.country = stored.text("country", isCountry, fallback.country);
   data.promo = stored.text("promo", anyText, fallback.promo);
   data.swipe = stored.integer("swipe", 0, std::numeric_limits<int>::max(), fallback.swipe);

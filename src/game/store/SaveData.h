@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ struct SaveData {
   static constexpr std::string_view LANG_UNCHOSEN = "xx";
   static constexpr const auto& THEMES = core::assets::THEMES;
   static constexpr const auto& BALL_STYLES = core::assets::BALL_STYLES;
+  // The most letters of a player name, as the end screen's name field takes them.
+  static constexpr std::size_t NAME_LENGTH = 24;
 
   std::optional<std::string> lang;  // one of LANGS, or "xx" until the player chooses
   // The sign switches on (> 0) or off (< 0); the magnitude is the volume, 0 to 1.
@@ -26,7 +29,7 @@ struct SaveData {
   std::optional<double> music;
   std::optional<std::string> theme;     // one of THEMES
   std::optional<std::string> balls;     // one of BALL_STYLES
-  std::optional<std::string> name;      // player name of the last score submission
+  std::optional<std::string> name;      // player name of the last score submission (NAME_LENGTH)
   std::optional<std::string> country;   // two lower-case letters; "xx" while unknown
   std::optional<std::string> promo;     // promoted titles opened, each preceded by ";"
   std::optional<int> swipe;             // bit set of swipe lists whose hint has been shown
@@ -36,7 +39,8 @@ struct SaveData {
 
   nlohmann::json toJson() const;
   // A record read back from storage: each present value that is not sound takes its default
-  // and is noted in dropped, as is every key that is not a setting.
+  // and is noted in dropped, as is every key that is not a setting; a name is cut to
+  // NAME_LENGTH letters of well-formed UTF-8.
   static SaveData fromJson(const nlohmann::json& record, DroppedValues& dropped);
 
   static bool isLang(std::string_view code);

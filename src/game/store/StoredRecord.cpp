@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/Utf8.h"
+
 namespace tavrin::game {
 
 StoredRecord::StoredRecord(const nlohmann::json& record, std::string label, DroppedValues& dropped)
@@ -73,6 +75,19 @@ std::optional<std::string> StoredRecord::text(std::string_view key,
     sound = stored->get<std::string>();
   }
   return checked(key, sound, std::move(fallback));
+}
+
+std::optional<std::string> StoredRecord::cutText(std::string_view key, std::size_t letters,
+                                                 std::optional<std::string> fallback) const {
+  const nlohmann::json* stored = value(key);
+  if (stored == nullptr || !stored->is_string()) return checked<std::string>(key, {}, fallback);
+  const auto& text = stored->get_ref<const std::string&>();
+  const std::string_view kept = fl::Utf8::validPrefix(text, letters);
+  if (kept.size() < text.size()) {
+    dropped_.add(label_ + " \"" + std::string(key) + "\" (cut to " + std::to_string(letters) +
+                 " letters of UTF-8)");
+  }
+  return std::string(kept);
 }
 
 }  // namespace tavrin::game

@@ -33,6 +33,11 @@ class StoredRecord {
                                   const std::function<bool(const std::string&)>& valid,
                                   std::optional<std::string> fallback) const;
 
+  // A text of at most `letters` characters of well-formed UTF-8. A longer or malformed one is
+  // cut before its first bad byte and its letter after `letters` (noted as dropped).
+  std::optional<std::string> cutText(std::string_view key, std::size_t letters,
+                                     std::optional<std::string> fallback) const;
+
   // Notes every key of the record that is not among known: writing the record back drops it.
   void noteUnknownKeys(std::initializer_list<std::string_view> known) const;
 

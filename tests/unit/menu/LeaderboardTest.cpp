@@ -100,7 +100,7 @@ TEST_F(LeaderboardTest, MissingAndLargeFieldsAreShownBounded) {
   }
 }
 
-TEST_F(LeaderboardTest, ANameShowsOnlyWhatFitsItsCellAndTheStripeSpansTheScreensWidth) {
+TEST_F(LeaderboardTest, ANameTooWideForItsCellEndsInAnEllipsisAndTheStripeSpansTheScreensWidth) {
   LBItem item(atlas, {.no = 0, .name = std::string(24, 'W'), .score = 1});
   std::shared_ptr<Text> name;
   for (int i = 0; i < item.numChildren(); ++i) {
@@ -108,12 +108,11 @@ TEST_F(LeaderboardTest, ANameShowsOnlyWhatFitsItsCellAndTheStripeSpansTheScreens
     if (text && text->text() == std::string(24, 'W')) name = text;
   }
   ASSERT_NE(name, nullptr);
-  ASSERT_GT(name->_text->textWidth(), name->_text->width()) << "the name must be too wide";
-  const auto clip = name->mask();
-  ASSERT_NE(clip, nullptr);
-  EXPECT_DOUBLE_EQ(clip->x(), name->x());
-  EXPECT_NEAR(clip->width(), 0.28 * Config::WIDTH, 1);
-  EXPECT_EQ(clip->parent(), &item);
+  const std::string shown = name->_text->getLineText(0);
+  ASSERT_GT(shown.size(), 3u);
+  EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026") << "whole letters, then an ellipsis";
+  EXPECT_EQ(shown.substr(0, shown.size() - 3), std::string(shown.size() - 3, 'W'));
+  EXPECT_LE(name->_text->textWidth(), 0.28 * Config::WIDTH);
   // On this 1000 x 500 screen the stripe is 400 x 30 design pixels, stretched like the cells.
   const auto stripe = std::dynamic_pointer_cast<fl::Bitmap>(item.getChildAt(0));
   ASSERT_NE(stripe, nullptr);

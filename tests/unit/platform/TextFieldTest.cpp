@@ -134,6 +134,102 @@ TEST_F(TextFieldTest, AFocusedInputFieldShowsACaretAfterItsText) {
   EXPECT_EQ(inkOf(kGreen).count, 0);
 }
 
+TEST_F(TextFieldTest, AnInputFieldShowsOnlyItsBoxWithTheEndOfItsTextInView) {
+  auto f = field(std::string(24, 'W'));
+  f->setType(fl::TextFieldType::Input);
+  f->setWidth(300);
+  ASSERT_GT(f->textWidth(), 600) << "the text must be far wider than the box";
+  for (const bool focused : {false, true}) {
+    SCOPED_TRACE(focused ? "focused" : "not focused");
+    if (focused) run.click(150, 120);
+    const Ink ink = inkOf(kGreen);
+    EXPECT_GE(ink.box.x, 100);
+    EXPECT_LE(ink.box.right(), 400);
+    EXPECT_GE(ink.box.right(), 390) << "the last letters and the caret show at the right";
+    EXPECT_LE(f->paintedBounds().right(), 300);
+  }
+  f->setText("WW");  // a short text starts at the left again
+  EXPECT_LE(inkOf(kGreen).box.x, 105);
+}
+
+TEST_F(TextFieldTest, AnInputFieldPaintsNoMoreThanItsBoxWhateverTheTextsLength) {
+  auto f = field("");
+  f->setType(fl::TextFieldType::Input);
+  f->setText("W");
+  const double lineHeight = f->textHeight();
+  struct Case {
+    const char* what;
+    std::string text;
+    bool multiline;
+  };
+  std::string manyLines;
+  for (int i = 0; i < 500; ++i) manyLines += "W\n";
+  run.click(150, 120);  // the caret too stays in the box
+  for (const Case& c : {Case{"one long line", std::string(2000, 'W'), false},
+                        Case{"many lines", manyLines, true}}) {
+    SCOPED_TRACE(c.what);
+    f->setMultiline(c.multiline);
+    f->setWordWrap(c.multiline);
+    f->setText(c.text);
+    run.frames(1);
+    const fl::Rectangle painted = f->paintedBounds();
+    EXPECT_GE(painted.x, 0);
+    EXPECT_LE(painted.right(), 600);
+    EXPECT_GE(painted.y, 0);
+    EXPECT_LE(painted.bottom(), 60 + lineHeight) << "no line below the box";
+  }
+}
+
+TEST_F(TextFieldTest, TypingKeepsOnlyWellFormedLettersAndItsLimitCountsThem) {
+  const struct {
+    const char* what;
+    std::string typed;
+    std::string taken;
+  } cases[] = {
+      {"stray continuation bytes", std::string(100000, '\x80'), ""},
+      {"bytes between letters",
+       "ab\x80\x80\x80"
+       "cdefg",
+       "abcde"},
+      {"a cut-short letter", "a\xc3(b", "a(b"},
+      {"overlong and surrogate forms", "\xc0\xafx\xed\xa0\x80y\xff", "xy"},
+      {"C0, DEL and C1 controls",
+       "\t1\x7f\xc2\x85"
+       "2\xc2\x9f\xc2\xa0",
+       "12\xc2\xa0"},
+      {"letters of several bytes", "\xd0\x96\xd0\x96\xd0\x96\xe2\x82\xac\xf0\x9f\x8e\xb1Z",
+       "\xd0\x96\xd0\x96\xd0\x96\xe2\x82\xac\xf0\x9f\x8e\xb1"},
+  };
+  auto f = field("");
+  f->setType(fl::TextFieldType::Input);
+  f->setMaxChars(5);
+  run.click(150, 120);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    f->setText("");
+    run.input({.kind = fl::InputEvent::Kind::TextInput, .text = c.typed});
+    run.frames(1);
+    EXPECT_EQ(f->text(), c.taken);
+  }
+}
+
+TEST_F(TextFieldTest, ALineTooWideForAnEllipsisFieldEndsInAnEllipsisAfterWholeLetters) {
+  auto f = field("Ann");
+  f->setWidth(300);
+  f->setEllipsis(true);
+  EXPECT_EQ(f->getLineText(0), "Ann");
+  f->setText(std::string(24, 'W'));
+  ASSERT_EQ(f->numLines(), 1);
+  const std::string shown = f->getLineText(0);
+  ASSERT_GT(shown.size(), 3u);
+  EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+  EXPECT_EQ(shown.substr(0, shown.size() - 3), std::string(shown.size() - 3, 'W'));
+  EXPECT_LE(f->textWidth(), 296);
+  const Ink ink = inkOf(kGreen);
+  EXPECT_GE(ink.box.x, 100);
+  EXPECT_LE(ink.box.right(), 400);
+}
+
 TEST_F(TextFieldTest, RedrawsSharpOnlyOnceAScaleHasSettled) {
   auto holder = std::make_shared<fl::Sprite>();
   run.app().root()->addChild(holder);

@@ -52,4 +52,24 @@ TEST_F(TextLayoutTest, MeasuresTheWidestLineAndEveryLinesHeight) {
   EXPECT_TRUE(noFont.lines().empty());
 }
 
+TEST_F(TextLayoutTest, CutsEachLineWiderThanTheCutWidthToWholeLettersAndAnEllipsis) {
+  const std::string ellipsis = fl::TextLayout::ELLIPSIS;
+  const int fourW = width("WWWW") + width(ellipsis);
+  struct Case {
+    std::string text;
+    int cutWidth;
+    Lines lines;
+  };
+  for (const Case& c :
+       {Case{"Ann", width("Ann"), {"Ann"}}, Case{"WWWWWWWW", fourW, {"WWWW" + ellipsis}},
+        Case{"WWWWWWWW", fourW - 1, {"WWW" + ellipsis}},
+        Case{"ЖЖЖЖЖЖ", width("ЖЖ") + width(ellipsis), {"ЖЖ" + ellipsis}},
+        Case{"WWWWWWWW\nAnn", fourW, {"WWWW" + ellipsis, "Ann"}}}) {
+    SCOPED_TRACE(c.text);
+    const fl::TextLayout layout(font, c.text, 0, c.cutWidth);
+    EXPECT_EQ(layout.lines(), c.lines);
+    EXPECT_LE(layout.textWidth(), c.cutWidth);
+  }
+}
+
 }  // namespace

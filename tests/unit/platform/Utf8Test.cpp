@@ -28,4 +28,22 @@ TEST(Utf8Test, ValidAcceptsWellFormedTextOnly) {
   for (const auto& c : cases) EXPECT_EQ(fl::Utf8::valid(c.text), c.valid) << c.text;
 }
 
+TEST(Utf8Test, ValidPrefixEndsBeforeTheFirstBadByteOrAfterCountLetters) {
+  const struct {
+    std::string text;
+    std::size_t count;
+    std::string prefix;
+  } cases[] = {
+      {"plain", 3, "pla"},
+      {"plain", 9, "plain"},
+      {"\xd0\x96\xd0\x96\xd0\x96", 2, "\xd0\x96\xd0\x96"},  // letters, not bytes
+      {"ab\x80"
+       "cd",
+       9, "ab"},
+      {"ab\xd0", 9, "ab"},  // the last letter cut short
+      {"\xff", 9, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fl::Utf8::validPrefix(c.text, c.count), c.prefix) << c.text;
+}
+
 }  // namespace

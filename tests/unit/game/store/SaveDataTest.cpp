@@ -68,6 +68,38 @@ TEST(SaveDataTest, AnUnsoundValueTakesItsDefault) {
   }
 }
 
+TEST(SaveDataTest, ANameIsCutToTheFieldsLettersOfWellFormedUtf8) {
+  const std::string zhe = "\xd0\x96";  // Ж, two bytes
+  std::string thirtyZhe, twentyFourZhe;
+  for (int i = 0; i < 30; ++i) thirtyZhe += zhe;
+  for (int i = 0; i < 24; ++i) twentyFourZhe += zhe;
+  const struct {
+    const char* what;
+    std::string stored;
+    std::string read;
+    bool dropped;
+  } cases[] = {
+      {"24 letters", std::string(24, 'W'), std::string(24, 'W'), false},
+      {"a name of several-byte letters", "Zo\xc3\xab", "Zo\xc3\xab", false},
+      {"25 letters", std::string(25, 'W'), std::string(24, 'W'), true},
+      {"a million letters", std::string(1000000, 'W'), std::string(24, 'W'), true},
+      {"30 letters of two bytes", thirtyZhe, twentyFourZhe, true},
+      {"a stray byte",
+       "Ann\x80"
+       "Lee",
+       "Ann", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    nlohmann::json record = chosenSettings().toJson();
+    record["name"] = c.stored;
+    DroppedValues dropped;
+    const SaveData data = SaveData::fromJson(record, dropped);
+    EXPECT_EQ(data.name, c.read);
+    EXPECT_EQ(dropped.list(), c.dropped ? "setting \"name\" (cut to 24 letters of UTF-8)" : "");
+  }
+}
+
 TEST(SaveDataTest, KeysThatAreNoSettingAreNotedAsDropped) {
   nlohmann::json record = chosenSettings().toJson();
   record["future"] = {1, 2};

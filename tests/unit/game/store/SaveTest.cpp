@@ -300,8 +300,11 @@ TEST_F(SaveTest, WhatCannotBeUsedIsDroppedButTheFileAsItWasIsKeptBeforeItIsWritt
     nlohmann::json dropped;  // a second game, which cannot be used
   };
   const nlohmann::json settings = {{"lang", "de"}, {"theme", "red"}};
+  nlohmann::json longName = settings;
+  longName["name"] = std::string(25, 'W');
   for (const Case& c : {
            Case{"settings that are not a record", "oops", nullptr},
+           Case{"a name of 25 letters", longName, nullptr},
            Case{"colour 8", settings, withCell(8)},
            Case{"colour -8", settings, withCell(-8)},
            Case{"colour 1.5", settings, withCell(1.5)},
