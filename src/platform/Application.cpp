@@ -7,6 +7,7 @@
 
 #include "platform/AudioDevice.h"
 #include "platform/Capabilities.h"
+#include "platform/DamagedInstallation.h"
 #include "platform/KeyboardEvent.h"
 #include "platform/PictureChanges.h"
 #include "platform/RenderContext.h"
@@ -43,6 +44,8 @@ template <class F>
 void Application::guarded(const char* what, F&& f) {
   try {
     f();
+  } catch (const DamagedInstallation&) {
+    throw;
   } catch (const std::exception& e) {
     std::cerr << "vestrel: error in " << what << ": " << e.what() << '\n';
   }

@@ -54,7 +54,7 @@ class Application {
   // the window manager's part in the switch must not delay it.
   bool changeDisplayState(StageDisplayState state);
   bool applyDisplayState(StageDisplayState state);
-  // A failing listener is reported and the program goes on.
+  // A failing listener is reported and the program goes on; a damaged installation ends it.
   template <class F>
   void guarded(const char* what, F&& f);
 

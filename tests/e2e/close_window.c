@@ -1,13 +1,16 @@
 /* Asks the window with the given title to close, as a window manager does (WM_DELETE_WINDOW). */
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <stdio.h>
 #include <string.h>
 
 static Window find(Display* d, Window w, const char* title) {
-  char* name = NULL;
-  if (XFetchName(d, w, &name) && name != NULL) {
-    int same = strcmp(name, title) == 0;
-    XFree(name);
+  /* The title as its bytes, whatever their encoding says (SDL's message box sets UTF-8). */
+  XTextProperty name;
+  if (XGetWMName(d, w, &name) && name.value != NULL) {
+    int same = name.format == 8 && name.nitems == strlen(title) &&
+               memcmp(name.value, title, name.nitems) == 0;
+    XFree(name.value);
     if (same) return w;
   }
   Window root, parent, *children = NULL;
