@@ -80,6 +80,7 @@ void Application::frame() {
   if (exiting_) return;
   guarded("a timer", [&] { timers_.fireDue(backend_->now()); });
   guarded("a network reply", [&] { urlTransfers_.poll(); });
+  guarded("a decoded picture", [&] { pictureDecodes_.poll(); });
   guarded("a frame", [&] {
     Event enterFrame(Event::ENTER_FRAME);
     stage_->dispatchEvent(enterFrame);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/Backend.h"
+#include "platform/PictureDecodes.h"
 #include "platform/PointerInput.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
@@ -32,13 +33,15 @@ class Application {
   TimerQueue& timers() { return timers_; }
   // The HTTP transfers, moved on once per frame.
   UrlTransfers& urlTransfers() { return urlTransfers_; }
+  // Pictures decoded off the main thread, handed over once per frame.
+  PictureDecodes& pictureDecodes() { return pictureDecodes_; }
   // Milliseconds since the window opened.
   std::uint64_t getTimer() { return backend_->now(); }
 
   // Frames until the program is asked to end.
   void run();
-  // One frame: input, due timers, network replies, "enterFrame", drawing (skipped when nothing
-  // changed).
+  // One frame: input, due timers, network replies and the pictures decoded from them,
+  // "enterFrame", drawing (skipped when nothing changed).
   void frame();
   // Ends the loop without waiting for the next frame: "exiting" goes to the stage first, once,
   // and a frame whose input asked for the end runs and draws nothing more.
@@ -65,6 +68,7 @@ class Application {
   std::shared_ptr<Sprite> root_;
   TimerQueue timers_;
   UrlTransfers urlTransfers_;
+  PictureDecodes pictureDecodes_;
   PointerInput pointer_;
   bool exiting_ = false;
   int lastDrawCalls_ = 0;
