@@ -9,6 +9,7 @@
 #include "platform/Capabilities.h"
 #include "platform/KeyCodes.h"
 #include "platform/RunReport.h"
+#include "platform/StopSignals.h"
 
 namespace fl {
 
@@ -21,6 +22,8 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::open(const WindowSettings& settings) {
+  StopSignals::install();
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (FirstWindow* first = std::exchange(handedOver_, nullptr)) {
     window_ = std::make_unique<GameWindow>(*first);
     if (const auto shown = first->shownAt()) RunReport::noteFirstPicture(*shown);
@@ -40,6 +43,7 @@ std::uint64_t SdlBackend::now() { return SDL_GetTicks64() - startTicks_; }
 void SdlBackend::poll(std::vector<InputEvent>& out) {
   out.insert(out.end(), waiting_.begin(), waiting_.end());
   waiting_.clear();
+  if (StopSignals::takeRequest()) out.push_back({InputEvent::Kind::Quit});
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) translate(e, out);
 }
