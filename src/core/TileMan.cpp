@@ -1,18 +1,18 @@
 #include "core/TileMan.h"
 
-#include <unistd.h>
 #include <pugixml.hpp>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/Assets.h"
-#include "platform/PngRows.h"
-#include "platform/RegularFile.h"
+#include "platform/DamagedInstallation.h"
+#include "platform/PictureDecoder.h"
 
 namespace tavrin::core {
 namespace {
@@ -115,34 +115,19 @@ class TileRows : public fl::PictureBands {
 TileMan::TileMan(const std::string& imageId, const std::string& xmlId) {
   const auto description = fl::Assets::getText(xmlId);
   if (!description) return;
-  if (cutWhileDecoding(imageId, *description, xmlId)) return;
-  // Not cached: once its tiles are cut the atlas is never drawn, and it is the largest picture.
-  const auto atlas = fl::Assets::getBitmapData(imageId, false);
-  if (!atlas) {
-    std::cerr << "vestrel: atlas " << xmlId << " has no picture (" << imageId << ")\n";
-    return;
-  }
-  // The whole picture as one band.
-  TileRows rows(*description, xmlId, _tiles);
-  rows.begin(atlas->width(), atlas->height());
-  rows.band(0, atlas->height(), atlas->pixels());
-}
-
-bool TileMan::cutWhileDecoding(const std::string& imageId, const std::string& description,
-                               const std::string& xmlId) {
+  // A description without its picture: the installation is damaged, and the screens it serves
+  // would show nothing.
   const auto path = fl::Assets::getPath(imageId);
-  if (!path) return false;
-  const auto file = fl::RegularFile::open(*path, fl::BitmapData::MAX_FILE_BYTES);
-  if (file.status != fl::RegularFile::Status::Read) return false;
-  TileRows rows(description, xmlId, _tiles);
-  const bool cut = fl::PngRows::read(file.fd, fl::BitmapData::MAX_FILE_BYTES,
-                                     int(fl::BitmapData::MAX_SIDE), rows);
-  ::close(file.fd);
-  if (cut) return true;
-  // A picture that is no PNG, a kind of PNG read only whole (interlaced), or a damaged one: the
-  // full decoder says which.
-  _tiles.clear();
-  return false;
+  if (!path) {
+    throw fl::DamagedInstallation("picture " + imageId, "is missing (the atlas " + xmlId + ")");
+  }
+  TileRows rows(*description, xmlId, _tiles);
+  std::string why;
+  if (!fl::PictureDecoder::decodeFile(*path, fl::BitmapData::MAX_FILE_BYTES, fl::DecodeLimits{},
+                                      rows, &why)) {
+    throw fl::DamagedInstallation(
+        "file " + std::filesystem::absolute(*path).lexically_normal().string(), why);
+  }
 }
 
 bool TileMan::exists(const std::string& name) const { return _tiles.count(name) != 0; }

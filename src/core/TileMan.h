@@ -9,10 +9,12 @@
 namespace tavrin::core {
 
 // An atlas: one picture and its description, cut once into a bitmap per named tile. Items
-// show tiles by name and share the cut bitmaps. A PNG atlas is cut as its rows are decoded: the
+// show tiles by name and share the cut bitmaps. The atlas is cut as its rows are decoded: the
 // whole of it, the largest picture, was the peak of the program's memory.
 class TileMan {
  public:
+  // Without a description the atlas is empty. A description whose picture is missing or does
+  // not decode throws fl::DamagedInstallation, naming the file.
   TileMan(const std::string& imageId, const std::string& xmlId);
 
   bool exists(const std::string& name) const;
@@ -20,11 +22,6 @@ class TileMan {
   std::shared_ptr<fl::BitmapData> get(const std::string& name) const;
 
   std::unordered_map<std::string, std::shared_ptr<fl::BitmapData>> _tiles;
-
- private:
-  // False, with no tiles, where the picture cannot be cut row by row.
-  bool cutWhileDecoding(const std::string& imageId, const std::string& description,
-                        const std::string& xmlId);
 };
 
 }  // namespace tavrin::core

@@ -106,28 +106,27 @@ void PromoLoader::prepareNext(std::function<void()> onReady) {
     // The titles come in turn; after the last the walk starts again.
     _walk = _infos;
     _walkAt = 0;
+    keepOfferedPictures();
     if (_walk.empty()) {
       _state = State::NOTHING;
       return;
     }
   }
   _infoNext = _walk[_walkAt++];
-  if (_imgs.count(_infoNext->id) != 0) {
-    _infoCur = _infoNext;
-    _state = State::READY;
-    const auto ready = _onReady;
-    if (ready) ready();
-    return;
-  }
   _state = State::PREPARING;
-  fl::URLVariables variables;
-  variables.set("id", _infoNext->id);
   _img = std::make_shared<fl::Loader>();
   _imgComplete = _img->addEventListener(fl::Event::COMPLETE, this, [this](fl::Event&) { imgOk(); });
   _imgFailure =
       _img->addEventListener(fl::IOErrorEvent::IO_ERROR, this, [this](fl::Event&) { imgFail(); });
   try {
-    _img->load(request("/png", std::move(variables)));
+    // A picture loaded before is decoded again from its bytes, not fetched again.
+    if (const auto kept = _imgs.find(_infoNext->id); kept != _imgs.end()) {
+      _img->loadBytes(kept->second);
+    } else {
+      fl::URLVariables variables;
+      variables.set("id", _infoNext->id);
+      _img->load(request("/png", std::move(variables)));
+    }
   } catch (const std::exception&) {
     // No program to carry the request: this title never shows.
   }
@@ -135,7 +134,8 @@ void PromoLoader::prepareNext(std::function<void()> onReady) {
 
 void PromoLoader::imgOk() {
   _infoCur = _infoNext;
-  _imgs[_infoCur->id] = _img->content();
+  _imgs[_infoCur->id] = _img->bytes();
+  _picture = _img->content();
   _imgComplete.reset();
   _imgFailure.reset();
   _state = State::READY;
@@ -148,9 +148,16 @@ void PromoLoader::imgFail() {
   _imgFailure.reset();
 }
 
+void PromoLoader::keepOfferedPictures() {
+  std::erase_if(_imgs, [this](const auto& kept) {
+    return std::none_of(_infos.begin(), _infos.end(),
+                        [&](const PromoInfo& info) { return info.id == kept.first; });
+  });
+}
+
 std::shared_ptr<fl::BitmapData> PromoLoader::getImage() const {
   if (_state != State::READY) return nullptr;
-  return _imgs.at(_infoCur->id);
+  return _picture;
 }
 
 std::optional<std::string> PromoLoader::getTitle() const {

@@ -19,7 +19,9 @@ namespace tavrin::menu {
 
 // The client of the cross-promotion service: fetches the list of other titles at once, loads
 // their pictures one at a time (each once per run), offers them in turn and remembers in the
-// settings which ones the player has opened, so that they are not offered again.
+// settings which ones the player has opened, so that they are not offered again. Pictures are
+// decoded off the main thread; only the current one is kept decoded, and the others as they came
+// (far smaller) while their titles are offered.
 class PromoLoader {
  public:
   // This game's id in the list, and its name in a click report.
@@ -41,8 +43,9 @@ class PromoLoader {
   PromoLoader(const PromoLoader&) = delete;
   PromoLoader& operator=(const PromoLoader&) = delete;
 
-  // Moves on to the next title and calls onReady once its picture is ready (at once when it is
-  // already loaded; never when the picture fails or nothing is on offer).
+  // Moves on to the next title and calls onReady, between frames, once its picture is decoded
+  // (from the bytes kept when it was loaded before); never when the picture fails or nothing is
+  // on offer.
   void prepareNext(std::function<void()> onReady);
   // The picture of the current title, when it is ready.
   std::shared_ptr<fl::BitmapData> getImage() const;
@@ -63,6 +66,8 @@ class PromoLoader {
   // A POST of variables to the service's path, or nothing (and a failure) when none is set.
   fl::URLRequest request(const std::string& path, fl::URLVariables variables) const;
   void readList(const std::string& list);
+  // Forgets the pictures of titles no longer offered (opened by the player).
+  void keepOfferedPictures();
 
   State _state = State::NOTHING;
   std::shared_ptr<game::Save> _save;
@@ -75,7 +80,9 @@ class PromoLoader {
   std::size_t _walkAt = 0;
   std::optional<PromoInfo> _infoCur;
   std::optional<PromoInfo> _infoNext;
-  std::map<std::string, std::shared_ptr<fl::BitmapData>> _imgs;
+  // The pictures loaded so far, as they came, by title id.
+  std::map<std::string, std::shared_ptr<const std::string>> _imgs;
+  std::shared_ptr<fl::BitmapData> _picture;  // the current title's, decoded
   std::shared_ptr<fl::Loader> _img;
   fl::ListenerRegistration _imgComplete, _imgFailure;
   std::function<void()> _onReady;

@@ -9,6 +9,7 @@
 
 #include "platform/AudioDevice.h"
 #include "platform/Capabilities.h"
+#include "platform/DamagedInstallation.h"
 #include "platform/KeyboardEvent.h"
 #include "platform/PictureChanges.h"
 #include "platform/RenderContext.h"
@@ -45,6 +46,8 @@ template <class F>
 void Application::guarded(const char* what, F&& f) {
   try {
     f();
+  } catch (const DamagedInstallation&) {
+    throw;
   } catch (const std::exception& e) {
     std::cerr << "vestrel: error in " << what << ": " << e.what() << '\n';
   }
@@ -88,6 +91,7 @@ void Application::frame() {
   if (exiting_) return;
   guarded("a timer", [&] { timers_.fireDue(backend_->now()); });
   guarded("a network reply", [&] { urlTransfers_.poll(); });
+  guarded("a decoded picture", [&] { pictureDecodes_.poll(); });
   guarded("a frame", [&] {
     Event enterFrame(Event::ENTER_FRAME);
     stage_->dispatchEvent(enterFrame);

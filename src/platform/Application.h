@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/Backend.h"
+#include "platform/PictureDecodes.h"
 #include "platform/PointerInput.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
@@ -32,6 +33,8 @@ class Application {
   TimerQueue& timers() { return timers_; }
   // The HTTP transfers, moved on once per frame.
   UrlTransfers& urlTransfers() { return urlTransfers_; }
+  // Pictures decoded off the main thread, handed over once per frame.
+  PictureDecodes& pictureDecodes() { return pictureDecodes_; }
   // Milliseconds since the window opened.
   std::uint64_t getTimer() { return backend_->now(); }
 
@@ -41,8 +44,8 @@ class Application {
   // Frames until the program is asked to end. Whatever ends them, an error too, "exiting" has
   // gone out by the time this returns or throws.
   void run();
-  // One frame: input, due timers, network replies, "enterFrame", drawing (skipped when nothing
-  // changed).
+  // One frame: input, due timers, network replies and the pictures decoded from them,
+  // "enterFrame", drawing (skipped when nothing changed).
   void frame();
   // Ends the loop without waiting for the next frame: "exiting" goes to the stage first, once,
   // and a frame whose input asked for the end runs and draws nothing more.
@@ -66,7 +69,7 @@ class Application {
   // the window manager's part in the switch must not delay it.
   bool changeDisplayState(StageDisplayState state);
   bool applyDisplayState(StageDisplayState state);
-  // A failing listener is reported and the program goes on.
+  // A failing listener is reported and the program goes on; a damaged installation ends it.
   template <class F>
   void guarded(const char* what, F&& f);
 
@@ -77,6 +80,7 @@ class Application {
   std::shared_ptr<Sprite> root_;
   TimerQueue timers_;
   UrlTransfers urlTransfers_;
+  PictureDecodes pictureDecodes_;
   PointerInput pointer_;
   bool exiting_ = false;
   int exitStatus_ = 0;

@@ -22,7 +22,6 @@ struct Registry {
   std::filesystem::path base = ".";
   std::map<std::string, Entry> files;
   std::map<std::string, nlohmann::json> symbols;  // "library:symbol" -> description
-  std::map<std::string, std::shared_ptr<BitmapData>> bitmaps;
   std::set<std::string> reported;
 };
 
@@ -126,23 +125,6 @@ std::optional<std::string> Assets::getText(const std::string& id) {
   auto text = readFile(*path, &why);
   if (!text) reportOnce(id, why);
   return text;
-}
-
-std::shared_ptr<BitmapData> Assets::getBitmapData(const std::string& id, bool useCache) {
-  Registry& r = registry();
-  if (useCache) {
-    if (const auto cached = r.bitmaps.find(id); cached != r.bitmaps.end()) return cached->second;
-  }
-  const auto path = getPath(id);
-  if (!path) {
-    reportOnce(id, "is missing");
-    return nullptr;
-  }
-  std::string why;
-  auto bitmap = BitmapData::fromFile(*path, &why);
-  if (!bitmap) reportOnce(id, why);
-  if (bitmap && useCache) r.bitmaps[id] = bitmap;
-  return bitmap;
 }
 
 std::shared_ptr<Sound> Assets::getSound(const std::string& id) {

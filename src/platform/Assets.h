@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/BitmapData.h"
 #include "platform/Sound.h"
 
 namespace fl {
@@ -25,10 +24,9 @@ class Assets {
   static bool loadLibrary(const std::string& name, const std::function<void()>& onComplete);
 
   static bool exists(const std::string& id);
-  // The file behind an id, for readers that open files themselves (fonts).
+  // The file behind an id, for readers that open files themselves (fonts, atlas pictures).
   static std::optional<std::string> getPath(const std::string& id);
   static std::optional<std::string> getText(const std::string& id);
-  static std::shared_ptr<BitmapData> getBitmapData(const std::string& id, bool useCache = true);
   static std::shared_ptr<Sound> getSound(const std::string& id);
   // The description of a library symbol ("library:symbol"), or null.
   static const nlohmann::json* getSymbol(const std::string& id);

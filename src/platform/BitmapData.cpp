@@ -1,7 +1,6 @@
 #include "platform/BitmapData.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +8,8 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "platform/PictureHeader.h"
-#include "platform/RegularFile.h"
+#include "platform/DecodedPixels.h"
+#include "platform/PictureDecoder.h"
 
 namespace fl {
 namespace {
@@ -30,18 +29,6 @@ SDL_Surface* newSurface(int width, int height) {
   return s;
 }
 
-// 0xAABBGGRR to 0xAARRGGBB, in place.
-void swapRedAndBlue(SDL_Surface& surface) {
-  for (int y = 0; y < surface.h; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface.pixels) +
-                                                 std::ptrdiff_t(y) * surface.pitch);
-    for (int x = 0; x < surface.w; ++x) {
-      const std::uint32_t p = row[x];
-      row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-    }
-  }
-}
-
 }  // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillARGB)
@@ -59,7 +46,6 @@ BitmapData::~BitmapData() {
   liveBitmaps().erase(this);
   // The view of a texture's pixels goes before the texture.
   SDL_FreeSurface(surface_);
-  SDL_FreeSurface(pixelOwner_);
   destroyTextures();
 }
 
@@ -70,51 +56,18 @@ std::shared_ptr<BitmapData> BitmapData::fromBytes(const std::vector<unsigned cha
 
 std::shared_ptr<BitmapData> BitmapData::fromBytes(const unsigned char* data, std::size_t size,
                                                   std::string* why) {
-  const auto refuse = [why](std::string reason) {
-    if (why) *why = std::move(reason);
-    return nullptr;
-  };
-  // The decoders trust the size a picture claims and allocate it before reading a pixel.
-  const auto header = PictureHeader::read(data, size);
-  if (!header || size > MAX_FILE_BYTES) return refuse("is not a PNG or JPEG picture");
-  if (header->width < 1 || header->height < 1 || header->width > MAX_SIDE ||
-      header->height > MAX_SIDE) {
-    return refuse("is " + std::to_string(header->width) + " x " + std::to_string(header->height) +
-                  " pixels, more than " + std::to_string(MAX_SIDE) + " a side");
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-  SDL_Surface* decoded =
-      IMG_LoadTyped_RW(rw, 1, header->format == PictureHeader::Format::Png ? "PNG" : "JPG");
-  if (decoded == nullptr) return refuse(std::string("cannot be decoded: ") + IMG_GetError());
-  if (decoded->format->format == SDL_PIXELFORMAT_ABGR8888) {
-    // Pictures with alpha come as RGBA bytes: the channels are swapped where they lie, since a
-    // converted copy of the largest atlas was the peak of the program's memory.
-    swapRedAndBlue(*decoded);
-    SDL_Surface* relabelled = SDL_CreateRGBSurfaceWithFormatFrom(
-        decoded->pixels, decoded->w, decoded->h, 32, decoded->pitch, SDL_PIXELFORMAT_ARGB8888);
-    if (relabelled == nullptr) {
-      SDL_FreeSurface(decoded);
-      return refuse(std::string("cannot be converted: ") + SDL_GetError());
-    }
-    SDL_SetSurfaceBlendMode(relabelled, SDL_BLENDMODE_NONE);
-    auto bitmap = std::shared_ptr<BitmapData>(new BitmapData(relabelled));
-    bitmap->pixelOwner_ = decoded;
-    return bitmap;
-  }
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(decoded);
-  if (converted == nullptr) return refuse(std::string("cannot be converted: ") + SDL_GetError());
-  SDL_SetSurfaceBlendMode(converted, SDL_BLENDMODE_NONE);
-  return std::shared_ptr<BitmapData>(new BitmapData(converted));
+  DecodedPixels pixels;
+  if (!PictureDecoder::decode(data, size, DecodeLimits{}, pixels, why)) return nullptr;
+  auto bitmap = fromPixels(pixels);
+  if (!bitmap && why) *why = "cannot be decoded: no memory for its pixels";
+  return bitmap;
 }
 
-std::shared_ptr<BitmapData> BitmapData::fromFile(const std::string& path, std::string* why) {
-  const RegularFile::Contents file = RegularFile::read(path, MAX_FILE_BYTES);
-  if (file.status != RegularFile::Status::Read) {
-    if (why) *why = RegularFile::describe(file, MAX_FILE_BYTES);
-    return nullptr;
-  }
-  return fromBytes(reinterpret_cast<const unsigned char*>(file.text.data()), file.text.size(), why);
+std::shared_ptr<BitmapData> BitmapData::fromPixels(DecodedPixels& pixels) {
+  SDL_Surface* surface = pixels.release();
+  if (surface == nullptr) return nullptr;
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+  return std::shared_ptr<BitmapData>(new BitmapData(surface));
 }
 
 const std::uint32_t* BitmapData::pixels() const {
@@ -209,8 +162,6 @@ SDL_Texture* BitmapData::moveIntoTexture(SDL_Renderer* renderer) {
   if (shared == nullptr) return made;
   SDL_SetSurfaceBlendMode(shared, SDL_BLENDMODE_NONE);
   SDL_FreeSurface(surface_);
-  SDL_FreeSurface(pixelOwner_);
-  pixelOwner_ = nullptr;
   surface_ = shared;
   sharesTexturePixels_ = true;
   return made;

@@ -15,6 +15,8 @@ struct SDL_Renderer;
 
 namespace fl {
 
+class DecodedPixels;
+
 // Pixels in memory (32-bit ARGB, straight alpha) and, once drawn, their texture on the renderer.
 // SDL's software renderer keeps a texture as pixels in memory: there the bitmap's pixels move into
 // their texture instead of being held twice, and a change shows without copying them again.
@@ -30,14 +32,14 @@ class BitmapData {
   static constexpr long MAX_SIDE = 8192;
   static constexpr std::size_t MAX_FILE_BYTES = 64 << 20;
 
-  // Decodes a PNG or JPEG; null when the bytes are not one or it is too large, with the reason
-  // in *why when given.
+  // Decodes a PNG or JPEG of the program's own (see PictureDecoder) on the calling thread; null
+  // when the bytes are not one or it is too large, with the reason in *why when given.
   static std::shared_ptr<BitmapData> fromBytes(const std::vector<unsigned char>& bytes,
                                                std::string* why = nullptr);
   static std::shared_ptr<BitmapData> fromBytes(const unsigned char* data, std::size_t size,
                                                std::string* why = nullptr);
-  // The same for a regular file; anything else (a folder, a FIFO) is refused unread.
-  static std::shared_ptr<BitmapData> fromFile(const std::string& path, std::string* why = nullptr);
+  // Takes over the pixels a decoder made (on any thread); null when there are none. Main thread.
+  static std::shared_ptr<BitmapData> fromPixels(DecodedPixels& pixels);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -78,8 +80,6 @@ class BitmapData {
   void destroyTextures();
 
   SDL_Surface* surface_;
-  // The surface whose memory surface_ uses, when surface_ does not own its pixels.
-  SDL_Surface* pixelOwner_ = nullptr;
   int width_;
   int height_;
   bool transparent_;

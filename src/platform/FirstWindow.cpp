@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "platform/ClientMessageRelay.h"
-#include "platform/FirstPicture.h"
+#include "platform/JpegRows.h"
 #include "platform/ProcessClock.h"
 
 namespace fl {
@@ -187,7 +187,7 @@ void FirstWindow::show(const unsigned char* jpeg, std::size_t size) {
       XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
     }
     BandPainter painter(display_, target, width_, height_);
-    FirstPicture::decode(jpeg, size, painter);
+    JpegRows::read(jpeg, size, DecodeLimits{}, painter);
     if (picture_ != 0) {
       // In the middle of the size the window has now: the window manager may have changed it.
       XGetWindowAttributes(display_, window_, &now);

@@ -1,46 +1,76 @@
 #include "platform/Loader.h"
 
 #include <iostream>
+#include <stdexcept>
 
+#include "platform/Application.h"
 #include "platform/IOErrorEvent.h"
-#include "platform/PictureHeader.h"
 
 namespace fl {
+namespace {
+
+Application& running() {
+  Application* application = Application::current();
+  if (application == nullptr) throw std::logic_error("Loader: no program is running");
+  return *application;
+}
+
+}  // namespace
+
+Loader::~Loader() { close(); }
 
 void Loader::load(const URLRequest& request) {
   close();
   content_.reset();
+  bytes_.reset();
   transfer_ = std::make_shared<URLLoader>();
   complete_ = transfer_->addEventListener(Event::COMPLETE, this, [this](Event&) { onReply(); });
   failure_ = transfer_->addEventListener(IOErrorEvent::IO_ERROR, this, [this](Event&) { fail(); });
   transfer_->load(request);
 }
 
+void Loader::loadBytes(std::shared_ptr<const std::string> bytes) {
+  close();
+  content_.reset();
+  bytes_ = std::move(bytes);
+  decode();
+}
+
 void Loader::close() {
   complete_.reset();
   failure_.reset();
   transfer_.reset();
+  if (decoding_) {
+    if (Application* application = Application::current()) {
+      application->pictureDecodes().cancel(*decoding_);
+    }
+    decoding_.reset();
+  }
 }
 
 void Loader::onReply() {
-  const std::string& bytes = transfer_->data();
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-  // The size a picture claims is checked before its decoder allocates for it.
-  const auto header = PictureHeader::read(data, bytes.size());
-  std::string why = "is not a PNG or JPEG picture";
-  if (header && (header->width > MAX_SIDE || header->height > MAX_SIDE)) {
-    why = "is larger than " + std::to_string(MAX_SIDE) + " pixels a side";
-  } else if (header) {
-    content_ = BitmapData::fromBytes(data, bytes.size(), &why);
-  }
-  if (!content_) {
+  bytes_ = std::make_shared<const std::string>(transfer_->data());
+  close();
+  decode();
+}
+
+void Loader::decode() {
+  std::weak_ptr<EventDispatcher> self = weak_from_this();
+  decoding_ = running().pictureDecodes().decode(
+      bytes_, LIMITS, [this, self](std::shared_ptr<BitmapData> picture, const std::string& why) {
+        // Kept alive while its listeners run, whatever they drop.
+        if (const auto alive = self.lock()) onDecoded(std::move(picture), why);
+      });
+}
+
+void Loader::onDecoded(std::shared_ptr<BitmapData> picture, const std::string& why) {
+  decoding_.reset();
+  if (!picture) {
     std::cerr << "vestrel: a picture from the network " << why << '\n';
     fail();
     return;
   }
-  // This loader may be dropped by a listener: keep it while it speaks.
-  const auto self = shared_from_this();
-  close();
+  content_ = std::move(picture);
   Event complete(Event::COMPLETE);
   dispatchEvent(complete);
 }
@@ -48,6 +78,7 @@ void Loader::onReply() {
 void Loader::fail() {
   const auto self = shared_from_this();
   close();
+  bytes_.reset();
   IOErrorEvent failure;
   dispatchEvent(failure);
 }

@@ -9,6 +9,7 @@
 #include "platform/Capabilities.h"
 #include "platform/KeyCodes.h"
 #include "platform/RunReport.h"
+#include "platform/StopSignals.h"
 #include "platform/X11ErrorHandlers.h"
 
 namespace fl {
@@ -22,6 +23,8 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::open(const WindowSettings& settings) {
+  StopSignals::install();
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   first_ = std::exchange(handedOver_, nullptr);
   if (first_ != nullptr) {
     window_ = std::make_unique<GameWindow>(*first_);
@@ -43,6 +46,7 @@ std::uint64_t SdlBackend::now() { return SDL_GetTicks64() - startTicks_; }
 void SdlBackend::poll(std::vector<InputEvent>& out) {
   out.insert(out.end(), waiting_.begin(), waiting_.end());
   waiting_.clear();
+  if (StopSignals::takeRequest()) out.push_back({InputEvent::Kind::Quit});
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) translate(e, out);
   if (windowLost()) out.push_back({InputEvent::Kind::WindowLost});

@@ -9,7 +9,7 @@
 /* The title in any 8-bit encoding: SDL's message boxes name theirs in UTF-8. */
 static int titled(Display* d, Window w, const char* title) {
   XTextProperty name;
-  if (!XGetWMName(d, w, &name)) return 0;
+  if (!XGetWMName(d, w, &name) || name.value == NULL) return 0;
   int same = name.format == 8 && name.nitems == strlen(title) &&
              memcmp(name.value, title, name.nitems) == 0;
   XFree(name.value);

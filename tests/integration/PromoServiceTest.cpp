@@ -12,6 +12,7 @@
 #include "menu/PromoLoader.h"
 #include "support/DataHomeTest.h"
 #include "support/HeadlessRun.h"
+#include "support/PictureCorpus.h"
 #include "support/ServicePump.h"
 #include "support/StubUrlOpener.h"
 
@@ -151,12 +152,18 @@ TEST_F(PromoServiceTest, RateItOpensThisGamesOwnPage) {
 }
 
 TEST_F(PromoServiceTest, UnusablePicturesAreDroppedSilently) {
+  const auto corpus = [](const std::string& name) {
+    const auto bytes = testing_support::pictureCorpus(name);
+    return std::string(bytes.begin(), bytes.end());
+  };
   const struct {
     const char* what;
     std::string bytes;
   } cases[] = {
       {"not a picture", "GIF89a not really"},
       {"wider than the bound", FakePromoService::png(fl::Loader::MAX_SIDE + 1, 2, 0xFF000000)},
+      {"a progressive JPEG of 150 scans", corpus("many-scans.bin")},
+      {"a PNG that once hung its decoder", corpus("hang-bkgd-past-the-end.bin")},
       {"missing (404)", ""},
   };
   for (const auto& c : cases) {
@@ -173,6 +180,19 @@ TEST_F(PromoServiceTest, UnusablePicturesAreDroppedSilently) {
     EXPECT_EQ(promo->state(), State::PREPARING) << c.what;
     EXPECT_EQ(promo->getImage(), nullptr) << c.what;
   }
+}
+
+// A title's picture is fetched once, but kept decoded only while it shows: a hundred titles
+// of large pictures held decoded took hundreds of megabytes.
+TEST_F(PromoServiceTest, OnlyTheCurrentTitlesPictureStaysDecoded) {
+  auto promo = loaderFor(kThree);
+  ASSERT_EQ(turns(*promo, 1), std::vector<std::string>{"one"});
+  const std::weak_ptr<fl::BitmapData> first = promo->getImage();
+  ASSERT_FALSE(first.expired());
+  EXPECT_EQ(turns(*promo, 3), (std::vector<std::string>{"two", "three", "one"}));
+  EXPECT_TRUE(first.expired());
+  EXPECT_EQ(promo->getImage()->width(), 40);
+  EXPECT_EQ(service_.count("/png"), 3u);
 }
 
 TEST_F(PromoServiceTest, ClickIsStoredAndReportedAsThreeSeparateVariables) {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "core/TileMan.h"
+#include "platform/DamagedInstallation.h"
+#include "support/PictureCorpus.h"
 #include "support/TempAssets.h"
 
 namespace {
@@ -87,10 +89,38 @@ TEST_F(TileManTest, AnAtlasThatIsNotAPngIsCutAllTheSame) {
   EXPECT_TRUE(near(tm.get("right")->getPixel32(12, 14), 0xFFE0C040u));
 }
 
-TEST_F(TileManTest, AMissingDescriptionOrPictureGivesAnEmptyAtlas) {
+TEST_F(TileManTest, AMissingDescriptionGivesAnEmptyAtlas) {
   atlas("<atlas><SubTexture name=\"x.png\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></atlas>");
   EXPECT_TRUE(tavrin::core::TileMan("img:atlas_png", "xml/none.xml")._tiles.empty());
-  EXPECT_TRUE(tavrin::core::TileMan("img:none_png", "xml/atlas.xml")._tiles.empty());
+}
+
+// The installation is damaged: the game ends with a message naming what is wrong, and never
+// hangs on a picture that once hung a decoder.
+TEST_F(TileManTest, ADescriptionWithoutAUsablePictureIsADamagedInstallation) {
+  atlas("<atlas><SubTexture name=\"x.png\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></atlas>");
+  assets.library("img", {{"atlas_png", "img/atlas.png"}, {"gone_png", "img/gone.png"}});
+  fl::Assets::loadLibrary("img", {});
+  const auto damage = [](const std::string& imageId) -> std::string {
+    try {
+      tavrin::core::TileMan tm(imageId, "xml/atlas.xml");
+    } catch (const fl::DamagedInstallation& e) {
+      return e.what();
+    }
+    return "nothing";
+  };
+  EXPECT_NE(damage("img:none_png").find("img:none_png is missing"), std::string::npos)
+      << damage("img:none_png");
+  EXPECT_NE(damage("img:gone_png").find("img/gone.png does not exist"), std::string::npos)
+      << damage("img:gone_png");
+  for (const std::string& name : testing_support::hangingPictures()) {
+    SCOPED_TRACE(name);
+    const auto bytes = testing_support::pictureCorpus(name);
+    assets.write("img/atlas.png", std::string(bytes.begin(), bytes.end()));
+    const std::string message = damage("img:atlas_png");
+    EXPECT_NE(message.find((assets.dir() / "img/atlas.png").string()), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("damaged"), std::string::npos) << message;
+  }
 }
 
 TEST_F(TileManTest, RectanglesNotInsideThePictureAreSkippedWithAMessage) {

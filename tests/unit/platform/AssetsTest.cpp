@@ -18,7 +18,7 @@ TEST(Assets, OnlyListedFilesAreFoundAndMissingOnesComeBackEmpty) {
   EXPECT_EQ(fl::Assets::getText("xml/a.xml"), "<a/>");
   EXPECT_FALSE(fl::Assets::getText("unlisted.txt").has_value());
   EXPECT_FALSE(fl::Assets::getText("nothing").has_value());
-  EXPECT_EQ(fl::Assets::getBitmapData("lib:nothing"), nullptr);
+  EXPECT_FALSE(fl::Assets::getPath("lib:nothing").has_value());
   EXPECT_EQ(fl::Assets::getSound("sounds/none.ogg"), nullptr);
 }
 
@@ -28,16 +28,12 @@ TEST(Assets, ALibraryResolvesItsSymbolsOnlyOnceLoaded) {
                  [](int x, int) { return x < 2 ? 0xFFFF0000u : 0xFF0000FFu; });
   assets.library("img", {{"board_png", "img/board.png"}});
   ASSERT_TRUE(assets.open());
-  EXPECT_EQ(fl::Assets::getBitmapData("img:board_png"), nullptr);
+  EXPECT_FALSE(fl::Assets::getPath("img:board_png").has_value());
 
   int completed = 0;
   EXPECT_TRUE(fl::Assets::loadLibrary("img", [&] { ++completed; }));
   EXPECT_EQ(completed, 1);
-  const auto picture = fl::Assets::getBitmapData("img:board_png");
-  ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->width(), 4);
-  EXPECT_EQ(picture->getPixel32(3, 1), 0xFF0000FFu);
-  EXPECT_EQ(fl::Assets::getBitmapData("img:board_png"), picture);  // cached
+  EXPECT_EQ(fl::Assets::getPath("img:board_png"), (assets.dir() / "img/board.png").string());
 }
 
 TEST(Assets, ALibraryWithoutDescriptionNeverCompletes) {

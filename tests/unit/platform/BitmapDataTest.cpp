@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 #include "platform/BitmapData.h"
@@ -76,7 +75,6 @@ TEST(BitmapData, OutsidePixelsReadAsZeroAndBadBytesDecodeToNothing) {
   const std::vector<unsigned char> garbage = {1, 2, 3, 4, 5};
   EXPECT_EQ(fl::BitmapData::fromBytes(garbage), nullptr);
   EXPECT_EQ(fl::BitmapData::fromBytes(std::vector<unsigned char>{}), nullptr);
-  EXPECT_EQ(fl::BitmapData::fromFile("/nonexistent/picture.png"), nullptr);
 }
 
 // The first bytes of a PNG: signature and the IHDR chunk with the given size.
@@ -132,15 +130,6 @@ TEST(BitmapData, PicturesTooLargeToDecodeAreRefusedFromTheirHeader) {
     EXPECT_EQ(fl::BitmapData::fromBytes(c.bytes, &why), nullptr);
     EXPECT_NE(why.find("pixels"), std::string::npos) << why;
   }
-}
-
-TEST(BitmapData, OnlyRegularFilesAreRead) {
-  std::string why;
-  EXPECT_EQ(fl::BitmapData::fromFile(std::filesystem::temp_directory_path().string(), &why),
-            nullptr);
-  EXPECT_EQ(why, "is not a regular file");
-  EXPECT_EQ(fl::BitmapData::fromFile("/dev/zero", &why), nullptr);
-  EXPECT_EQ(why, "is not a regular file");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -66,26 +67,29 @@ struct Collected : fl::PictureBands {
     height = h;
   }
   void band(int top, int rows, const std::uint32_t* argb) override {
-    EXPECT_EQ(top, int(pixels.size()) / kWidth) << "rows in order";
+    EXPECT_EQ(top, int(pixels.size()) / width) << "rows in order";
     pixels.insert(pixels.end(), argb, argb + std::ptrdiff_t(rows) * width);
   }
   int width = 0, height = 0;
   std::vector<std::uint32_t> pixels;
 };
 
-TEST(PngRows, EveryKindOfPngComesAsARGBRowByRow) {
+TEST(PngRows, EveryKindOfPngComesAsARGB) {
   struct Case {
     const char* what;
-    int colorType, bitDepth;
+    int colorType, bitDepth, interlace;
   };
   for (const Case& c :
-       {Case{"RGBA", PNG_COLOR_TYPE_RGBA, 8}, Case{"RGB", PNG_COLOR_TYPE_RGB, 8},
-        Case{"grey", PNG_COLOR_TYPE_GRAY, 8}, Case{"grey and alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8},
-        Case{"16-bit RGBA", PNG_COLOR_TYPE_RGBA, 16}}) {
+       {Case{"RGBA", PNG_COLOR_TYPE_RGBA, 8, PNG_INTERLACE_NONE},
+        Case{"RGB", PNG_COLOR_TYPE_RGB, 8, PNG_INTERLACE_NONE},
+        Case{"grey", PNG_COLOR_TYPE_GRAY, 8, PNG_INTERLACE_NONE},
+        Case{"grey and alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, PNG_INTERLACE_NONE},
+        Case{"16-bit RGBA", PNG_COLOR_TYPE_RGBA, 16, PNG_INTERLACE_NONE},
+        Case{"interlaced, as one band", PNG_COLOR_TYPE_RGBA, 8, PNG_INTERLACE_ADAM7}}) {
     SCOPED_TRACE(c.what);
-    const auto bytes = picture(c.colorType, c.bitDepth, PNG_INTERLACE_NONE);
+    const auto bytes = picture(c.colorType, c.bitDepth, c.interlace);
     Collected rows;
-    ASSERT_TRUE(fl::PngRows::read(bytes.data(), bytes.size(), 64, rows));
+    ASSERT_TRUE(fl::PngRows::read(bytes.data(), bytes.size(), {.maxSide = 64}, rows));
     ASSERT_EQ(rows.width, kWidth);
     ASSERT_EQ(rows.height, kHeight);
     ASSERT_EQ(rows.pixels.size(), std::size_t(kWidth * kHeight));
@@ -100,7 +104,7 @@ TEST(PngRows, EveryKindOfPngComesAsARGBRowByRow) {
   }
 }
 
-TEST(PngRows, WhatItCannotReadRowByRowIsLeftToTheFullDecoder) {
+TEST(PngRows, DamagedOrTooLargePicturesAreRefusedWithTheReason) {
   const auto whole = picture(PNG_COLOR_TYPE_RGBA, 8, PNG_INTERLACE_NONE);
   const std::vector<unsigned char> cut(whole.begin(), whole.begin() + long(whole.size()) / 2);
   const std::vector<unsigned char> noise(200, 0x5A);
@@ -108,15 +112,70 @@ TEST(PngRows, WhatItCannotReadRowByRowIsLeftToTheFullDecoder) {
     const char* what;
     std::vector<unsigned char> bytes;
     int maxSide;
+    const char* why;
   };
-  for (const Case& c :
-       {Case{"interlaced", picture(PNG_COLOR_TYPE_RGBA, 8, PNG_INTERLACE_ADAM7), 64},
-        Case{"cut short", cut, 64}, Case{"not a PNG", noise, 64},
-        Case{"larger than allowed", whole, kWidth - 1}}) {
+  for (const Case& c : {Case{"cut short", cut, 64, "ends early"},
+                        Case{"not a PNG", noise, 64, "is not a PNG picture"},
+                        Case{"larger than allowed", whole, kWidth - 1, "cannot be decoded"}}) {
     SCOPED_TRACE(c.what);
     Collected rows;
-    EXPECT_FALSE(fl::PngRows::read(c.bytes.data(), c.bytes.size(), c.maxSide, rows));
+    std::string why;
+    EXPECT_FALSE(
+        fl::PngRows::read(c.bytes.data(), c.bytes.size(), {.maxSide = c.maxSide}, rows, &why));
+    EXPECT_EQ(why.rfind(c.why, 0), 0u) << why;
     EXPECT_LE(rows.pixels.size(), std::size_t(kWidth * kHeight));
+  }
+}
+
+std::uint32_t crc32(const unsigned char* bytes, std::size_t size) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < size; ++i) {
+    crc ^= bytes[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+// A PNG of `rows` rows of noise whose header claims only `claimed` of them: the rows past the
+// claimed ones are data that goes on after the picture, as in a picture whose data inflates far
+// beyond its size.
+std::vector<unsigned char> pictureWithDataPastItsRows(int width, int rows, int claimed) {
+  std::vector<unsigned char> bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(png, &bytes, append, nullptr);
+  png_set_IHDR(png, info, png_uint_32(width), png_uint_32(rows), 8, PNG_COLOR_TYPE_RGBA,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::uint32_t noise = 12345;
+  std::vector<unsigned char> row(std::size_t(width) * 4);
+  for (int y = 0; y < rows; ++y) {
+    for (auto& sample : row)
+      sample = static_cast<unsigned char>((noise = noise * 1103515245 + 12345) >> 16);
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  // The height in IHDR (after the signature, the chunk's length and type, and the width), then
+  // the chunk's CRC over its type and data.
+  for (int i = 0; i < 4; ++i) bytes[20 + i] = static_cast<unsigned char>(claimed >> (24 - 8 * i));
+  const std::uint32_t crc = crc32(bytes.data() + 12, 17);
+  for (int i = 0; i < 4; ++i) bytes[29 + i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
+  return bytes;
+}
+
+// Nothing after the last row is read: however long the data goes on, and even when it is cut
+// short, the picture is there.
+TEST(PngRows, DataPastTheLastRowIsNotRead) {
+  const auto bytes = pictureWithDataPastItsRows(64, 400, 2);
+  ASSERT_GT(bytes.size(), std::size_t(64 * 1024));
+  const std::vector<unsigned char> cut(bytes.begin(), bytes.begin() + 48 * 1024);
+  for (const auto* picture : {&bytes, &cut}) {
+    Collected rows;
+    std::string why;
+    ASSERT_TRUE(fl::PngRows::read(picture->data(), picture->size(), {}, rows, &why)) << why;
+    EXPECT_EQ(rows.height, 2);
+    EXPECT_EQ(rows.pixels.size(), std::size_t(2 * 64));
   }
 }
 
@@ -139,7 +198,7 @@ TEST(PngRows, AFileIsReadAsTheRowsNeedItAndNeverPastItsLimit) {
     SCOPED_TRACE(c.what);
     std::rewind(file);
     Collected rows;
-    EXPECT_EQ(fl::PngRows::read(fileno(file), c.maxBytes, 64, rows), c.read);
+    EXPECT_EQ(fl::PngRows::read(fileno(file), c.maxBytes, {.maxSide = 64}, rows), c.read);
     if (c.read) {
       EXPECT_EQ(rows.pixels[7], expected(2, 1, false, false));
     }
