@@ -126,22 +126,22 @@ void Application::end() {
 }
 
 bool Application::changeDisplayState(StageDisplayState state) {
-  if (presentedChanges_) return applyDisplayState(state);
-  pendingDisplayState_ = state;
-  // The stage takes the size it is about to have, so that the first picture is laid out once.
   if (state != StageDisplayState::Normal) {
     stage_->setSize(int(Capabilities::screenResolutionX()), int(Capabilities::screenResolutionY()));
   }
-  return true;
-}
-
-bool Application::applyDisplayState(StageDisplayState state) {
+  if (!presentedChanges_) {
+    pendingDisplayState_ = state;
+    return true;
+  }
   const bool done = backend_->setFullScreen(state != StageDisplayState::Normal);
   PictureChanges::note();  // the window's picture is gone with its old size
+  return done;
+}
+
+StageView Application::view() {
   int width = 0, height = 0;
   backend_->outputSize(width, height);
-  stage_->setSize(width, height);
-  return done;
+  return {stage_->stageWidth(), stage_->stageHeight(), width, height};
 }
 
 void Application::deliver(const InputEvent& e) {
@@ -159,7 +159,8 @@ void Application::deliver(const InputEvent& e) {
       break;
     }
     case InputEvent::Kind::Resize: {
-      stage_->setSize(e.value, e.height);
+      // The stage keeps its size; the window shows it at another scale, all of it anew.
+      PictureChanges::note();
       Event event(Event::RESIZE);
       stage_->dispatchEvent(event);
       break;
@@ -188,7 +189,7 @@ void Application::deliver(const InputEvent& e) {
         field->typeText(e.text);
       break;
     default:
-      pointer_.handle(e);
+      pointer_.handle(e, view());
       break;
   }
 }
@@ -203,15 +204,10 @@ void Application::render() {
   SDL_SetRenderDrawColor(renderer, (settings_.background >> 16) & 0xFF,
                          (settings_.background >> 8) & 0xFF, settings_.background & 0xFF, 0xFF);
   SDL_RenderClear(renderer);
-  // Until a full-screen switch is done the stage is larger than the window: it is drawn to fit.
-  int width = 0, height = 0;
-  backend_->outputSize(width, height);
-  const bool fits = stage_->stageWidth() <= 0 || stage_->stageHeight() <= 0 ||
-                    (width == stage_->stageWidth() && height == stage_->stageHeight());
-  const Matrix view = fits ? Matrix{} : Matrix{double(width) / stage_->stageWidth(),   0, 0,
-                                               double(height) / stage_->stageHeight(), 0, 0};
-  RenderContext context(renderer, backend_->softwareRenderer());
-  stage_->render(context, view, 1.0);
+  // The bars around a stage that does not fill the window keep the background's colour.
+  const StageView shown = view();
+  RenderContext context(renderer, backend_->softwareRenderer(), shown);
+  stage_->render(context, shown.toWindow(), 1.0);
   lastDrawCalls_ = context.drawCalls();
   backend_->present();
   presentedChanges_ = changes;

@@ -9,6 +9,7 @@
 #include "platform/PointerInput.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
+#include "platform/StageView.h"
 #include "platform/TimerQueue.h"
 #include "platform/UrlTransfers.h"
 
@@ -65,10 +66,12 @@ class Application {
   void runFrames();
   void deliver(const InputEvent& event);
   void render();
-  // A display state asked for before anything was on screen waits for the first picture:
-  // the window manager's part in the switch must not delay it.
+  // How the stage shows in the window as it is now.
+  StageView view();
+  // Full screen gives the stage the screen's size for good: a window that ends up smaller or
+  // larger shows that layout scaled. A display state asked for before anything was on screen
+  // waits for the first picture: the window manager's part in the switch must not delay it.
   bool changeDisplayState(StageDisplayState state);
-  bool applyDisplayState(StageDisplayState state);
   // A failing listener is reported and the program goes on; a damaged installation ends it.
   template <class F>
   void guarded(const char* what, F&& f);

@@ -113,15 +113,17 @@ unsigned long GameWindow::x11Window() const {
 
 RendererChoice GameWindow::chooseRenderer(_XDisplay* display) {
   const char* requested = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  return RendererChoice::choose(
-      {requested != nullptr ? requested : "", renderDrivers(), GlDriverProbe::find(display)});
+  const char* video = SDL_GetCurrentVideoDriver();
+  return RendererChoice::choose({requested != nullptr ? requested : "", renderDrivers(),
+                                 GlDriverProbe::find(display), video != nullptr ? video : ""});
 }
 
 void GameWindow::createRenderer(const RendererChoice& choice) {
   rendererDescription_ = choice.describe();
   if (choice.kind() == RendererChoice::Kind::Software) {
-    // Without this SDL puts an OpenGL texture behind the window's surface.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Where the video driver can do without, SDL would otherwise put an OpenGL texture behind the
+    // window's surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, choice.framebufferAcceleration() ? "1" : "0");
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   } else {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));

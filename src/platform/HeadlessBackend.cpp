@@ -32,6 +32,11 @@ void HeadlessBackend::makeSurface(int width, int height) {
   if (renderer_ != nullptr) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void HeadlessBackend::resizeWindow(int width, int height) {
+  makeSurface(width, height);
+  queue({InputEvent::Kind::Resize});
+}
+
 void HeadlessBackend::poll(std::vector<InputEvent>& out) {
   out.insert(out.end(), pending_.begin(), pending_.end());
   pending_.clear();

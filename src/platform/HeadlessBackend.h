@@ -20,6 +20,8 @@ class HeadlessBackend : public Backend {
   // Test controls.
   void advance(std::uint64_t ms) { clock_ += ms; }
   void queue(const InputEvent& event) { pending_.push_back(event); }
+  // As a window manager does: the window takes another size and says so with the next input.
+  void resizeWindow(int width, int height);
   // What the last frame showed, or null when nothing is rendered.
   std::shared_ptr<BitmapData> screenshot() const;
   bool saveScreenshot(const std::string& pngPath) const;

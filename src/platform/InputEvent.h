@@ -27,9 +27,8 @@ struct InputEvent {
   Kind kind;
   double x = 0;
   double y = 0;
-  // Wheel notches (positive away from the user), key code, or new width.
+  // Wheel notches (positive away from the user) or key code.
   int value = 0;
-  int height = 0;
   std::string text{};
 };
 

@@ -3,6 +3,7 @@
 #include "platform/MouseEvent.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
+#include "platform/StageView.h"
 
 namespace fl {
 namespace {
@@ -11,8 +12,9 @@ constexpr int kWheelDeltaPerNotch = 3;
 
 }  // namespace
 
-std::shared_ptr<DisplayObject> PointerInput::targetAt(double x, double y) {
-  DisplayObject* target = stage_.hitTest({x, y}).target;
+std::shared_ptr<DisplayObject> PointerInput::targetAt(Point stagePoint, const StageView& view) {
+  if (!view.covers(stagePoint)) return nullptr;
+  DisplayObject* target = stage_.hitTest(stagePoint).target;
   return target == nullptr ? nullptr
                            : std::static_pointer_cast<DisplayObject>(target->shared_from_this());
 }
@@ -32,9 +34,10 @@ void PointerInput::trackHover(const std::shared_ptr<DisplayObject>& target) {
   dispatch(target, MouseEvent::MOUSE_OVER);
 }
 
-void PointerInput::handle(const InputEvent& event) {
-  stage_.setMousePosition(event.x, event.y);
-  const auto target = targetAt(event.x, event.y);
+void PointerInput::handle(const InputEvent& event, const StageView& view) {
+  const Point stagePoint = view.toStage({event.x, event.y});
+  stage_.setMousePosition(stagePoint.x, stagePoint.y);
+  const auto target = targetAt(stagePoint, view);
   switch (event.kind) {
     case InputEvent::Kind::MouseMove:
       trackHover(target);

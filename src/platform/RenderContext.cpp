@@ -13,11 +13,15 @@ constexpr double kSizeTolerance = 0.01;
 
 }  // namespace
 
-RenderContext::RenderContext(SDL_Renderer* renderer, bool software)
-    : renderer_(renderer), software_(software) {}
+RenderContext::RenderContext(SDL_Renderer* renderer, bool software, const StageView& view)
+    : renderer_(renderer), software_(software), stageToWindow_(view.toWindow()) {
+  // What lies beyond the stage (scenery reaching past the screen's edges) stays out of the bars.
+  if (view.hasBars()) pushClip(view.stageRect());
+}
 
 void RenderContext::pushClip(const Rectangle& stageRect) {
-  clips_.push_back(clips_.empty() ? stageRect : clips_.back().intersection(stageRect));
+  const Rectangle windowRect = stageToWindow_.transformBounds(stageRect);
+  clips_.push_back(clips_.empty() ? windowRect : clips_.back().intersection(windowRect));
   applyClip();
 }
 

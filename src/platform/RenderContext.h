@@ -4,6 +4,7 @@
 
 #include "platform/Matrix.h"
 #include "platform/Rectangle.h"
+#include "platform/StageView.h"
 
 struct SDL_Renderer;
 
@@ -14,11 +15,13 @@ class BitmapData;
 // The state of one frame's traversal: the renderer, the clip rectangles of the masks entered.
 class RenderContext {
  public:
-  RenderContext(SDL_Renderer* renderer, bool software);
+  // Nothing is drawn outside the stage's area of the window.
+  RenderContext(SDL_Renderer* renderer, bool software, const StageView& view);
 
   // `steady` says that the picture is drawn at the same size as in the previous frame.
   void drawBitmap(BitmapData& data, const Matrix& world, double alpha, bool smooth, bool snap,
                   bool steady);
+  // A rectangle in stage coordinates.
   void pushClip(const Rectangle& stageRect);
   void popClip();
 
@@ -30,6 +33,8 @@ class RenderContext {
 
   SDL_Renderer* renderer_;
   bool software_;
+  Matrix stageToWindow_;
+  // In window pixels.
   std::vector<Rectangle> clips_;
   int drawCalls_ = 0;
 };

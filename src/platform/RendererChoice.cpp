@@ -27,7 +27,23 @@ bool RendererChoice::isSoftwareRasteriser(std::string_view glDriver) {
                      [&](std::string_view name) { return startsWithIgnoringCase(glDriver, name); });
 }
 
+RendererChoice RendererChoice::shownBy(std::string_view videoDriver) && {
+  // SDL's video drivers that show a software surface without an accelerated renderer.
+  constexpr std::array<std::string_view, 3> kOwnFramebuffer = {"x11", "offscreen", "dummy"};
+  framebufferAcceleration_ =
+      kind_ == Kind::Accelerated || std::find(kOwnFramebuffer.begin(), kOwnFramebuffer.end(),
+                                              videoDriver) == kOwnFramebuffer.end();
+  if (kind_ == Kind::Software && framebufferAcceleration_) {
+    reason_ += "; " + std::string(videoDriver) + " shows it through an accelerated texture";
+  }
+  return std::move(*this);
+}
+
 RendererChoice RendererChoice::choose(const Machine& machine) {
+  return pick(machine).shownBy(machine.videoDriver);
+}
+
+RendererChoice RendererChoice::pick(const Machine& machine) {
   if (!machine.requested.empty()) {
     const Kind kind = machine.requested == kSoftware ? Kind::Software : Kind::Accelerated;
     return {kind, machine.requested, "SDL_RENDER_DRIVER asks for it"};

@@ -23,6 +23,8 @@ class RendererChoice {
     // What OpenGL would run on: a GPU's driver ("i915", "amdgpu") or a software rasteriser
     // ("llvmpipe", "softpipe", "swrast").
     std::string glDriver;
+    // SDL's video driver ("x11", "wayland").
+    std::string videoDriver{};
   };
 
   static RendererChoice choose(const Machine& machine);
@@ -32,15 +34,20 @@ class RendererChoice {
   // The SDL driver to ask for; empty leaves the pick among the accelerated ones to SDL.
   const std::string& driver() const { return driver_; }
   // Whether SDL may put an accelerated texture behind the software renderer's window surface.
-  bool framebufferAcceleration() const { return kind_ == Kind::Accelerated; }
+  bool framebufferAcceleration() const { return framebufferAcceleration_; }
   // "software (OpenGL would run on llvmpipe, a software rasteriser)", said once at start.
   std::string describe() const;
 
  private:
   RendererChoice(Kind kind, std::string driver, std::string reason)
       : kind_(kind), driver_(std::move(driver)), reason_(std::move(reason)) {}
+  // Software or accelerated, from the renderers and what OpenGL runs on.
+  static RendererChoice pick(const Machine& machine);
+  // Whether the window's surface needs an accelerated texture to be shown.
+  RendererChoice shownBy(std::string_view videoDriver) &&;
 
   Kind kind_;
+  bool framebufferAcceleration_ = true;
   std::string driver_;
   std::string reason_;
 };

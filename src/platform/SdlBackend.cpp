@@ -97,11 +97,7 @@ void SdlBackend::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
         out.push_back({InputEvent::Kind::FocusIn});
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.push_back({InputEvent::Kind::FocusOut});
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED) out.push_back({InputEvent::Kind::Exposed});
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        int w = 0, h = 0;
-        outputSize(w, h);
-        out.push_back({InputEvent::Kind::Resize, 0, 0, w, h});
-      }
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) out.push_back({InputEvent::Kind::Resize});
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:

@@ -11,7 +11,9 @@ enum class StageAlign { TopLeft, Center };
 enum class StageScaleMode { NoScale, ShowAll };
 enum class StageDisplayState { Normal, FullScreen, FullScreenInteractive };
 
-// The root of the display list; its size is the window's, in pixels.
+// The root of the display list. Its size is the one its content is laid out for: the window's
+// when it opens, the screen's once full screen is asked for. A window of another size shows the
+// whole stage scaled to fit (see StageView).
 class Stage : public DisplayObjectContainer {
  public:
   int stageWidth() const { return width_; }

@@ -97,7 +97,8 @@ TEST(RenderContext, FullScreenComesAfterTheFirstPictureWhichFitsTheWindow) {
   EXPECT_FALSE(backend.fullScreen());  // the first picture goes to the window as it is
   auto shot = backend.screenshot();
   ASSERT_EQ(shot->width(), 1024);
-  EXPECT_EQ(rgb(shot->getPixel32(1023, 599)), 0xFF0000u);  // drawn to fit it
+  EXPECT_EQ(rgb(shot->getPixel32(1023, 587)), 0xFF0000u);  // drawn whole to fit it
+  EXPECT_EQ(rgb(shot->getPixel32(1023, 599)), 0u);         // above and below a bar
   frame();
   EXPECT_TRUE(backend.fullScreen());
   EXPECT_EQ(app.stage().displayState(), fl::StageDisplayState::FullScreenInteractive);
