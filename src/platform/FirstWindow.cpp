@@ -198,11 +198,12 @@ void FirstWindow::show(const unsigned char* jpeg, std::size_t size) {
 }
 
 void FirstWindow::handOver() {
+  // Like a window SDL opens: what lies under a newly shown part stays until the program draws.
+  // First, so that the picture stays on screen as its window goes.
+  XSetWindowBackgroundPixmap(display_, window_, None);
   if (pictureWindow_ != 0) XDestroyWindow(display_, pictureWindow_);
   if (picture_ != 0) XFreePixmap(display_, picture_);
   pictureWindow_ = picture_ = 0;
-  // Like a window SDL opens: what lies under a newly shown part stays until the program draws.
-  XSetWindowBackgroundPixmap(display_, window_, None);
   XFlush(display_);
   if (!relay_) relay_ = std::make_unique<ClientMessageRelay>(display_, window_);
 }
