@@ -10,7 +10,8 @@ packages=(
   libjpeg-dev libpng-dev libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev
   libcairo2-dev librsvg2-dev libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev xvfb xauth xdotool imagemagick
+  libx11-dev xvfb xauth xdotool x11-utils imagemagick
+  matchbox-window-manager
 )
 # npm may come bundled with a nodejs from elsewhere; only ask Debian when it is absent.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
