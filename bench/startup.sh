@@ -7,6 +7,7 @@
 #
 #   bench/startup.sh [build/bin/vestrel] [build/tests/close_window]
 #   RUNS=15 SCREEN=1920x1080x24 RENDERERS="default software opengl" bench/startup.sh
+#   WM="matchbox-window-manager -use_titlebar no" bench/startup.sh   # with a window manager
 set -euo pipefail
 game="$(realpath "${1:-build/bin/vestrel}")"
 closer="$(realpath "${2:-$(dirname "$game")/../tests/close_window}")"
@@ -22,6 +23,10 @@ xvfb-run -a -s "-noreset -screen 0 $screen" bash -s "$game" "$closer" "$work" <<
 set -euo pipefail
 game="$1"; closer="$2"; work="$3"
 ticks=$(getconf CLK_TCK)
+if [ -n "${WM:-}" ]; then
+  $WM >/dev/null 2>&1 &
+  sleep 0.5
+fi
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "n/a"; else print v[int((NR + 1) / 2)] }'; }
 cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }

@@ -23,7 +23,8 @@ class AppEntry {
             30.0,
             0x000000,
             fl::Lib::HARDWARE | fl::Lib::RESIZABLE | fl::Lib::VSYNC | fl::Lib::ALLOW_SHADERS,
-            "Vestrel Vudev"};
+            "Vestrel Vudev",
+            true};  // Main::main asks for full screen at once
   }
   // Called once the window and its stage exist.
   static void start();

@@ -12,8 +12,10 @@
 #include <string_view>
 
 #include "platform/ClientMessageRelay.h"
+#include "platform/FirstWindowState.h"
 #include "platform/JpegRows.h"
 #include "platform/ProcessClock.h"
+#include "platform/StretchedBands.h"
 
 namespace fl {
 namespace {
@@ -28,12 +30,23 @@ enum AtomName {
   kWindowType,
   kWindowTypeNormal,
   kNetWmIcon,
+  kNetSupported,
+  kNetWmState,
+  kNetWmStateFullScreen,
   kAtomCount
 };
-const char* const kAtomNames[kAtomCount] = {
-    "WM_DELETE_WINDOW", "WM_TAKE_FOCUS", "_NET_WM_PING",        "_NET_WM_NAME",
-    "UTF8_STRING",      "_NET_WM_PID",   "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL",
-    "_NET_WM_ICON"};
+const char* const kAtomNames[kAtomCount] = {"WM_DELETE_WINDOW",
+                                            "WM_TAKE_FOCUS",
+                                            "_NET_WM_PING",
+                                            "_NET_WM_NAME",
+                                            "UTF8_STRING",
+                                            "_NET_WM_PID",
+                                            "_NET_WM_WINDOW_TYPE",
+                                            "_NET_WM_WINDOW_TYPE_NORMAL",
+                                            "_NET_WM_ICON",
+                                            "_NET_SUPPORTED",
+                                            "_NET_WM_STATE",
+                                            "_NET_WM_STATE_FULLSCREEN"};
 
 // SDL_VIDEODRIVER picks SDL's video driver: the window is X11's unless it names another.
 bool sdlDrawsThroughX11() {
@@ -49,11 +62,33 @@ bool takesOurPixels(Display* display, int screen) {
          visual->red_mask == 0xFF0000 && visual->green_mask == 0xFF00 && visual->blue_mask == 0xFF;
 }
 
+// A window manager redirects the root's children's map requests to itself; one that offers full
+// screen lists it on the root. The redirection is the live sign: a list may outlast its manager.
+bool managerOffersFullScreen(Display* display, Window root, const Atom* atoms) {
+  XWindowAttributes rootAttributes{};
+  if (XGetWindowAttributes(display, root, &rootAttributes) == 0 ||
+      (rootAttributes.all_event_masks & SubstructureRedirectMask) == 0) {
+    return false;
+  }
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, root, atoms[kNetSupported], 0, 4096, False, XA_ATOM, &type,
+                         &format, &count, &after, &data) != Success) {
+    return false;
+  }
+  const Atom* supported = reinterpret_cast<const Atom*>(data);
+  const bool offers =
+      type == XA_ATOM && format == 32 && data != nullptr &&
+      std::find(supported, supported + count, atoms[kNetWmStateFullScreen]) != supported + count;
+  if (data != nullptr) XFree(data);
+  return offers;
+}
+
 // What SDL would tell the window manager about a window of its own.
-void describe(Display* display, Window window, const std::string& title,
+void describe(Display* display, Window window, const Atom* atoms, const std::string& title,
               std::span<const unsigned long> icon, int x, int y) {
-  Atom atoms[kAtomCount];
-  XInternAtoms(display, const_cast<char**>(kAtomNames), kAtomCount, False, atoms);
   // Plain STRING where it holds the title: older tools read no other kind.
   const bool ascii = std::all_of(title.begin(), title.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -83,17 +118,12 @@ void describe(Display* display, Window window, const std::string& title,
   XSetWMProtocols(display, window, protocols, 3);
 }
 
-// Each band straight to its place, in the middle of `target`.
+// Each band straight to its place in `target`.
 class BandPainter : public PictureBands {
  public:
-  BandPainter(Display* display, Drawable target, int width, int height)
-      : display_(display), target_(target), width_(width), height_(height) {}
+  BandPainter(Display* display, Drawable target) : display_(display), target_(target) {}
 
-  void begin(int width, int height) override {
-    pictureWidth_ = width;
-    left_ = (width_ - width) / 2;
-    top_ = (height_ - height) / 2;
-  }
+  void begin(int width, int) override { pictureWidth_ = width; }
 
   void band(int top, int rows, const std::uint32_t* pixels) override {
     XImage image{};
@@ -113,18 +143,19 @@ class BandPainter : public PictureBands {
     image.green_mask = 0xFF00;
     image.blue_mask = 0xFF;
     if (XInitImage(&image) == 0) return;
-    XPutImage(display_, target_, DefaultGC(display_, DefaultScreen(display_)), &image, 0, 0, left_,
-              top_ + top, unsigned(pictureWidth_), unsigned(rows));
+    XPutImage(display_, target_, DefaultGC(display_, DefaultScreen(display_)), &image, 0, 0, 0, top,
+              unsigned(pictureWidth_), unsigned(rows));
+    painted_ = top + rows;
   }
+
+  // The rows painted from the top.
+  int painted() const { return painted_; }
 
  private:
   Display* display_;
   Drawable target_;
-  int width_;
-  int height_;
   int pictureWidth_ = 0;
-  int left_ = 0;
-  int top_ = 0;
+  int painted_ = 0;
 };
 
 }  // namespace
@@ -137,27 +168,39 @@ std::unique_ptr<FirstWindow> FirstWindow::open(const WindowSettings& settings,
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return nullptr;
   const int screen = DefaultScreen(display);
+  const Window root = RootWindow(display, screen);
+  Atom atoms[kAtomCount];
+  XInternAtoms(display, const_cast<char**>(kAtomNames), kAtomCount, False, atoms);
+  const FirstWindowState state = FirstWindowState::decide(
+      settings, {DisplayWidth(display, screen), DisplayHeight(display, screen),
+                 settings.fullScreen && managerOffersFullScreen(display, root, atoms)});
   const int x = std::max(0, (DisplayWidth(display, screen) - settings.width) / 2);
   const int y = std::max(0, (DisplayHeight(display, screen) - settings.height) / 2);
   XSetWindowAttributes attributes{};
   attributes.background_pixel =
       takesOurPixels(display, screen) ? settings.background : BlackPixel(display, screen);
   attributes.border_pixel = 0;
-  const Window window =
-      XCreateWindow(display, RootWindow(display, screen), x, y, unsigned(settings.width),
-                    unsigned(settings.height), 0, CopyFromParent, InputOutput, CopyFromParent,
-                    CWBackPixel | CWBorderPixel, &attributes);
-  describe(display, window, settings.title, icon, x, y);
+  const Window window = XCreateWindow(display, root, x, y, unsigned(settings.width),
+                                      unsigned(settings.height), 0, CopyFromParent, InputOutput,
+                                      CopyFromParent, CWBackPixel | CWBorderPixel, &attributes);
+  describe(display, window, atoms, settings.title, icon, x, y);
+  if (state.fullScreen()) {
+    // Before mapping: the window manager maps it full screen, and SDL, adopting it, finds it so.
+    XChangeProperty(display, window, atoms[kNetWmState], XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&atoms[kNetWmStateFullScreen]), 1);
+  }
   XMapWindow(display, window);
-  return std::unique_ptr<FirstWindow>(new FirstWindow(display, window, settings));
+  return std::unique_ptr<FirstWindow>(new FirstWindow(display, window, state, settings.background));
 }
 
-FirstWindow::FirstWindow(_XDisplay* display, unsigned long window, const WindowSettings& settings)
+FirstWindow::FirstWindow(_XDisplay* display, unsigned long window, const FirstWindowState& state,
+                         std::uint32_t background)
     : display_(display),
       window_(window),
-      width_(settings.width),
-      height_(settings.height),
-      background_(settings.background) {}
+      width_(state.width()),
+      height_(state.height()),
+      fullScreen_(state.fullScreen()),
+      background_(background) {}
 
 FirstWindow::~FirstWindow() {
   relay_.reset();
@@ -171,24 +214,30 @@ void FirstWindow::show(const unsigned char* jpeg, std::size_t size) {
     XWindowAttributes now{};
     const bool onScreen =
         XGetWindowAttributes(display_, window_, &now) != 0 && now.map_state == IsViewable;
-    // A window manager maps the window when it is ready to, maybe larger: until then drawing in
-    // the window is lost. The picture goes instead into the background of a child window that the
-    // X server paints whenever it shows and keeps in the middle as the window's size changes.
+    // Mapped at once: no window manager, so nobody changes the window's size, nor gives it the
+    // keyboard, and the picture goes straight into the window. A window manager (and a window
+    // asked to be full screen has one) maps the window when it is ready to, maybe larger: until
+    // then drawing in the window is lost. The picture goes instead into the background of a child
+    // window that the X server paints whenever it shows and keeps in the middle as the window's
+    // size changes.
+    const bool unmanaged = onScreen && !fullScreen_;
     Drawable target = window_;
-    if (!onScreen) {
+    if (unmanaged) {
+      XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+    } else {
       picture_ = XCreatePixmap(display_, window_, unsigned(width_), unsigned(height_), 24);
-      GC gc = DefaultGC(display_, screen);
-      XSetForeground(display_, gc, background_);
-      XFillRectangle(display_, picture_, gc, 0, 0, unsigned(width_), unsigned(height_));
       target = picture_;
     }
-    if (onScreen) {
-      // Mapped at once: no window manager, so nobody else gives the window the keyboard.
-      XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
-    }
-    BandPainter painter(display_, target, width_, height_);
-    JpegRows::read(jpeg, size, DecodeLimits{}, painter);
+    // At the size the window is shown at, stretched as the program's loading screen is.
+    BandPainter painter(display_, target);
+    StretchedBands stretched(painter, width_, height_);
+    JpegRows::read(jpeg, size, DecodeLimits{}, stretched);
     if (picture_ != 0) {
+      // What a picture that did not decode to its end left unpainted, in the background colour.
+      GC gc = DefaultGC(display_, screen);
+      XSetForeground(display_, gc, background_);
+      XFillRectangle(display_, picture_, gc, 0, painter.painted(), unsigned(width_),
+                     unsigned(std::max(0, height_ - painter.painted())));
       // In the middle of the size the window has now: the window manager may have changed it.
       XGetWindowAttributes(display_, window_, &now);
       XSetWindowAttributes child{};
@@ -206,11 +255,12 @@ void FirstWindow::show(const unsigned char* jpeg, std::size_t size) {
 }
 
 void FirstWindow::handOver() {
+  // Like a window SDL opens: what lies under a newly shown part stays until the program draws.
+  // First, so that the picture stays on screen as its window goes.
+  XSetWindowBackgroundPixmap(display_, window_, None);
   if (pictureWindow_ != 0) XDestroyWindow(display_, pictureWindow_);
   if (picture_ != 0) XFreePixmap(display_, picture_);
   pictureWindow_ = picture_ = 0;
-  // Like a window SDL opens: what lies under a newly shown part stays until the program draws.
-  XSetWindowBackgroundPixmap(display_, window_, None);
   XFlush(display_);
   if (!relay_) relay_ = std::make_unique<ClientMessageRelay>(display_, window_);
 }

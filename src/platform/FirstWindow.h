@@ -13,6 +13,7 @@ struct _XDisplay;
 namespace fl {
 
 class ClientMessageRelay;
+class FirstWindowState;
 
 // The game's window as plain X11 opens it, showing the loading picture, before SDL and the rest
 // of the program are loaded: SDL's video start-up alone took longer than all of this. The
@@ -29,8 +30,9 @@ class FirstWindow {
   FirstWindow(const FirstWindow&) = delete;
   FirstWindow& operator=(const FirstWindow&) = delete;
 
-  // Puts a JPEG in the middle of the window. One that does not decode leaves the window in its
-  // background colour, one cut short shows what arrived.
+  // Puts a JPEG in the window, stretched to the size the window is shown at (see
+  // FirstWindowState). One that does not decode leaves the window in its background colour, one
+  // cut short shows what arrived.
   void show(const unsigned char* jpeg, std::size_t size);
   // Once the program draws in the window and listens to it: the X server stops repainting the
   // picture, and the window manager's requests go on to the program (see ClientMessageRelay).
@@ -46,12 +48,16 @@ class FirstWindow {
   std::optional<double> shownAt() const { return shownAt_; }
 
  private:
-  FirstWindow(_XDisplay* display, unsigned long window, const WindowSettings& settings);
+  FirstWindow(_XDisplay* display, unsigned long window, const FirstWindowState& state,
+              std::uint32_t background);
 
   _XDisplay* display_;
   unsigned long window_;
+  // The size the window is shown at, which the picture fills.
   int width_;
   int height_;
+  // Asked to be shown full screen: the window manager maps it at the screen's size.
+  bool fullScreen_;
   std::uint32_t background_;
   // The picture, while a window manager has yet to map the window: the background of a child.
   unsigned long picture_ = 0;

@@ -95,6 +95,9 @@ GameWindow::GameWindow(FirstWindow& first) {
   // only when told to beforehand.
   SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL,
               choice.kind() == RendererChoice::Kind::Accelerated ? "1" : "0");
+  // A window the window manager holds full screen looks to SDL like one that changed the screen's
+  // mode, which SDL would minimise whenever it loses the focus.
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   window_.reset(SDL_CreateWindowFrom(reinterpret_cast<const void*>(first.nativeWindow())));
   if (!window_)
     throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());

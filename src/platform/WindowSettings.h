@@ -13,6 +13,9 @@ struct WindowSettings {
   std::uint32_t background = 0x000000;
   unsigned flags = 0;
   std::string title;
+  // The program goes full screen as it starts: where a window manager offers it, the first window
+  // is shown so from the first.
+  bool fullScreen = false;
 };
 
 }  // namespace fl

@@ -61,9 +61,12 @@ TEST(GameStartup, WithoutTheLibraryDescriptionTheLoadingPictureStays) {
   EXPECT_EQ(game->preload()->parent(), game.get());
 }
 
+// The window shows the first window's picture until the program's first frame replaces it: that
+// frame, the first presented, is the picture again, at the screen's size.
 TEST(GameStartup, TheLoadingPictureFillsTheScreen) {
   GameRun g(VESTREL_GAME_DIR, 1920, 1080);
   g.frames(1);
+  EXPECT_EQ(g.run().backend().presentedFrames(), 1);
   const auto shot = g.run().backend().screenshot();
   ASSERT_EQ(shot->width(), 1920);
   auto game = g.game();

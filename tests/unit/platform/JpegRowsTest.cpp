@@ -7,35 +7,14 @@
 
 #include "core/BackCppJpeg.h"
 #include "platform/BitmapData.h"
+#include "support/CollectedPicture.h"
 #include "support/PictureCorpus.h"
 
 namespace {
 
 using tavrin::core::kBackCppJpeg;
 using tavrin::core::kBackCppJpegSize;
-
-// The whole picture as the bands built it, and how they came.
-class CollectedPicture : public fl::PictureBands {
- public:
-  void begin(int width, int height) override {
-    width_ = width;
-    height_ = height;
-    pixels_.assign(std::size_t(width) * std::size_t(height), 0);
-  }
-  void band(int top, int rows, const std::uint32_t* pixels) override {
-    bandRows_.push_back(rows);
-    EXPECT_EQ(top, nextTop_) << "bands in order, none left out";
-    nextTop_ = top + rows;
-    std::copy(pixels, pixels + std::size_t(rows) * std::size_t(width_),
-              pixels_.begin() + std::ptrdiff_t(top) * width_);
-  }
-
-  int width_ = 0;
-  int height_ = 0;
-  int nextTop_ = 0;
-  std::vector<int> bandRows_;
-  std::vector<std::uint32_t> pixels_;
-};
+using testing_support::CollectedPicture;
 
 TEST(JpegRows, DecodesTheLoadingPictureBandByBandOpaque) {
   const auto decoded = fl::BitmapData::fromBytes(kBackCppJpeg, kBackCppJpegSize);
@@ -48,9 +27,7 @@ TEST(JpegRows, DecodesTheLoadingPictureBandByBandOpaque) {
   for (const int rows : picture.bandRows_) EXPECT_LE(rows, fl::JpegRows::kBandRows);
   for (int y = 0; y < picture.height_; y += 7) {
     for (int x = 0; x < picture.width_; x += 13) {
-      ASSERT_EQ(picture.pixels_[std::size_t(y) * std::size_t(picture.width_) + std::size_t(x)],
-                decoded->getPixel32(x, y))
-          << x << "," << y;
+      ASSERT_EQ(picture.at(x, y), decoded->getPixel32(x, y)) << x << "," << y;
       ASSERT_EQ(decoded->getPixel32(x, y) >> 24, 0xFFu);
     }
   }
