@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/BackCppJpeg.h"
-#include "platform/FirstPicture.h"
+#include "platform/JpegRows.h"
 #include "platform/StretchedBands.h"
 
 namespace {
@@ -26,7 +26,7 @@ void BM_FirstPicture(benchmark::State& state) {
   for (auto _ : state) {
     DroppedBands painted;
     fl::StretchedBands stretched(painted, width, height);
-    fl::FirstPicture::decode(tavrin::core::kBackCppJpeg, tavrin::core::kBackCppJpegSize, stretched);
+    fl::JpegRows::read(tavrin::core::kBackCppJpeg, tavrin::core::kBackCppJpegSize, {}, stretched);
     benchmark::DoNotOptimize(painted.rows_);
   }
 }

@@ -19,9 +19,9 @@ expect_error() {
 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$game" >"$work/none.log" 2>&1
 expect_error "$work/none.log" "No display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set$" $?
 
-# Five descriptors: the standard three, the loading window's connection and one more, while SDL
-# holds two connections of its own.
-xvfb_session -s "-screen 0 1024x600x24" bash -c 'ulimit -n 5 && exec "$1"' limited "$game" \
+# Six descriptors: the standard three, the loading window's connection, the store's lock and one
+# more, while SDL holds two connections of its own.
+xvfb_session -s "-screen 0 1024x600x24" bash -c 'ulimit -n 6 && exec "$1"' limited "$game" \
   >"$work/limited.log" 2>&1
 expect_error "$work/limited.log" \
   "No display to open a window on: cannot open display :[0-9]+ \(Too many open files\)$" $?

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/BackCppJpeg.h"
-#include "platform/FirstPicture.h"
+#include "platform/JpegRows.h"
 #include "support/CollectedPicture.h"
 
 namespace {
@@ -17,8 +17,8 @@ using testing_support::CollectedPicture;
 
 CollectedPicture loadingPicture() {
   CollectedPicture picture;
-  EXPECT_TRUE(fl::FirstPicture::decode(tavrin::core::kBackCppJpeg, tavrin::core::kBackCppJpegSize,
-                                       picture));
+  EXPECT_TRUE(
+      fl::JpegRows::read(tavrin::core::kBackCppJpeg, tavrin::core::kBackCppJpegSize, {}, picture));
   return picture;
 }
 
