@@ -37,29 +37,33 @@ struct Extent {
 
 }  // namespace
 
-int TextPainter::alignedX(int lineWidth, int boxWidth, int gutter) const {
+int TextPainter::alignedX(int lineWidth, int boxWidth, int inset) const {
   switch (format_.align) {
     case TextFormatAlign::Center:
       return (boxWidth - lineWidth) / 2;
     case TextFormatAlign::Right:
-      return boxWidth - gutter - lineWidth;
+      return boxWidth - inset - lineWidth;
     case TextFormatAlign::Left:
       break;
   }
-  return gutter;
+  return inset;
+}
+
+int TextPainter::topOfLines(int lineCount, int lineHeight, int boxHeight, int inset) const {
+  return box_.middle ? (boxHeight - lineCount * lineHeight) / 2 : inset;
 }
 
 SDL_Rect TextPainter::caretRect(TTF_Font* font, const std::vector<std::string>& lines, int boxWidth,
-                                int boxHeight, int gutter, double scale) const {
+                                int boxHeight, int inset, double scale) const {
   const int width = std::max(1, int(std::lround(2 * scale)));
   const int lineHeight = TTF_FontHeight(font);
   const int last = lines.empty() ? 0 : int(lines.size()) - 1;
   const int lineWidth = lines.empty() ? 0 : TextLayout::measure(font, lines.back());
   // The line is placed as if the caret were one more letter of it.
-  const int x = alignedX(lineWidth + width, boxWidth, gutter) + lineWidth;
-  const int y = gutter + last * lineHeight;
+  const int x = alignedX(lineWidth + width, boxWidth, inset) + lineWidth;
+  const int y = topOfLines(last + 1, lineHeight, boxHeight, inset) + last * lineHeight;
   // In a box lower than the font's lines it ends at the box's inner edge.
-  const int room = boxHeight - gutter - y;
+  const int room = boxHeight - inset - y;
   return {x, y, width, room > 0 ? std::min(lineHeight, room) : lineHeight};
 }
 
@@ -67,7 +71,7 @@ TextPicture TextPainter::paint(TTF_Font* font, const std::vector<std::string>& l
                                double scale) const {
   const int boxWidth = int(std::lround(box_.width * scale));
   const int boxHeight = int(std::lround(box_.height * scale));
-  const int gutter = int(std::lround(GUTTER * scale));
+  const int inset = int(std::lround(box_.inset * scale));
   Extent extent;
   if (box_.background || box_.border) extent.include(0, 0, boxWidth, boxHeight);
 
@@ -76,20 +80,21 @@ TextPicture TextPainter::paint(TTF_Font* font, const std::vector<std::string>& l
     const SDL_Color color{Uint8(format_.color >> 16), Uint8(format_.color >> 8),
                           Uint8(format_.color), 255};
     const int lineHeight = TTF_FontHeight(font);
+    const int top = topOfLines(int(lines.size()), lineHeight, boxHeight, inset);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (lines[i].empty()) continue;
       std::unique_ptr<SDL_Surface, SurfaceFree> glyphs(
           TTF_RenderUTF8_Blended(font, lines[i].c_str(), color));
       if (!glyphs) continue;
-      const int x = alignedX(glyphs->w, boxWidth, gutter);
-      const int y = gutter + int(i) * lineHeight;
+      const int x = alignedX(glyphs->w, boxWidth, inset);
+      const int y = top + int(i) * lineHeight;
       extent.include(x, y, glyphs->w, glyphs->h);
       placed.push_back({std::move(glyphs), x, y});
     }
   }
   std::optional<SDL_Rect> caret;
   if (font != nullptr && box_.caret)
-    caret = caretRect(font, lines, boxWidth, boxHeight, gutter, scale);
+    caret = caretRect(font, lines, boxWidth, boxHeight, inset, scale);
   if (caret) extent.include(caret->x, caret->y, caret->w, caret->h);
   if (extent.empty()) return {nullptr, 0, 0, scale};
 

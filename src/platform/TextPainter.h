@@ -26,7 +26,7 @@ struct TextPicture {
 // the glows around all of it into one picture.
 class TextPainter {
  public:
-  // Space between the box's edges and its text, in field units.
+  // The least space between the box's edges and its text, in field units.
   static constexpr double GUTTER = 2;
 
   struct Box {
@@ -35,6 +35,8 @@ class TextPainter {
     std::optional<std::uint32_t> background;  // 0xRRGGBB fill
     std::optional<std::uint32_t> border;      // 0xRRGGBB frame
     bool caret = false;                       // a bar after the last letter, where typing goes
+    double inset = GUTTER;                    // space between the box's edges and the lines
+    bool middle = false;                      // lines centred between top and bottom
   };
 
   TextPainter(TextFormat format, Box box, std::vector<GlowFilter> glows)
@@ -44,9 +46,11 @@ class TextPainter {
   TextPicture paint(TTF_Font* font, const std::vector<std::string>& lines, double scale) const;
 
  private:
-  int alignedX(int lineWidth, int boxWidth, int gutter) const;
+  int alignedX(int lineWidth, int boxWidth, int inset) const;
+  // Where the first of `lineCount` lines starts.
+  int topOfLines(int lineCount, int lineHeight, int boxHeight, int inset) const;
   SDL_Rect caretRect(TTF_Font* font, const std::vector<std::string>& lines, int boxWidth,
-                     int boxHeight, int gutter, double scale) const;
+                     int boxHeight, int inset, double scale) const;
 
   TextFormat format_;
   Box box_;
