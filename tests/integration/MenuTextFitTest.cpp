@@ -178,7 +178,8 @@ std::vector<Scene> scenes() {
 // Every text drawn on every screen of the table, and in the other states the screens take (the
 // play screen's how-tos and stored scores, the end's submission, the leaderboard's messages, a
 // running game with its level-up banner), in every language at both screen sizes, lies inside
-// its box and inside the screen, and no two of them overlap.
+// its box and inside the screen, and no two of them overlap. The name field counts with the box
+// it draws. No leaderboard rows come, as no service answers: their cells clip what overflows.
 TEST(MenuTextFitTest, EveryTextFitsItsBoxAndTheScreenAndOverlapsNoOther) {
   // No service: the leaderboards' requests fail at once and their texts hold still.
   testing_support::ScopedEnv noService("VESTREL_USERDATA_HOST", "localhost:1");
