@@ -404,7 +404,8 @@ Screen about() {
   credit->height = 0.3;
   credit->multiline = true;
   return {
-      record(label("vestrel", 0.7, 0, 250, 0.3, 20, "right", everyLanguage("v1.0.22"))),
+      // A little short of the screen's edge, which would crowd the glow.
+      record(label("vestrel", 0.69, 0, 250, 0.3, 20, "right", everyLanguage("v1.0.22"))),
       record({.type = "btn", .id = "tavrin", .x = 0.5, .y = 0.35, .title = std::move(credit)}),
       backButton(300, "main"),
   };
@@ -413,8 +414,9 @@ Screen about() {
 Screen theEnd() {
   const auto result = [](std::string id, double x, double width, std::string align,
                          Texts resultTexts) {
+    // High enough that the tail of a capital Y clears the line below.
     return record(wrapped(
-        label(std::move(id), x, 0.05, 50, width, 48, std::move(align), std::move(resultTexts)),
+        label(std::move(id), x, 0.03, 50, width, 48, std::move(align), std::move(resultTexts)),
         std::nullopt));
   };
   return {

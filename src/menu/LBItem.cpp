@@ -53,7 +53,8 @@ LBItem::LBItem(std::shared_ptr<core::TileMan> tm, const ScoreRow& row)
                                                .color = 0xFFFFFF,
                                                .bold = true,
                                                .align = align,
-                                               .texts = everyLanguage(text)});
+                                               .texts = everyLanguage(text)},
+                                       Text::Overflow::Keep);
     cell->_state = STATE_OK;
     cell->setAlpha(1);
     addChild(cell);

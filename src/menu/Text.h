@@ -15,12 +15,20 @@ namespace tavrin::menu {
 // the game's font, optionally with a glow. Display texts let the mouse through; input texts
 // ("itext") take clicks, get the keyboard focus from them and take the player's typing, up to
 // `length` characters. Fades in and out like the other passive items.
+//
+// Its box is `width` of the screen wide and `height` of it high, or one line of its font high
+// without a `height`. A display text too large for its box, in any language and whatever a hook
+// writes into it, is drawn smaller until it fits, text and glow alike.
 class Text : public Item {
  public:
   // The language texts are built in, one of "en", "de", "fr", "es", "ru", "by".
   static inline std::string LANG = "en";
 
-  explicit Text(const ItemDef& data);
+  // What a display text does when it is too large for its box: shrinks, or keeps its size where
+  // its owner deals with the overflow (a leaderboard row clips its cells).
+  enum class Overflow { Shrink, Keep };
+
+  explicit Text(const ItemDef& data, Overflow overflow = Overflow::Shrink);
 
   int update(const core::Param& p) override { return fade(p); }
 
@@ -33,6 +41,13 @@ class Text : public Item {
 
   std::shared_ptr<fl::TextField> _text;
   std::optional<fl::GlowFilter> outline;
+
+ private:
+  // Draws the text at its own size, or as much smaller as it takes to fit the box.
+  void fit();
+
+  double _fontSize;  // the size the definition asks for
+  bool _shrinks;
 };
 
 }  // namespace tavrin::menu

@@ -9,6 +9,7 @@
 
 #include "platform/Font.h"
 #include "platform/FontCache.h"
+#include "platform/GlowPainter.h"
 #include "platform/KeyboardEvent.h"
 #include "platform/Stage.h"
 #include "platform/Utf8.h"
@@ -57,6 +58,7 @@ void TextField::setHeight(double height) { assign(boxHeight_, height); }
 void TextField::setWordWrap(bool on) { assign(wordWrap_, on); }
 void TextField::setEllipsis(bool on) { assign(ellipsis_, on); }
 void TextField::setType(TextFieldType type) { assign(type_, type); }
+void TextField::setVerticalCentre(bool on) { assign(verticalCentre_, on); }
 void TextField::setBorder(bool on) { assign(border_, on); }
 void TextField::setBorderColor(std::uint32_t rgb) { assign(borderColor_, rgb); }
 void TextField::setBackground(bool on) { assign(background_, on); }
@@ -102,25 +104,71 @@ bool TextField::showsCaret() const {
   return takesFocus() && s != nullptr && s->focus().get() == this;
 }
 
-TTF_Font* TextField::face(double scale) const {
+TTF_Font* TextField::face(double scale) const { return faceOfSize(format_.size * scale); }
+
+TTF_Font* TextField::faceOfSize(double size) const {
   const auto font = Font::byName(format_.font);
   if (!font) {
     // A format without a font name comes from a font that failed to load, which said so.
     if (!format_.font.empty()) reportMissingFont(format_.font);
     return nullptr;
   }
-  return FontCache::shared().get(font->path(), int(std::lround(format_.size * scale)),
-                                 format_.bold);
+  return FontCache::shared().get(font->path(), int(std::lround(size)), format_.bold);
+}
+
+double TextField::wrapWidth() const {
+  // A box too narrow for any text still wraps: every word then takes a line.
+  return wordWrap_ ? std::max(boxWidth_ - 2 * inset(), 1.0) : 0;
 }
 
 const TextLayout& TextField::layout() const {
-  if (!layout_) {
-    const double innerWidth = std::max(boxWidth_ - 2 * TextPainter::GUTTER, 1.0);
-    // A box too narrow for any text still wraps: every word then takes a line.
-    layout_.emplace(text_.empty() ? nullptr : face(1), text_, wordWrap_ ? innerWidth : 0,
-                    ellipsis_ ? innerWidth : 0);
+  const double wrapAt = wrapWidth();
+  const double cutAt = ellipsis_ ? std::max(boxWidth_ - 2 * inset(), 1.0) : 0;
+  // The glows, which set the inset, may change without the field hearing of it.
+  if (!layout_ || wrapAt != layoutWrapWidth_ || cutAt != layoutCutWidth_) {
+    layout_.emplace(text_.empty() ? nullptr : face(1), text_, wrapAt, cutAt);
+    layoutWrapWidth_ = wrapAt;
+    layoutCutWidth_ = cutAt;
   }
   return *layout_;
+}
+
+double TextField::inset() const {
+  double reach = 0;
+  // A glow reaches about as far at every drawn scale; the gutter absorbs the rounding.
+  for (const GlowFilter& glow : filters()) reach += GlowPainter::reach(glow, 1);
+  return TextPainter::GUTTER + reach;
+}
+
+double TextField::heightOfLines(int lines) const {
+  TTF_Font* font = face(1);
+  // Without a font nothing is drawn; a line is then taken as high as the size.
+  const double lineHeight = font ? TTF_FontHeight(font) : format_.size;
+  return lines * lineHeight + 2 * inset();
+}
+
+bool TextField::textFitsAt(double size) const {
+  const TextLayout laidOut(text_.empty() ? nullptr : faceOfSize(size), text_, wrapWidth());
+  const double room = 2 * inset();
+  return laidOut.textWidth() <= boxWidth_ - room && laidOut.textHeight() <= boxHeight_ - room;
+}
+
+Rectangle TextField::drawnBounds() const {
+  const BitmapData* picture = picture_.bitmap.get();
+  if (!picture) return {};
+  int left = picture->width(), top = picture->height(), right = 0, bottom = 0;
+  for (int y = 0; y < picture->height(); ++y) {
+    for (int x = 0; x < picture->width(); ++x) {
+      if ((picture->getPixel32(x, y) >> 24) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  if (right <= left) return {};
+  const double s = picture_.scale;
+  return {picture_.x + left / s, picture_.y + top / s, (right - left) / s, (bottom - top) / s};
 }
 
 bool TextField::pictureCurrent(double scale, bool steady) const {
@@ -136,6 +184,8 @@ void TextField::paint(double scale) {
   if (background_) box.background = backgroundColor_;
   if (border_) box.border = borderColor_;
   box.caret = showsCaret();
+  box.inset = inset();
+  box.middle = verticalCentre_;
   box.clip = type_ == TextFieldType::Input || ellipsis_;
   box.endInView = type_ == TextFieldType::Input;
   const TextPainter painter(format_, box, filters());

@@ -42,6 +42,19 @@ class TextField : public DisplayObject {
   int numLines() const { return int(layout().lines().size()); }
   std::string getLineText(int index) const { return layout().lines().at(index); }
 
+  // The space kept between the box's edges and the text: a gutter and the reach of the glows, so
+  // that all the field draws stays inside its box.
+  double inset() const;
+  // The height of a box that holds `lines` lines of the format, with the inset above and below.
+  double heightOfLines(int lines) const;
+  // Whether the text, laid out in the box in the format at `size`, keeps the inset from every
+  // edge of the box.
+  bool textFitsAt(double size) const;
+
+  // Centres the lines between the box's top and bottom instead of hanging them from its top.
+  bool verticalCentre() const { return verticalCentre_; }
+  void setVerticalCentre(bool on);
+
   // Breaks lines between words to fit the box's width.
   bool wordWrap() const { return wordWrap_; }
   void setWordWrap(bool on);
@@ -84,6 +97,9 @@ class TextField : public DisplayObject {
 
   // The box.
   Rectangle localBounds() const override { return {0, 0, boxWidth_, boxHeight_}; }
+  // The smallest rectangle holding every pixel of the field's last drawing, glows included, in
+  // the field's units; empty before it is first drawn and when it draws nothing.
+  Rectangle drawnBounds() const;
   // How often the picture has been drawn anew, and what it covers in the field's units.
   int paintCount() const { return paintCount_; }
   Rectangle paintedBounds() const;
@@ -97,6 +113,9 @@ class TextField : public DisplayObject {
   void assign(T& property, const T& value);
   // The face of the format at `scale` times its size; null without a usable font.
   TTF_Font* face(double scale) const;
+  // The face of the format at `size` instead of its own size.
+  TTF_Font* faceOfSize(double size) const;
+  double wrapWidth() const;
   const TextLayout& layout() const;
   bool pictureCurrent(double scale, bool steady) const;
   bool showsCaret() const;
@@ -108,6 +127,7 @@ class TextField : public DisplayObject {
   double boxHeight_ = 100;
   bool wordWrap_ = false;
   bool ellipsis_ = false;
+  bool verticalCentre_ = false;
   bool selectable_ = true;
   TextFieldType type_ = TextFieldType::Dynamic;
   int maxChars_ = 0;
@@ -118,6 +138,8 @@ class TextField : public DisplayObject {
   std::uint32_t backgroundColor_ = 0xFFFFFF;
 
   mutable std::optional<TextLayout> layout_;
+  mutable double layoutWrapWidth_ = 0;
+  mutable double layoutCutWidth_ = 0;
   bool pictureStale_ = true;
   TextPicture picture_;
   std::vector<GlowFilter> paintedGlows_;

@@ -64,35 +64,39 @@ Slice visibleSlice(TTF_Font* font, const std::string& line, int x, int width, Sp
 
 }  // namespace
 
-int TextPainter::alignedX(int lineWidth, int boxWidth, int gutter) const {
+int TextPainter::alignedX(int lineWidth, int boxWidth, int inset) const {
   switch (format_.align) {
     case TextFormatAlign::Center:
       return (boxWidth - lineWidth) / 2;
     case TextFormatAlign::Right:
-      return boxWidth - gutter - lineWidth;
+      return boxWidth - inset - lineWidth;
     case TextFormatAlign::Left:
       break;
   }
-  return gutter;
+  return inset;
+}
+
+int TextPainter::topOfLines(int lineCount, int lineHeight, int boxHeight, int inset) const {
+  return box_.middle ? (boxHeight - lineCount * lineHeight) / 2 : inset;
 }
 
 int TextPainter::endShift(TTF_Font* font, const std::vector<std::string>& lines, int boxWidth,
-                          int gutter, int caretWidth) const {
+                          int inset, int caretWidth) const {
   const int lineWidth = lines.empty() ? 0 : TextLayout::measure(font, lines.back());
-  const int end = alignedX(lineWidth + caretWidth, boxWidth, gutter) + lineWidth + caretWidth;
-  return std::max(0, end - (boxWidth - gutter));
+  const int end = alignedX(lineWidth + caretWidth, boxWidth, inset) + lineWidth + caretWidth;
+  return std::max(0, end - (boxWidth - inset));
 }
 
 SDL_Rect TextPainter::caretRect(TTF_Font* font, const std::vector<std::string>& lines, int boxWidth,
-                                int boxHeight, int gutter, int caretWidth) const {
+                                int boxHeight, int inset, int caretWidth) const {
   const int lineHeight = TTF_FontHeight(font);
   const int last = lines.empty() ? 0 : int(lines.size()) - 1;
   const int lineWidth = lines.empty() ? 0 : TextLayout::measure(font, lines.back());
   // The line is placed as if the caret were one more letter of it.
-  const int x = alignedX(lineWidth + caretWidth, boxWidth, gutter) + lineWidth;
-  const int y = gutter + last * lineHeight;
+  const int x = alignedX(lineWidth + caretWidth, boxWidth, inset) + lineWidth;
+  const int y = topOfLines(last + 1, lineHeight, boxHeight, inset) + last * lineHeight;
   // In a box lower than the font's lines it ends at the box's inner edge.
-  const int room = boxHeight - gutter - y;
+  const int room = boxHeight - inset - y;
   return {x, y, caretWidth, room > 0 ? std::min(lineHeight, room) : lineHeight};
 }
 
@@ -100,11 +104,11 @@ TextPicture TextPainter::paint(TTF_Font* font, const std::vector<std::string>& l
                                double scale) const {
   const int boxWidth = int(std::lround(box_.width * scale));
   const int boxHeight = int(std::lround(box_.height * scale));
-  const int gutter = int(std::lround(GUTTER * scale));
+  const int inset = int(std::lround(box_.inset * scale));
   Extent extent;
   if (box_.background || box_.border) extent.include(0, 0, boxWidth, boxHeight);
 
-  const Span shown = box_.clip ? Span{gutter, boxWidth - gutter} : Span{INT_MIN / 2, INT_MAX / 2};
+  const Span shown = box_.clip ? Span{inset, boxWidth - inset} : Span{INT_MIN / 2, INT_MAX / 2};
 
   std::vector<PlacedLine> placed;
   std::optional<SDL_Rect> caret;
@@ -113,13 +117,14 @@ TextPicture TextPainter::paint(TTF_Font* font, const std::vector<std::string>& l
                           Uint8(format_.color), 255};
     const int lineHeight = TTF_FontHeight(font);
     const int caretWidth = std::max(1, int(std::lround(2 * scale)));
-    const int shift = box_.endInView ? endShift(font, lines, boxWidth, gutter, caretWidth) : 0;
+    const int shift = box_.endInView ? endShift(font, lines, boxWidth, inset, caretWidth) : 0;
+    const int top = topOfLines(int(lines.size()), lineHeight, boxHeight, inset);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      const int y = gutter + int(i) * lineHeight;
+      const int y = top + int(i) * lineHeight;
       if (box_.clip && y >= boxHeight) break;
       if (lines[i].empty()) continue;
       const int width = TextLayout::measure(font, lines[i]);
-      const int x = alignedX(width, boxWidth, gutter) - shift;
+      const int x = alignedX(width, boxWidth, inset) - shift;
       const Slice slice = visibleSlice(font, lines[i], x, width, shown);
       std::unique_ptr<SDL_Surface, SurfaceFree> glyphs(
           TTF_RenderUTF8_Blended(font, slice.text.c_str(), color));
@@ -129,7 +134,7 @@ TextPicture TextPainter::paint(TTF_Font* font, const std::vector<std::string>& l
       placed.push_back({std::move(glyphs), slice.x, y});
     }
     if (box_.caret) {
-      SDL_Rect bar = caretRect(font, lines, boxWidth, boxHeight, gutter, caretWidth);
+      SDL_Rect bar = caretRect(font, lines, boxWidth, boxHeight, inset, caretWidth);
       bar.x -= shift;
       if (!box_.clip || bar.y < boxHeight) {
         extent.include(bar.x, bar.y, bar.w, bar.h);

@@ -26,7 +26,7 @@ struct TextPicture {
 // the glows around all of it into one picture.
 class TextPainter {
  public:
-  // Space between the box's edges and its text, in field units.
+  // The least space between the box's edges and its text, in field units.
   static constexpr double GUTTER = 2;
 
   struct Box {
@@ -35,7 +35,9 @@ class TextPainter {
     std::optional<std::uint32_t> background;  // 0xRRGGBB fill
     std::optional<std::uint32_t> border;      // 0xRRGGBB frame
     bool caret = false;                       // a bar after the last letter, where typing goes
-    // Letters and caret show only within the gutter, and lines that start below the box are
+    double inset = GUTTER;                    // space between the box's edges and the lines
+    bool middle = false;                      // lines centred between top and bottom
+    // Letters and caret show only within the inset, and lines that start below the box are
     // left out: a long text costs no more than its box.
     bool clip = false;
     // Lines wider than the box move left so that the end of the last one, where typing goes,
@@ -50,12 +52,14 @@ class TextPainter {
   TextPicture paint(TTF_Font* font, const std::vector<std::string>& lines, double scale) const;
 
  private:
-  int alignedX(int lineWidth, int boxWidth, int gutter) const;
+  int alignedX(int lineWidth, int boxWidth, int inset) const;
+  // Where the first of `lineCount` lines starts.
+  int topOfLines(int lineCount, int lineHeight, int boxHeight, int inset) const;
   // How far the lines move left to keep the end of the last one in view.
-  int endShift(TTF_Font* font, const std::vector<std::string>& lines, int boxWidth, int gutter,
+  int endShift(TTF_Font* font, const std::vector<std::string>& lines, int boxWidth, int inset,
                int caretWidth) const;
   SDL_Rect caretRect(TTF_Font* font, const std::vector<std::string>& lines, int boxWidth,
-                     int boxHeight, int gutter, int caretWidth) const;
+                     int boxHeight, int inset, int caretWidth) const;
 
   TextFormat format_;
   Box box_;

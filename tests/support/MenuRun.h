@@ -25,7 +25,8 @@ struct MenuRun {
   std::shared_ptr<tavrin::game::Game> game;
   std::shared_ptr<tavrin::menu::Menu> menu;
 
-  MenuRun() {
+  explicit MenuRun(int screenWidth = 1024, int screenHeight = 600)
+      : g(VESTREL_GAME_DIR, screenWidth, screenHeight) {
     tavrin::menu::Menu::LANG = "en";
     tavrin::core::SoundMan::self()._soundOnOff = 1;
     g.frames(4);

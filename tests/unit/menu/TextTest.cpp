@@ -43,18 +43,103 @@ class TextTest : public ::testing::Test {
 TEST_F(TextTest, SizesItsBoxAndFontFromTheDefinition) {
   struct Case {
     ItemDef data;
-    double boxHeight, fontSize;
+    std::optional<double> boxHeight;  // none: one line of the font
+    double fontSize;
   };
-  for (const Case& c : {Case{{.width = 0.5, .size = 40}, 50, 50}, Case{{.width = 0.5}, 35, 35},
-                        Case{{.width = 0.5, .height = 0.1, .size = 40}, 60, 50},
-                        Case{{.width = 0.5, .height = 0.1}, 60, 35}}) {
+  for (Case c :
+       {Case{{.width = 0.5, .size = 40}, std::nullopt, 50}, Case{{.width = 0.5}, std::nullopt, 35},
+        Case{{.width = 0.5, .height = 0.1, .size = 40}, 60, 50},
+        Case{{.width = 0.5, .height = 0.1}, 60, 35}}) {
+    c.data.texts = allLanguages("Line");
     Text text(c.data);
     EXPECT_DOUBLE_EQ(text._text->width(), 512);
-    EXPECT_DOUBLE_EQ(text._text->height(), c.boxHeight);
     EXPECT_DOUBLE_EQ(text._text->defaultTextFormat().size, c.fontSize);
     EXPECT_EQ(text.scale(), 1);
+    EXPECT_EQ(text._text->verticalCentre(), !c.boxHeight) << "a single line keeps its middle";
+    if (c.boxHeight) {
+      EXPECT_DOUBLE_EQ(text._text->height(), *c.boxHeight);
+    } else {
+      // A line's glyphs reach beyond its em: the box holds the line, not a second one.
+      const double line = text._text->textHeight();
+      EXPECT_GT(line, c.fontSize);
+      EXPECT_GE(text._text->height(), line);
+      EXPECT_LT(text._text->height(), 2 * line);
+    }
   }
   EXPECT_DOUBLE_EQ(Text({}).width(), 0);  // no width: an empty box
+}
+
+TEST_F(TextTest, DrawsADisplayTextTooLargeForItsBoxAsMuchSmallerAsItTakes) {
+  const std::string sentence = "A sentence of many words, far longer than its box is wide";
+  struct Case {
+    const char* what;
+    ItemDef data;
+    Text::Overflow overflow;
+    bool shrinks;
+  };
+  for (Case c : {
+           Case{"fits", {.width = 0.5, .texts = allLanguages("Short")}, {}, false},
+           Case{"too wide for its line",
+                {.width = 0.3, .texts = allLanguages("Much too long a line")},
+                {},
+                true},
+           Case{"wrapped into more lines than its box holds",
+                {.width = 0.5, .height = 0.2, .multiline = true, .texts = allLanguages(sentence)},
+                {},
+                true},
+           Case{"wrapped, in a box of one line",
+                {.width = 0.5,
+                .multiline = true,
+                .texts = allLanguages("Your score and more of it")},
+                {},
+                true},
+           Case{"a word wider than its box at half its size",
+                {.width = 0.05, .texts = allLanguages("Unfitting")},
+                {},
+                true},
+           Case{"an input field",
+                {.type = "itext", .width = 0.1, .texts = allLanguages(sentence)},
+                {},
+                false},
+           Case{"kept at its size by its owner",
+                {.width = 0.1, .texts = allLanguages(sentence)},
+                Text::Overflow::Keep,
+                false},
+       }) {
+    SCOPED_TRACE(c.what);
+    c.data.size = 30;  // 37.5 pixels
+    c.data.outline = 0x000000;
+    Text text(c.data, c.overflow);
+    const double size = text._text->defaultTextFormat().size;
+    if (!c.shrinks) {
+      EXPECT_EQ(size, 37.5);
+      continue;
+    }
+    EXPECT_LT(size, 37.5);
+    EXPECT_GE(size, 37.5 / 2) << "no smaller than half its size";
+    if (size - 1 < 37.5 / 2) continue;  // where it does not fit even then
+    EXPECT_LE(text._text->textWidth(), text._text->width());
+    EXPECT_LE(text._text->textHeight(), text._text->height());
+    EXPECT_FALSE(text._text->textFitsAt(size + 1)) << "as large as fits";
+  }
+}
+
+TEST_F(TextTest, FitsAgainWhenItsTextOrItsBoxChanges) {
+  Text score({.width = 0.2, .size = 30, .texts = allLanguages("[cs]")});
+  const auto size = [&score] { return score._text->defaultTextFormat().size; };
+  EXPECT_EQ(size(), 37.5);
+  score.setText("0123456789012345");
+  EXPECT_LT(size(), 37.5);
+  score.setText("0123");
+  EXPECT_EQ(size(), 37.5);
+
+  // A caption is built without width and gets its box from its button.
+  Text caption({.visible = false, .width = 0, .texts = allLanguages("Tiempo de Ataque")});
+  EXPECT_EQ(caption._text->defaultTextFormat().size, Config::FSIZE);
+  caption.updateXYWHA(0, 0, 150);
+  EXPECT_LT(caption._text->defaultTextFormat().size, Config::FSIZE);
+  caption.updateXYWHA(0, 0, 1000);
+  EXPECT_EQ(caption._text->defaultTextFormat().size, Config::FSIZE);
 }
 
 TEST_F(TextTest, TakesItsFormatFromTheSharedFormats) {

@@ -9,6 +9,7 @@
 namespace {
 
 using testing_support::findColour;
+using testing_support::findInk;
 using testing_support::Ink;
 
 constexpr std::uint32_t kGreen = 0x00FF00;
@@ -269,6 +270,35 @@ TEST_F(TextFieldTest, AGlowOutlinesTheGlyphsBeyondTheirInkAndLeavesTheBoxAlone) 
     EXPECT_LE(glowEdge, textEdge);
   }
   EXPECT_DOUBLE_EQ(f->width(), 600);
+}
+
+TEST_F(TextFieldTest, KeepsItsGlowInsideItsBoxAndTellsWhereItDrew) {
+  for (const auto align : {fl::TextFormatAlign::Left, fl::TextFormatAlign::Right}) {
+    SCOPED_TRACE(int(align));
+    auto f = field("Glow", align);
+    // Wider than the letters' own side bearings and the gutter.
+    f->setFilters(
+        {fl::GlowFilter{.color = kRed, .alpha = 1, .blurX = 12, .blurY = 12, .strength = 10}});
+    run.frames(1);
+    const Ink drawn = findInk(*run.backend().screenshot(), [](std::uint32_t p) { return p != 0; });
+    EXPECT_GE(drawn.box.x, 100);
+    EXPECT_GE(drawn.box.y, 100);
+    EXPECT_LE(drawn.box.right(), 700);
+    const fl::Rectangle told = f->drawnBounds();
+    EXPECT_NEAR(told.x + 100, drawn.box.x, 1);
+    EXPECT_NEAR(told.y + 100, drawn.box.y, 1);
+    EXPECT_NEAR(told.width, drawn.box.width, 1);
+    EXPECT_NEAR(told.height, drawn.box.height, 1);
+    run.app().root()->removeChild(f);
+  }
+}
+
+TEST_F(TextFieldTest, CentresItsLinesBetweenTopAndBottomWhenAsked) {
+  auto f = field("Mid");
+  const double hung = inkOf(kGreen).box.y;
+  f->setVerticalCentre(true);
+  const double centred = inkOf(kGreen).box.y;
+  EXPECT_NEAR(centred - hung, (60 - f->textHeight()) / 2 - 2, 1);
 }
 
 TEST_F(TextFieldTest, BackgroundFillsAndBorderFramesTheBox) {
