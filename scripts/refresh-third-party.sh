@@ -14,9 +14,9 @@ declare -A package=(
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for folder in "${!package[@]}"; do
-  spec="${package[$folder]}"
-  npm install --silent --no-audit --no-fund --no-save --prefix "$work/$folder" "$spec"
-  name="${spec%@*}"
+  pinned="${package[$folder]}"
+  npm install --silent --no-audit --no-fund --no-save --prefix "$work/$folder" "$pinned"
+  name="${pinned%@*}"
   root="$work/$folder/node_modules/$name"
   while read -r _ path; do
     [[ "$path" == "$folder/"* ]] || continue
