@@ -116,14 +116,16 @@ TTF_Font* TextField::faceOfSize(double size) const {
   return FontCache::shared().get(font->path(), int(std::lround(size)), format_.bold);
 }
 
-double TextField::wrapWidth() const {
-  // A box too narrow for any text still wraps: every word then takes a line.
-  return wordWrap_ ? std::max(boxWidth_ - 2 * inset(), 1.0) : 0;
+double TextField::innerWidth() const {
+  // A box too narrow for any text still wraps (every word then takes a line) and still cuts.
+  return std::max(boxWidth_ - 2 * inset(), 1.0);
 }
+
+double TextField::wrapWidth() const { return wordWrap_ ? innerWidth() : 0; }
 
 const TextLayout& TextField::layout() const {
   const double wrapAt = wrapWidth();
-  const double cutAt = ellipsis_ ? std::max(boxWidth_ - 2 * inset(), 1.0) : 0;
+  const double cutAt = ellipsis_ ? innerWidth() : 0;
   // The glows, which set the inset, may change without the field hearing of it.
   if (!layout_ || wrapAt != layoutWrapWidth_ || cutAt != layoutCutWidth_) {
     layout_.emplace(text_.empty() ? nullptr : face(1), text_, wrapAt, cutAt);

@@ -115,6 +115,8 @@ class TextField : public DisplayObject {
   TTF_Font* face(double scale) const;
   // The face of the format at `size` instead of its own size.
   TTF_Font* faceOfSize(double size) const;
+  // The box's width less the inset on both sides.
+  double innerWidth() const;
   double wrapWidth() const;
   const TextLayout& layout() const;
   bool pictureCurrent(double scale, bool steady) const;
