@@ -14,11 +14,11 @@
 #include "game/rules/LineFinder.h"
 #include "game/store/Play.h"
 #include "game/themes/Theme.h"
-#include "platform/Application.h"
-#include "platform/Assets.h"
-#include "platform/Capabilities.h"
-#include "platform/HeadlessBackend.h"
-#include "platform/InputEvent.h"
+#include "platform/input/InputEvent.h"
+#include "platform/window/Application.h"
+#include "platform/window/Assets.h"
+#include "platform/window/Capabilities.h"
+#include "platform/window/HeadlessBackend.h"
 
 // The frame of a game that shows the most at once, drawn by the headless software renderer: a
 // board full of balls from which one move has just removed four crossing lines (29 balls), with

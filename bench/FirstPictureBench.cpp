@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "core/BackCppJpeg.h"
-#include "platform/JpegRows.h"
-#include "platform/StretchedBands.h"
+#include "platform/first/JpegRows.h"
+#include "platform/first/StretchedBands.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/Config.h"
-#include "menu/FontMan.h"
-#include "menu/Text.h"
-#include "platform/Application.h"
-#include "platform/Assets.h"
-#include "platform/Capabilities.h"
-#include "platform/HeadlessBackend.h"
+#include "menu/widgets/FontMan.h"
+#include "menu/widgets/Text.h"
+#include "platform/window/Application.h"
+#include "platform/window/Assets.h"
+#include "platform/window/Capabilities.h"
+#include "platform/window/HeadlessBackend.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ class TextScreen {
   Text& text(int i) { return *texts_[i]; }
   int paints() const {
     int n = 0;
-    for (const auto& t : texts_) n += t->_text->paintCount();
+    for (const auto& t : texts_) n += t->text_->paintCount();
     return n;
   }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/BitmapData.h"
+#include "platform/display/BitmapData.h"
 
 namespace tavrin::core {
 

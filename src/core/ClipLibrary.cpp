@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/TileMan.h"
-#include "platform/Assets.h"
+#include "platform/window/Assets.h"
 
 namespace tavrin::core {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/MovieClip.h"
+#include "platform/display/MovieClip.h"
 
 namespace tavrin::core {
 

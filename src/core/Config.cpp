@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/AssetNames.h"
-#include "platform/Capabilities.h"
+#include "platform/window/Capabilities.h"
 
 namespace tavrin::core {
 

@@ -27,22 +27,22 @@ class Globals {
   // Registers object under name, replacing an earlier entry.
   template <class T>
   static void set(const std::string& name, std::shared_ptr<T> object) {
-    _objs.insert_or_assign(name, Entry{std::move(object), {}, std::type_index(typeid(T))});
+    objs_.insert_or_assign(name, Entry{std::move(object), {}, std::type_index(typeid(T))});
   }
 
   // Registers object under name without keeping it alive: the entry names it while its owner
   // holds it, and nothing afterwards.
   template <class T>
   static void setWeak(const std::string& name, const std::shared_ptr<T>& object) {
-    _objs.insert_or_assign(name, Entry{nullptr, object, std::type_index(typeid(T))});
+    objs_.insert_or_assign(name, Entry{nullptr, object, std::type_index(typeid(T))});
   }
 
   // The object registered under name, or null when there is none or it was registered as
   // another type than T.
   template <class T>
   static std::shared_ptr<T> get(const std::string& name) {
-    const auto found = _objs.find(name);
-    if (found == _objs.end() || found->second.type != std::type_index(typeid(T))) return nullptr;
+    const auto found = objs_.find(name);
+    if (found == objs_.end() || found->second.type != std::type_index(typeid(T))) return nullptr;
     const Entry& entry = found->second;
     return std::static_pointer_cast<T>(entry.owned ? entry.owned : entry.watched.lock());
   }
@@ -54,7 +54,7 @@ class Globals {
     std::type_index type;
   };
 
-  static inline std::unordered_map<std::string, Entry> _objs;
+  static inline std::unordered_map<std::string, Entry> objs_;
 };
 
 }  // namespace tavrin::core

@@ -5,11 +5,11 @@
 namespace tavrin::core {
 
 void Param::init(int tick, double mx, double my) {
-  _tick = tick;
-  _rtick = tick * Tools::DIV_1000;
-  _time += tick;
-  _mx = mx;
-  _my = my;
+  tick_ = tick;
+  rtick_ = tick * Tools::DIV_1000;
+  time_ += tick;
+  mx_ = mx;
+  my_ = my;
 }
 
 }  // namespace tavrin::core

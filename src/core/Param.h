@@ -10,12 +10,12 @@ class Param {
  public:
   void init(int tick, double mx, double my);
 
-  int _tick = 0;      // milliseconds since the previous frame
-  double _rtick = 0;  // the same step in seconds
+  int tick_ = 0;      // milliseconds since the previous frame
+  double rtick_ = 0;  // the same step in seconds
   // Sum of every tick; 64 bits so that a session of weeks cannot overflow it.
-  std::int64_t _time = 0;
-  double _mx = 0;  // mouse position in root coordinates
-  double _my = 0;
+  std::int64_t time_ = 0;
+  double mx_ = 0;  // mouse position in root coordinates
+  double my_ = 0;
 };
 
 }  // namespace tavrin::core

@@ -8,9 +8,9 @@ namespace tavrin::core {
 PreloadCpp::PreloadCpp(double sx, double sy) {
   setScaleX(sx);
   setScaleY(sy);
-  _back = std::make_shared<fl::Bitmap>(BackCpp::create(DesignLayout::WIDTH, DesignLayout::HEIGHT),
+  back_ = std::make_shared<fl::Bitmap>(BackCpp::create(DesignLayout::WIDTH, DesignLayout::HEIGHT),
                                        fl::PixelSnapping::Auto, true);
-  addChild(_back);
+  addChild(back_);
 }
 
 }  // namespace tavrin::core

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/Bitmap.h"
-#include "platform/Sprite.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
 
 namespace tavrin::core {
 
@@ -12,7 +12,7 @@ class PreloadCpp : public fl::Sprite {
  public:
   PreloadCpp(double sx, double sy);
 
-  std::shared_ptr<fl::Bitmap> _back;
+  std::shared_ptr<fl::Bitmap> back_;
 };
 
 }  // namespace tavrin::core

@@ -6,8 +6,8 @@
 
 #include "core/Param.h"
 #include "core/TileMan.h"
-#include "platform/Bitmap.h"
-#include "platform/Sprite.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
 
 namespace tavrin::core {
 
@@ -21,7 +21,7 @@ class Some : public fl::Sprite {
   double scale() const { return scaleX(); }
   // Leaves both scales alone when scaleX already has the value.
   double setScale(double v);
-  bool smooth() const { return _smooth; }
+  bool smooth() const { return smooth_; }
   bool setSmooth(bool v);
 
   // Shows the named tile; a name the atlas lacks changes nothing.
@@ -33,9 +33,9 @@ class Some : public fl::Sprite {
   // A bitmap on a tile, centred on the item's origin.
   std::shared_ptr<fl::Bitmap> centredBitmap(std::shared_ptr<fl::BitmapData> tile) const;
 
-  std::shared_ptr<TileMan> _tm;
-  std::shared_ptr<fl::Bitmap> _bmp;
-  bool _smooth = true;
+  std::shared_ptr<TileMan> tm_;
+  std::shared_ptr<fl::Bitmap> bmp_;
+  bool smooth_ = true;
 
  private:
   void show(const std::string& name);

@@ -5,17 +5,17 @@ namespace tavrin::core {
 SomeAnim::SomeAnim(std::shared_ptr<TileMan> tm, const std::string& name, int count)
     : Some(std::move(tm)) {
   for (int i = 0; i < count; ++i) {
-    if (auto tile = _tm ? _tm->get(name + std::to_string(i)) : nullptr)
-      _bmps.push_back(centredBitmap(tile));
+    if (auto tile = tm_ ? tm_->get(name + std::to_string(i)) : nullptr)
+      bmps_.push_back(centredBitmap(tile));
   }
-  _count = count;
-  if (!_bmps.empty()) addChild(_bmps.front());
+  count_ = count;
+  if (!bmps_.empty()) addChild(bmps_.front());
 }
 
 void SomeAnim::showFrame(int f) {
-  if (_curFrame < frameCount()) removeChild(_bmps[_curFrame]);
-  _curFrame = f;
-  if (_curFrame < frameCount()) addChild(_bmps[_curFrame]);
+  if (curFrame_ < frameCount()) removeChild(bmps_[curFrame_]);
+  curFrame_ = f;
+  if (curFrame_ < frameCount()) addChild(bmps_[curFrame_]);
 }
 
 void SomeAnim::goto_(int f) {
@@ -25,15 +25,15 @@ void SomeAnim::goto_(int f) {
 
 bool SomeAnim::next() {
   if (frameCount() == 0) return true;
-  const bool wrapped = _curFrame + 1 >= frameCount();
-  showFrame(wrapped ? 0 : _curFrame + 1);
+  const bool wrapped = curFrame_ + 1 >= frameCount();
+  showFrame(wrapped ? 0 : curFrame_ + 1);
   return wrapped;
 }
 
 bool SomeAnim::prev() {
   if (frameCount() == 0) return true;
-  const bool wrapped = _curFrame - 1 < 0;
-  showFrame(wrapped ? frameCount() - 1 : _curFrame - 1);
+  const bool wrapped = curFrame_ - 1 < 0;
+  showFrame(wrapped ? frameCount() - 1 : curFrame_ - 1);
   return wrapped;
 }
 

@@ -14,9 +14,9 @@ class SomeAnim : public Some {
  public:
   SomeAnim(std::shared_ptr<TileMan> tm, const std::string& name, int count);
 
-  int curFrame() const { return _curFrame; }
+  int curFrame() const { return curFrame_; }
   // The number of frames that could be made (below the count asked for when tiles are missing).
-  int frameCount() const { return static_cast<int>(_bmps.size()); }
+  int frameCount() const { return static_cast<int>(bmps_.size()); }
 
   void swapto(const std::string&) override {}
   // Shows frame f; a frame outside the animation changes nothing.
@@ -27,9 +27,9 @@ class SomeAnim : public Some {
   bool prev();
 
  protected:
-  std::vector<std::shared_ptr<fl::Bitmap>> _bmps;
-  int _count = 0;
-  int _curFrame = 0;
+  std::vector<std::shared_ptr<fl::Bitmap>> bmps_;
+  int count_ = 0;
+  int curFrame_ = 0;
 
  private:
   void showFrame(int f);

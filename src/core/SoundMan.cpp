@@ -1,7 +1,7 @@
 #include "core/SoundMan.h"
 
 #include "core/AssetNames.h"
-#include "platform/Assets.h"
+#include "platform/window/Assets.h"
 
 namespace tavrin::core {
 
@@ -11,43 +11,43 @@ SoundMan& SoundMan::self() {
 }
 
 double SoundMan::setSoundVol(double v) {
-  _soundTrans.volume = v;
+  soundTrans_.volume = v;
   return v;
 }
 
 double SoundMan::setMusicVol(double v) {
-  _musicTrans.volume = v;
-  if (_musicChan) _musicChan->setSoundTransform(_musicTrans);
+  musicTrans_.volume = v;
+  if (musicChan_) musicChan_->setSoundTransform(musicTrans_);
   return v;
 }
 
 bool SoundMan::load(const std::string& file, const std::optional<std::string>& folder) {
   const std::string dir = folder.value_or(assets::SOUND_FOLDER);
-  _sound = fl::Assets::getSound(dir + "/" + file);
-  if (dir == assets::MUSIC_FOLDER) _music = _sound;
-  if (!_sound) return false;
+  sound_ = fl::Assets::getSound(dir + "/" + file);
+  if (dir == assets::MUSIC_FOLDER) music_ = sound_;
+  if (!sound_) return false;
   const auto dot = file.find('.');
-  _sounds[dot == std::string::npos ? std::string() : file.substr(0, dot)] = _sound;
+  sounds_[dot == std::string::npos ? std::string() : file.substr(0, dot)] = sound_;
   return true;
 }
 
 void SoundMan::playSound(const std::string& name) {
-  if (_soundOnOff <= 0) return;
-  const auto found = _sounds.find(name);
-  _sound = found == _sounds.end() ? nullptr : found->second;
-  if (_sound) _sound->play(0, 0, _soundTrans);
+  if (soundOnOff_ <= 0) return;
+  const auto found = sounds_.find(name);
+  sound_ = found == sounds_.end() ? nullptr : found->second;
+  if (sound_) sound_->play(0, 0, soundTrans_);
 }
 
 void SoundMan::playMusic(std::optional<int> loops) {
   stopMusic();
-  if (_musicOnOff <= 0 || !_music) return;
-  _musicChan = _music->play(0, loops.value_or(MUSIC_LOOPS), _musicTrans);
+  if (musicOnOff_ <= 0 || !music_) return;
+  musicChan_ = music_->play(0, loops.value_or(MUSIC_LOOPS), musicTrans_);
 }
 
 void SoundMan::stopMusic() {
-  if (!_musicChan) return;
-  _musicChan->stop();
-  _musicChan = nullptr;
+  if (!musicChan_) return;
+  musicChan_->stop();
+  musicChan_ = nullptr;
 }
 
 }  // namespace tavrin::core

@@ -5,9 +5,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/Sound.h"
-#include "platform/SoundChannel.h"
-#include "platform/SoundTransform.h"
+#include "platform/sound/Sound.h"
+#include "platform/sound/SoundChannel.h"
+#include "platform/sound/SoundTransform.h"
 
 namespace tavrin::core {
 
@@ -17,9 +17,9 @@ class SoundMan {
  public:
   static SoundMan& self();
 
-  double soundVol() const { return _soundTrans.volume; }
+  double soundVol() const { return soundTrans_.volume; }
   double setSoundVol(double v);
-  double musicVol() const { return _musicTrans.volume; }
+  double musicVol() const { return musicTrans_.volume; }
   // Heard at once when music plays.
   double setMusicVol(double v);
 
@@ -31,16 +31,16 @@ class SoundMan {
   // when no count is given.
   void playMusic(std::optional<int> loops = std::nullopt);
   void stopMusic();
-  bool isMusic() const { return _musicChan != nullptr; }
+  bool isMusic() const { return musicChan_ != nullptr; }
 
-  std::unordered_map<std::string, std::shared_ptr<fl::Sound>> _sounds;
-  std::shared_ptr<fl::Sound> _sound;
-  std::shared_ptr<fl::Sound> _music;
-  std::shared_ptr<fl::SoundChannel> _musicChan;
-  int _soundOnOff = 1;
-  int _musicOnOff = 0;
-  fl::SoundTransform _soundTrans;
-  fl::SoundTransform _musicTrans;
+  std::unordered_map<std::string, std::shared_ptr<fl::Sound>> sounds_;
+  std::shared_ptr<fl::Sound> sound_;
+  std::shared_ptr<fl::Sound> music_;
+  std::shared_ptr<fl::SoundChannel> musicChan_;
+  int soundOnOff_ = 1;
+  int musicOnOff_ = 0;
+  fl::SoundTransform soundTrans_;
+  fl::SoundTransform musicTrans_;
 
   static constexpr int MUSIC_LOOPS = 1000000;
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Assets.h"
-#include "platform/DamagedInstallation.h"
-#include "platform/PictureDecoder.h"
+#include "platform/files/DamagedInstallation.h"
+#include "platform/files/PictureDecoder.h"
+#include "platform/window/Assets.h"
 
 namespace tavrin::core {
 namespace {
@@ -121,7 +121,7 @@ TileMan::TileMan(const std::string& imageId, const std::string& xmlId) {
   if (!path) {
     throw fl::DamagedInstallation("picture " + imageId, "is missing (the atlas " + xmlId + ")");
   }
-  TileRows rows(*description, xmlId, _tiles);
+  TileRows rows(*description, xmlId, tiles_);
   std::string why;
   if (!fl::PictureDecoder::decodeFile(*path, fl::BitmapData::MAX_FILE_BYTES, fl::DecodeLimits{},
                                       rows, &why)) {
@@ -130,11 +130,11 @@ TileMan::TileMan(const std::string& imageId, const std::string& xmlId) {
   }
 }
 
-bool TileMan::exists(const std::string& name) const { return _tiles.count(name) != 0; }
+bool TileMan::exists(const std::string& name) const { return tiles_.count(name) != 0; }
 
 std::shared_ptr<fl::BitmapData> TileMan::get(const std::string& name) const {
-  const auto found = _tiles.find(name);
-  return found == _tiles.end() ? nullptr : found->second;
+  const auto found = tiles_.find(name);
+  return found == tiles_.end() ? nullptr : found->second;
 }
 
 }  // namespace tavrin::core

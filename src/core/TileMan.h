@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/BitmapData.h"
+#include "platform/display/BitmapData.h"
 
 namespace tavrin::core {
 
@@ -21,7 +21,7 @@ class TileMan {
   // The tile's pixels, or null.
   std::shared_ptr<fl::BitmapData> get(const std::string& name) const;
 
-  std::unordered_map<std::string, std::shared_ptr<fl::BitmapData>> _tiles;
+  std::unordered_map<std::string, std::shared_ptr<fl::BitmapData>> tiles_;
 };
 
 }  // namespace tavrin::core

@@ -39,18 +39,18 @@ double fromTable(const std::vector<double>& table, int degrees) {
 }  // namespace
 
 void Tools::init() {
-  _sin.resize(kDegrees);
-  _cos.resize(kDegrees);
+  sin_.resize(kDegrees);
+  cos_.resize(kDegrees);
   for (int i = 0; i < kDegrees; ++i) {
     const double angle = i * std::numbers::pi / 180;
-    _sin[i] = std::sin(angle);
-    _cos[i] = std::cos(angle);
+    sin_[i] = std::sin(angle);
+    cos_[i] = std::cos(angle);
   }
 }
 
-double Tools::sin(int degrees) { return fromTable(_sin, degrees); }
+double Tools::sin(int degrees) { return fromTable(sin_, degrees); }
 
-double Tools::cos(int degrees) { return fromTable(_cos, degrees); }
+double Tools::cos(int degrees) { return fromTable(cos_, degrees); }
 
 void Tools::seed(std::uint64_t value) { randomSource().seed(value); }
 
@@ -62,8 +62,8 @@ double Tools::rand01() {
 double Tools::rand(double min, double max) { return min + rand01() * (max - min); }
 
 int Tools::randRound(double min, double max) {
-  _tempn = rand(min, max);
-  return round(_tempn);
+  tempn_ = rand(min, max);
+  return round(tempn_);
 }
 
 int Tools::round(double x) { return x > 0 ? truncate(x + 0.5) : truncate(x - 0.5); }

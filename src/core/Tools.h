@@ -13,9 +13,9 @@ class Tools {
   static constexpr double DIV_1000 = 0.001;  // milliseconds to seconds
   static constexpr double PI6 = 0.5235987755982988;
 
-  static inline std::vector<double> _sin;  // sine of 0..359 degrees; empty before init
-  static inline std::vector<double> _cos;  // cosine of 0..359 degrees; empty before init
-  static inline double _tempn = 0;         // the unrounded number of the last randRound
+  static inline std::vector<double> sin_;  // sine of 0..359 degrees; empty before init
+  static inline std::vector<double> cos_;  // cosine of 0..359 degrees; empty before init
+  static inline double tempn_ = 0;         // the unrounded number of the last randRound
 
   Tools() = delete;
 
@@ -32,7 +32,7 @@ class Tools {
   static double rand01();
   // Uniform in [min, max).
   static double rand(double min, double max);
-  // A uniform number in [min, max), rounded as round does; the unrounded one goes to _tempn.
+  // A uniform number in [min, max), rounded as round does; the unrounded one goes to tempn_.
   static int randRound(double min, double max);
 
   // Halves go away from zero.

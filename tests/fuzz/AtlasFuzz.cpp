@@ -11,7 +11,7 @@
 
 #include "core/TileMan.h"
 #include "fuzz/FuzzCheck.h"
-#include "platform/Assets.h"
+#include "platform/window/Assets.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static FuzzAssets assets;
   assets.describe(data, size);
   const tavrin::core::TileMan atlas("img:atlas_png", "atlas.xml");
-  for (const auto& [name, tile] : atlas._tiles) {
+  for (const auto& [name, tile] : atlas.tiles_) {
     fuzzing::check(tile != nullptr, "every tile has pixels");
     fuzzing::check(tile->width() >= 1 && tile->width() <= kWidth, "a tile as wide as its picture");
     fuzzing::check(tile->height() >= 1 && tile->height() <= kHeight,

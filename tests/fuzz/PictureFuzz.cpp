@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fuzz/FuzzCheck.h"
-#include "platform/PictureDecoder.h"
+#include "platform/files/PictureDecoder.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/Globals.h"
 #include "fuzz/FuzzCheck.h"
 #include "game/store/Save.h"
-#include "platform/PackageInfo.h"
+#include "platform/files/PackageInfo.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "AtlasFile.h"
+#include "app/Game.h"
 #include "core/AssetNames.h"
 #include "core/TileMan.h"
-#include "game/Game.h"
-#include "platform/Assets.h"
+#include "platform/window/Assets.h"
 
 namespace {
 

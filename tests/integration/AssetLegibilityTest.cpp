@@ -194,8 +194,7 @@ std::vector<std::pair<std::string, std::string>> marginedTiles() {
   }
   for (const auto& [name, rect] : atlasFile("menu").tiles()) tiles.emplace_back("menu", name);
   for (const char* theme : {"yellow", "red", "purple", "orange", "green", "cyan", "blue"}) {
-    for (int i = 0; i < 7; ++i)
-      tiles.emplace_back(theme, "star" + std::to_string(i));
+    for (int i = 0; i < 7; ++i) tiles.emplace_back(theme, "star" + std::to_string(i));
   }
   return tiles;
 }

@@ -11,8 +11,8 @@
 #include "AtlasFile.h"
 #include "core/AssetNames.h"
 #include "core/ClipLibrary.h"
-#include "platform/Assets.h"
-#include "platform/MovieClip.h"
+#include "platform/display/MovieClip.h"
+#include "platform/window/Assets.h"
 
 namespace {
 
@@ -92,8 +92,8 @@ TEST(AssetLibrary, TheGamePlaysEveryHintWithAllItsFrames) {
   ASSERT_TRUE(fl::Assets::loadLibrary(names::IMAGE_LIBRARY, {}));
   for (int length : names::hint::LINE_LENGTHS) {
     const std::string symbol = names::hintSymbol(length);
-    const auto clip = tavrin::core::ClipLibrary::getMovieClip(
-        std::string(names::IMAGE_LIBRARY) + ":" + symbol);
+    const auto clip =
+        tavrin::core::ClipLibrary::getMovieClip(std::string(names::IMAGE_LIBRARY) + ":" + symbol);
     ASSERT_NE(clip, nullptr) << symbol;
     EXPECT_EQ(clip->totalFrames(), library["symbols"][symbol].value("frames", 0)) << symbol;
   }

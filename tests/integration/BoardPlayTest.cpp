@@ -10,9 +10,9 @@
 #include "core/Globals.h"
 #include "core/SoundMan.h"
 #include "game/board/Board.h"
-#include "menu/Menu.h"
-#include "menu/ScoreDisplay.h"
-#include "menu/Text.h"
+#include "menu/screens/Menu.h"
+#include "menu/widgets/ScoreDisplay.h"
+#include "menu/widgets/Text.h"
 #include "support/BoardKit.h"
 #include "support/GameRun.h"
 #include "support/MenuRun.h"
@@ -41,7 +41,7 @@ class BoardPlayTest : public ::testing::Test {
     g.frames(4);
     game = g.game();
     ASSERT_TRUE(game->isActive());
-    game->save()->_data.theme = "purple";
+    game->save()->data_.theme = "purple";
     ASSERT_NE(game->theme(), nullptr);
   }
 
@@ -76,7 +76,7 @@ TEST_F(BoardPlayTest, AGameThatEndsSoundsTheEndDeletesItsStoredGameAndFadesOut) 
   EXPECT_EQ(game->state(), Globals::STATE_PAUSE);
   EXPECT_EQ(board->state(), Board::STATE_HIDE);
   auto& sounds = SoundMan::self();
-  EXPECT_EQ(sounds._sound, sounds._sounds["end"]);
+  EXPECT_EQ(sounds.sound_, sounds.sounds_["end"]);
   EXPECT_EQ(game->save()->getPlay(1, "purple", 4), nullptr);
   EXPECT_EQ(storeText().find("1_purple_4"), std::string::npos);
   ASSERT_NE(storeText(), "");
@@ -206,7 +206,7 @@ TEST_F(BoardPlayTest, StartPlaysANewTheChosenOrTheLastStoredGame) {
     ASSERT_NE(game->board(), nullptr);
     EXPECT_EQ(game->board()->score(), c.score);
     EXPECT_EQ(game->board()->level(), c.level);
-    EXPECT_EQ(game->theme()->_id, c.theme);
+    EXPECT_EQ(game->theme()->id_, c.theme);
     // Directly below the menu, which stays on top.
     EXPECT_EQ(game->getChildIndex(game->board().get()), game->numChildren() - 2);
     EXPECT_EQ(game->getChildIndex(game->menu().get()), game->numChildren() - 1);
@@ -216,7 +216,7 @@ TEST_F(BoardPlayTest, StartPlaysANewTheChosenOrTheLastStoredGame) {
   // The last game became the chosen combination, so that restart and leaderboards follow it.
   EXPECT_EQ(game->mode(), tavrin::game::GameMode::MODE_TIME);
   EXPECT_EQ(game->hard(), 6);
-  EXPECT_EQ(game->save()->_data.theme, "cyan");
+  EXPECT_EQ(game->save()->data_.theme, "cyan");
   EXPECT_EQ(storedJson()["save"]["theme"], "cyan") << "written at once";
 }
 
@@ -288,7 +288,7 @@ TEST(BoardClickTest, AContinuedOrResumedGameTakesClicksWhileItFadesIn) {
   MenuRun m;
   ASSERT_NE(m.menu, nullptr);
   ASSERT_TRUE(m.settle());
-  m.game->save()->_data.theme = "purple";
+  m.game->save()->data_.theme = "purple";
   auto stored = std::make_shared<Play>(Play::newGame(1, "purple", 4));
   Play::Balls balls{};
   balls[CellGrid::index(0, 0)] = 1;

@@ -13,7 +13,7 @@
 #include "game/board/Board.h"
 #include "game/rules/PathFinder.h"
 #include "game/store/SaveData.h"
-#include "platform/Assets.h"
+#include "platform/window/Assets.h"
 #include "support/BoardKit.h"
 
 // Seeded random players play whole games through real mouse clicks on every theme's board, in

@@ -20,41 +20,41 @@ class GameThemeTest : public ::testing::Test {
     game = g.game();
     ASSERT_TRUE(game->isActive());
     sound = &tavrin::core::SoundMan::self();
-    sound->_musicOnOff = 1;
+    sound->musicOnOff_ = 1;
   }
 };
 
 TEST_F(GameThemeTest, TheStoredThemeLiesUnderEverythingElse) {
   ASSERT_NE(game->theme(), nullptr);
-  EXPECT_EQ(game->theme()->_id, "purple");  // the default settings
+  EXPECT_EQ(game->theme()->id_, "purple");  // the default settings
   EXPECT_EQ(game->getChildAt(0), game->theme());
 }
 
 TEST_F(GameThemeTest, TheSameIdKeepsThemeAndMusicAnotherReplacesBoth) {
   game->createTheme("red");
   const auto red = game->theme();
-  const auto channel = sound->_musicChan;
+  const auto channel = sound->musicChan_;
   ASSERT_NE(std::dynamic_pointer_cast<tavrin::game::themes::Red>(red), nullptr);
   ASSERT_NE(channel, nullptr);
-  EXPECT_EQ(sound->_music, sound->_sounds["red"]);
+  EXPECT_EQ(sound->music_, sound->sounds_["red"]);
 
   game->createTheme("red");
   EXPECT_EQ(game->theme(), red);
-  EXPECT_EQ(sound->_musicChan, channel);  // the music goes on
+  EXPECT_EQ(sound->musicChan_, channel);  // the music goes on
 
   game->createTheme("cyan");
-  EXPECT_EQ(game->theme()->_id, "cyan");
+  EXPECT_EQ(game->theme()->id_, "cyan");
   EXPECT_EQ(red->parent(), nullptr);
   EXPECT_EQ(game->getChildAt(0), game->theme());
-  EXPECT_EQ(sound->_music, sound->_sounds["cyan"]);
-  EXPECT_NE(sound->_musicChan, channel);
+  EXPECT_EQ(sound->music_, sound->sounds_["cyan"]);
+  EXPECT_NE(sound->musicChan_, channel);
 }
 
 TEST_F(GameThemeTest, AnIdWithoutAThemeFallsBackToPurple) {
   game->createTheme("red");
   game->createTheme("mauve");
   ASSERT_NE(game->theme(), nullptr);
-  EXPECT_EQ(game->theme()->_id, "purple");
+  EXPECT_EQ(game->theme()->id_, "purple");
   EXPECT_EQ(game->getChildAt(0), game->theme());
   const auto purple = game->theme();
   game->createTheme("");  // resolves to the theme already shown: kept
@@ -84,17 +84,17 @@ TEST_F(GameThemeTest, TheSignOfAStoredVolumeSwitchesItsSizeSetsTheVolume) {
                                 {0, 0.2, -1, 0, 1, 0.2},
                                 {std::nullopt, std::nullopt, -1, 0, -1, 0}};
   for (const auto& c : cases) {
-    game->save()->_data.sound = c.sound;
-    game->save()->_data.music = c.music;
+    game->save()->data_.sound = c.sound;
+    game->save()->data_.music = c.music;
     game->initSounds();
-    EXPECT_EQ(sound->_soundOnOff, c.soundOnOff);
+    EXPECT_EQ(sound->soundOnOff_, c.soundOnOff);
     EXPECT_DOUBLE_EQ(sound->soundVol(), c.soundVolume);
-    EXPECT_EQ(sound->_musicOnOff, c.musicOnOff);
+    EXPECT_EQ(sound->musicOnOff_, c.musicOnOff);
     EXPECT_DOUBLE_EQ(sound->musicVol(), c.musicVolume);
   }
   for (const char* name :
        {"click", "select", "move", "nomove", "line", "levelup", "end", "tavrin"}) {
-    EXPECT_TRUE(sound->_sounds.contains(name)) << name;
+    EXPECT_TRUE(sound->sounds_.contains(name)) << name;
   }
 }
 

@@ -38,7 +38,7 @@ class GameUserDataTest : public testing::Test {
 TEST_F(GameUserDataTest, InitAsksForTheCountryAndStoresTheReply) {
   auto game = g_.game();
   ASSERT_TRUE(testing_support::pumpUntil(
-      g_.run(), [&] { return game->save() && game->save()->_data.country == "de"; }));
+      g_.run(), [&] { return game->save() && game->save()->data_.country == "de"; }));
   ASSERT_EQ(service_.received().size(), 1u);
   EXPECT_EQ(service_.received()[0].path, "/geoip");
   EXPECT_EQ(tavrin::core::Globals::get<tavrin::game::UserData>("userData"), game->userData());
@@ -57,9 +57,9 @@ TEST_F(GameUserDataTest, CountryReplyIsTakenOnlyWhenItIsOneWholeListedCode) {
       {"d", "fr"},  {std::nullopt, "fr"}, {"r,", "fr"}, {"DE\n", "fr"},
   };
   for (const auto& c : cases) {
-    game->save()->_data.country = "fr";
+    game->save()->data_.country = "fr";
     game->onGeoIP(c.reply);
-    EXPECT_EQ(game->save()->_data.country, c.stored) << c.reply.value_or("null");
+    EXPECT_EQ(game->save()->data_.country, c.stored) << c.reply.value_or("null");
   }
   EXPECT_EQ(tavrin::game::Game::COUNTRIES.size(), 212u);
 }
@@ -68,13 +68,13 @@ TEST_F(GameUserDataTest, ScoresGoToTheLeaderboardOfTheMenusCombination) {
   auto game = g_.game();
   // The country reply of the start comes first.
   ASSERT_TRUE(testing_support::pumpUntil(
-      g_.run(), [&] { return game->save() && game->save()->_data.country == "de"; }));
-  game->save()->_data.theme = "purple";
-  game->save()->_data.country = "by";
+      g_.run(), [&] { return game->save() && game->save()->data_.country == "de"; }));
+  game->save()->data_.theme = "purple";
+  game->save()->data_.country = "by";
   EXPECT_EQ(game->leaderboardId(), "1_purple_4");
-  game->save()->_data.theme.reset();
+  game->save()->data_.theme.reset();
   EXPECT_EQ(game->leaderboardId(), "1_null_4");
-  game->save()->_data.theme = "cyan";
+  game->save()->data_.theme = "cyan";
 
   std::optional<std::string> submitted, listed;
   game->submitScore("Ann", 321, [&](std::optional<std::string> r) { submitted = r; });

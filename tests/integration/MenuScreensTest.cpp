@@ -8,9 +8,9 @@
 #include "core/Param.h"
 #include "core/SoundMan.h"
 #include "game/board/Board.h"
-#include "menu/GroupButton.h"
-#include "menu/Menu.h"
-#include "menu/Text.h"
+#include "menu/screens/Menu.h"
+#include "menu/widgets/GroupButton.h"
+#include "menu/widgets/Text.h"
 #include "support/MenuRun.h"
 
 namespace {
@@ -29,11 +29,11 @@ class MenuScreensTest : public ::testing::Test, protected MenuRun {
   void SetUp() override {
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(settle());
-    auto& settings = game->save()->_data;
+    auto& settings = game->save()->data_;
     settings.sound = 1;
     settings.music = 0.6;
     auto& sounds = SoundMan::self();
-    sounds._soundOnOff = sounds._musicOnOff = 1;
+    sounds.soundOnOff_ = sounds.musicOnOff_ = 1;
     sounds.setSoundVol(1);
     sounds.setMusicVol(0.6);
   }
@@ -51,7 +51,7 @@ class MenuScreensTest : public ::testing::Test, protected MenuRun {
   }
   bool selected(const std::string& id) {
     auto button = menu->item<SwapButton>(id);
-    return button && button->_onoff == 1;
+    return button && button->onoff_ == 1;
   }
   // A setting as the store file writes it, after writing the store.
   std::string storedText(const std::string& key) {
@@ -73,36 +73,36 @@ class MenuScreensTest : public ::testing::Test, protected MenuRun {
 TEST_F(MenuScreensTest, MusicSwitchAndStepsKeepStoreManagerAndPicturesInStep) {
   open("settings_main");
   auto& sounds = SoundMan::self();
-  auto& settings = game->save()->_data;
+  auto& settings = game->save()->data_;
   EXPECT_TRUE(selected("music3"));
   EXPECT_FALSE(selected("music"));
 
   // Off even when nothing was playing, so that the next theme stays silent.
   sounds.stopMusic();
-  ASSERT_EQ(sounds._musicOnOff, 1);
+  ASSERT_EQ(sounds.musicOnOff_, 1);
   press("music");
   EXPECT_DOUBLE_EQ(*settings.music, -0.6);
-  EXPECT_EQ(sounds._musicOnOff, -1);
+  EXPECT_EQ(sounds.musicOnOff_, -1);
   EXPECT_FALSE(sounds.isMusic());
   EXPECT_TRUE(selected("music"));
   EXPECT_TRUE(selected("music3"));
 
   press("music5");
   EXPECT_DOUBLE_EQ(*settings.music, -1);
-  EXPECT_EQ(sounds._musicOnOff, -1);
+  EXPECT_EQ(sounds.musicOnOff_, -1);
   EXPECT_TRUE(selected("music5"));
   EXPECT_FALSE(selected("music3"));
 
   press("music");
   EXPECT_DOUBLE_EQ(*settings.music, 1);
-  EXPECT_EQ(sounds._musicOnOff, 1);
+  EXPECT_EQ(sounds.musicOnOff_, 1);
   EXPECT_DOUBLE_EQ(sounds.musicVol(), 1);
   EXPECT_TRUE(sounds.isMusic());
   EXPECT_FALSE(selected("music"));
 
   press("music");  // while it plays
   EXPECT_DOUBLE_EQ(*settings.music, -1);
-  EXPECT_EQ(sounds._musicOnOff, -1);
+  EXPECT_EQ(sounds.musicOnOff_, -1);
   EXPECT_FALSE(sounds.isMusic());
 }
 
@@ -130,7 +130,7 @@ TEST_F(MenuScreensTest, VolumeStepsAreStoredAsExactFifths) {
 TEST_F(MenuScreensTest, EffectStepsAndSwitchKeepTheOtherHalfOfTheSetting) {
   open("settings_main");
   auto& sounds = SoundMan::self();
-  auto& settings = game->save()->_data;
+  auto& settings = game->save()->data_;
   press("sound2");
   EXPECT_DOUBLE_EQ(*settings.sound, 0.4);
   EXPECT_DOUBLE_EQ(sounds.soundVol(), 0.4);
@@ -141,10 +141,10 @@ TEST_F(MenuScreensTest, EffectStepsAndSwitchKeepTheOtherHalfOfTheSetting) {
   press("sound3");  // while off: the volume changes, the switch stays off
   EXPECT_DOUBLE_EQ(*settings.sound, -0.6);
   EXPECT_DOUBLE_EQ(sounds.soundVol(), 0.6);
-  EXPECT_EQ(sounds._soundOnOff, -1);
+  EXPECT_EQ(sounds.soundOnOff_, -1);
   press("sound");
   EXPECT_DOUBLE_EQ(*settings.sound, 0.6);
-  EXPECT_EQ(sounds._soundOnOff, 1);
+  EXPECT_EQ(sounds.soundOnOff_, 1);
 
   press("balls");
   EXPECT_EQ(settings.balls, "balls");
@@ -155,9 +155,9 @@ TEST_F(MenuScreensTest, EffectStepsAndSwitchKeepTheOtherHalfOfTheSetting) {
 
 TEST_F(MenuScreensTest, TheSettingsScreenShowsTheManagersState) {
   auto& sounds = SoundMan::self();
-  sounds._soundOnOff = -1;
+  sounds.soundOnOff_ = -1;
   sounds.setSoundVol(0.6);
-  game->save()->_data.balls = "carved";
+  game->save()->data_.balls = "carved";
   open("settings_main");
   EXPECT_TRUE(selected("sound"));
   EXPECT_TRUE(selected("sound3"));
@@ -169,20 +169,20 @@ TEST_F(MenuScreensTest, TheSettingsScreenShowsTheManagersState) {
 }
 
 TEST_F(MenuScreensTest, OneSwitchTurnsBothOffAndOnAtTheirVolumes) {
-  auto& settings = game->save()->_data;
+  auto& settings = game->save()->data_;
   auto& sounds = SoundMan::self();
   open("main");
   press("soundmusic");
   EXPECT_DOUBLE_EQ(*settings.sound, -1);
   EXPECT_DOUBLE_EQ(*settings.music, -0.6);
-  EXPECT_EQ(sounds._soundOnOff, -1);
-  EXPECT_EQ(sounds._musicOnOff, -1);
+  EXPECT_EQ(sounds.soundOnOff_, -1);
+  EXPECT_EQ(sounds.musicOnOff_, -1);
   EXPECT_TRUE(selected("soundmusic"));
   press("soundmusic");
   EXPECT_DOUBLE_EQ(*settings.sound, 1);
   EXPECT_DOUBLE_EQ(*settings.music, 0.6);
-  EXPECT_EQ(sounds._soundOnOff, 1);
-  EXPECT_EQ(sounds._musicOnOff, 1);
+  EXPECT_EQ(sounds.soundOnOff_, 1);
+  EXPECT_EQ(sounds.musicOnOff_, 1);
 }
 
 TEST_F(MenuScreensTest, MainShowsTheStoredSwitchAndTheLastGame) {
@@ -193,17 +193,17 @@ TEST_F(MenuScreensTest, MainShowsTheStoredSwitchAndTheLastGame) {
   for (const Case c :
        {Case{-1, -0.6, true, true}, Case{-1, 0.6, false, false}, Case{1, -0.6, false, false}}) {
     SCOPED_TRACE(c.sound * 10 + c.music);
-    game->save()->_data.sound = c.sound;
-    game->save()->_data.music = c.music;
+    game->save()->data_.sound = c.sound;
+    game->save()->data_.music = c.music;
     if (c.stored) game->save()->setPlay(std::make_shared<Play>(Play::newGame(1, "red", 4)));
     open("main");
     EXPECT_EQ(selected("soundmusic"), c.allOff);
-    EXPECT_EQ(menu->item("resume")->visible(), game->save()->_data.lastPlay.has_value());
+    EXPECT_EQ(menu->item("resume")->visible(), game->save()->data_.lastPlay.has_value());
   }
 }
 
 TEST_F(MenuScreensTest, PlayShowsTheStoredScoresOrHowToPlayTheChosenLength) {
-  game->save()->_data.theme = "purple";
+  game->save()->data_.theme = "purple";
   clickAction("time");
   ASSERT_TRUE(settle());
   clickAction("medium");
@@ -261,7 +261,7 @@ TEST_F(MenuScreensTest, TheScoreCountsUpByTheLevelStepThenStandsAndTheEndShowsTh
   }
   display.updateScore(frame, *boardWith(20, 4));
   display.settle(1230);  // the game ended before the count caught up
-  game->save()->_data.name = "ann";
+  game->save()->data_.name = "ann";
   open("theend");
   EXPECT_EQ(text("score"), "001230");
   EXPECT_EQ(text("name"), "ann");

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "game/Game.h"
+#include "app/Game.h"
 #include "game/board/Board.h"
 #include "game/board/Bottle.h"
 #include "game/store/Play.h"
 #include "game/store/Save.h"
-#include "menu/Data.h"
-#include "menu/ItemDef.h"
-#include "menu/Menu.h"
-#include "menu/Swiper.h"
-#include "menu/Text.h"
-#include "platform/TextField.h"
+#include "menu/screens/Data.h"
+#include "menu/screens/Menu.h"
+#include "menu/widgets/ItemDef.h"
+#include "menu/widgets/Swiper.h"
+#include "menu/widgets/Text.h"
+#include "platform/text/TextField.h"
 #include "support/MenuRun.h"
 #include "support/ScopedEnv.h"
 
@@ -60,7 +60,7 @@ void collect(const fl::DisplayObject& node, fl::Rectangle room, std::vector<Draw
   if (const auto* field = dynamic_cast<const fl::TextField*>(&node)) {
     const fl::Matrix world = field->concatenatedMatrix();
     const auto* text = dynamic_cast<const Text*>(field->parent());
-    found.push_back({(text ? text->_id : "?") + " \"" + field->text() + "\"",
+    found.push_back({(text ? text->id_ : "?") + " \"" + field->text() + "\"",
                      world.transformBounds(field->localBounds()),
                      world.transformBounds(field->drawnBounds()), room});
     return;
@@ -126,7 +126,7 @@ std::vector<Scene> scenes() {
                      [](MenuRun& run) {
                        run.game->hard("medium");
                        auto stored = std::make_shared<Play>(
-                           Play::newGame(1, run.game->save()->_data.theme.value_or("purple"), 5));
+                           Play::newGame(1, run.game->save()->data_.theme.value_or("purple"), 5));
                        stored->score = 999999;
                        stored->bestScore = 999999;
                        run.game->save()->setPlay(stored);

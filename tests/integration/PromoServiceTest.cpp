@@ -8,8 +8,8 @@
 #include "core/Globals.h"
 #include "fakes/FakePromoService.h"
 #include "game/store/Save.h"
-#include "menu/PromoButton.h"
-#include "menu/PromoLoader.h"
+#include "menu/widgets/PromoButton.h"
+#include "online/PromoLoader.h"
 #include "support/DataHomeTest.h"
 #include "support/HeadlessRun.h"
 #include "support/PictureCorpus.h"
@@ -41,7 +41,7 @@ class PromoServiceTest : public testing_support::DataHomeTest {
   // A client of the fake service once its list request has been answered.
   std::shared_ptr<PromoLoader> loaderFor(const std::string& list, const std::string& opened = "") {
     service_.setList(list);
-    save_->_data.promo = opened;
+    save_->data_.promo = opened;
     const std::size_t asked = service_.count("/info");
     auto promo =
         std::make_shared<PromoLoader>(save_, PromoSettings::parse(service_.host().c_str()));
@@ -206,7 +206,7 @@ TEST_F(PromoServiceTest, ClickIsStoredAndReportedAsThreeSeparateVariables) {
 
   button.onClick(fl::MouseEvent(fl::MouseEvent::CLICK, 0, 0));
   EXPECT_EQ(browser.opened(), std::vector<std::string>{"https://x.test/amp"});
-  EXPECT_EQ(save_->_data.promo, ";old;a&b=c");
+  EXPECT_EQ(save_->data_.promo, ";old;a&b=c");
   ASSERT_TRUE(testing_support::pumpUntil(run_, [&] { return service_.count("/click") == 1; }));
   const auto click = service_.received().back();
   EXPECT_EQ(click.body, "id=a%26b%3Dc&device=win_pelmor&game=vestrel");
@@ -214,7 +214,7 @@ TEST_F(PromoServiceTest, ClickIsStoredAndReportedAsThreeSeparateVariables) {
                               {"device", "win_pelmor"}, {"game", "vestrel"}, {"id", "a&b=c"}}));
   // The clicked title is not offered again, in this run or the next.
   EXPECT_EQ(turns(*promo, 3), (std::vector<std::string>{"two", "two", "two"}));
-  auto next = loaderFor("a&b=c;;https://x.test/amp\ntwo;;http://x.test/two", *save_->_data.promo);
+  auto next = loaderFor("a&b=c;;https://x.test/amp\ntwo;;http://x.test/two", *save_->data_.promo);
   EXPECT_EQ(turns(*next, 2), (std::vector<std::string>{"two", "two"}));
 }
 

@@ -6,18 +6,18 @@
 #include <optional>
 #include <string>
 
+#include "app/Game.h"
 #include "core/Tools.h"
 #include "fakes/FakeUserDataService.h"
-#include "game/Game.h"
 #include "game/store/Save.h"
-#include "menu/GroupButton.h"
-#include "menu/Image.h"
-#include "menu/Leaderboard.h"
-#include "menu/Menu.h"
-#include "menu/ScreenToken.h"
-#include "menu/Text.h"
-#include "platform/KeyboardEvent.h"
-#include "platform/MouseEvent.h"
+#include "menu/screens/Menu.h"
+#include "menu/screens/ScreenToken.h"
+#include "menu/widgets/GroupButton.h"
+#include "menu/widgets/Image.h"
+#include "menu/widgets/Leaderboard.h"
+#include "menu/widgets/Text.h"
+#include "platform/input/KeyboardEvent.h"
+#include "platform/input/MouseEvent.h"
 #include "support/MenuRun.h"
 #include "support/ScopedEnv.h"
 #include "support/ServicePump.h"
@@ -111,7 +111,7 @@ class ScoresMenuTest : public ::testing::Test {
   // Whether the list has rows and has been let show them.
   bool listShown() const {
     const auto& list = menu_->leaderboard();
-    return list && !list->items().empty() && list->_state != tavrin::menu::Item::STATE_HIDE;
+    return list && !list->items().empty() && list->state_ != tavrin::menu::Item::STATE_HIDE;
   }
   void pressEnter() {
     m_.g.run().input({fl::InputEvent::Kind::KeyDown, 0, 0, int(fl::Keyboard::ENTER)});
@@ -204,7 +204,7 @@ TEST_F(ScoresMenuTest, EveryCountryFieldShowsAFlagPicture) {
     for (int c = 0; c < row.numChildren() && !flag; ++c)
       flag = std::dynamic_pointer_cast<tavrin::menu::Image>(row.getChildAt(c));
     ASSERT_NE(flag, nullptr);
-    EXPECT_EQ(flag->_id, expected[i]);
+    EXPECT_EQ(flag->id_, expected[i]);
     EXPECT_EQ(flag->numChildren(), expected[i].empty() ? 0 : 1) << "the flag's picture";
   }
 }
@@ -229,8 +229,8 @@ TEST_F(ScoresMenuTest, ARangeButtonAsksAgainSelectsItselfAndOnlyItsReplyFillsThe
   EXPECT_EQ(stateShown(), "loading");
   EXPECT_TRUE(rows().empty());
   EXPECT_FALSE(listShown());
-  EXPECT_EQ(menu_->item<GroupButton>("last7days")->_onoff, 1);
-  EXPECT_EQ(menu_->item<GroupButton>("today")->_onoff, 0);
+  EXPECT_EQ(menu_->item<GroupButton>("last7days")->onoff_, 1);
+  EXPECT_EQ(menu_->item<GroupButton>("today")->onoff_, 0);
   service_.release();
   ASSERT_TRUE(loaded());
   EXPECT_EQ(last("/score_list").fields.at("range"), "last7days");
@@ -310,7 +310,7 @@ TEST_F(ScoresMenuTest, ANameWithAForbiddenWordIsSentAsSuperGameAndNotStored) {
       {"Zoë", "Zoë"},
   };
   for (const auto& c : cases) {
-    m_.game->save()->_data.name = "Keep";
+    m_.game->save()->data_.name = "Keep";
     open("theend");
     typeName(c.typed);
     const auto before = requests("/score_submit");
@@ -319,7 +319,7 @@ TEST_F(ScoresMenuTest, ANameWithAForbiddenWordIsSentAsSuperGameAndNotStored) {
     ASSERT_EQ(requests("/score_submit"), before + 1);
     EXPECT_EQ(last("/score_submit").fields.at("name"), c.sent) << c.typed;
     const bool kept = std::string(c.sent) != c.typed;
-    EXPECT_EQ(m_.game->save()->_data.name, kept ? "Keep" : c.typed) << c.typed;
+    EXPECT_EQ(m_.game->save()->data_.name, kept ? "Keep" : c.typed) << c.typed;
   }
 }
 
@@ -354,7 +354,7 @@ TEST_F(ScoresMenuTest, TheNameFieldTakesTypingAsSoonAsTheEndScreenStandsAndEnter
   open("theend");
   const auto field = menu_->item<Text>("name");
   ASSERT_NE(field, nullptr);
-  EXPECT_EQ(m_.g.run().stage().focus(), field->_text);
+  EXPECT_EQ(m_.g.run().stage().focus(), field->text_);
   pressEnter();  // an empty name is not sent, as with the button
   m_.g.run().input({.kind = fl::InputEvent::Kind::TextInput, .text = "Ann"});
   m_.g.frames(1);

@@ -6,7 +6,7 @@
 
 #include "core/Tools.h"
 #include "fakes/FakeUserDataService.h"
-#include "game/UserData.h"
+#include "online/UserData.h"
 #include "support/HeadlessRun.h"
 #include "support/ServicePump.h"
 

@@ -15,9 +15,9 @@
 #include "game/store/Play.h"
 #include "game/store/SaveData.h"
 #include "game/themes/Theme.h"
-#include "platform/Bitmap.h"
-#include "platform/Event.h"
-#include "platform/InputEvent.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Event.h"
+#include "platform/input/InputEvent.h"
 #include "support/BoardPicture.h"
 #include "support/HeadlessRun.h"
 #include "support/TempAssets.h"
@@ -97,7 +97,7 @@ inline std::shared_ptr<tavrin::game::themes::Theme> makeTheme(const std::string&
   namespace names = tavrin::core::assets;
   auto theme = std::make_shared<tavrin::game::themes::Theme>(names::imageIdOf(id),
                                                              names::themeDescription(id));
-  theme->_id = id;
+  theme->id_ = id;
   return theme;
 }
 
@@ -201,7 +201,7 @@ inline std::string auditBoard(const Board& board) {
   const auto selected = board.selectedBall();
   const auto standsOn = [&](const Ball& ball, int index) {
     const auto* cell = board.cellAt(index);
-    return cell && ball._fxy == index && ball.x() == cell->x() && ball.y() == cell->y() &&
+    return cell && ball.fxy_ == index && ball.x() == cell->x() && ball.y() == cell->y() &&
            ball.parent() == &board;
   };
   int cellCount = 0, onCount = 0, newCount = 0;
@@ -216,13 +216,13 @@ inline std::string auditBoard(const Board& board) {
     if (on) {
       ++onCount;
       const bool resting = on == selected || on->scale() == 1;  // only the selected ball pulses
-      if (on->_color != cells.ballOn(i) || !standsOn(*on, i) || !on->mouseEnabled() || !resting) {
+      if (on->color_ != cells.ballOn(i) || !standsOn(*on, i) || !on->mouseEnabled() || !resting) {
         fault("board ball is not a full clickable ball of its colour on its cell", i);
       }
     }
     if (small) {
       ++newCount;
-      if (small->_color != cells.ballNew(i) || !standsOn(*small, i) || small->mouseEnabled()) {
+      if (small->color_ != cells.ballNew(i) || !standsOn(*small, i) || small->mouseEnabled()) {
         fault("small ball is not a small ball of its colour on its cell", i);
       }
     }
@@ -242,8 +242,8 @@ inline std::string auditBoard(const Board& board) {
     const auto* ball = dynamic_cast<const Ball*>(child.get());
     if (!ball) continue;
     ++ballChildren;
-    const bool known = CellGrid::contains(ball->_fxy) &&
-                       (board.ballOn(ball->_fxy) == child || board.ballNew(ball->_fxy) == child ||
+    const bool known = CellGrid::contains(ball->fxy_) &&
+                       (board.ballOn(ball->fxy_) == child || board.ballNew(ball->fxy_) == child ||
                         (walking && selected == child));
     if (!known) fault("a ball is shown that the rules do not know");
   }

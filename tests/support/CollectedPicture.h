@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/PictureBands.h"
+#include "platform/first/PictureBands.h"
 
 namespace testing_support {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/PackageInfo.h"
+#include "platform/files/PackageInfo.h"
 #include "support/TempDataHome.h"
 
 namespace testing_support {

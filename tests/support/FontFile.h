@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/BitmapData.h"
-#include "platform/Font.h"
-#include "platform/Rectangle.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Rectangle.h"
+#include "platform/text/Font.h"
 #include "support/TempAssets.h"
 
 namespace testing_support {

@@ -5,11 +5,11 @@
 #include <string>
 #include <utility>
 
-#include "AppEntry.h"
-#include "Main.h"
+#include "app/AppEntry.h"
+#include "app/Game.h"
+#include "app/Main.h"
 #include "core/Globals.h"
-#include "game/Game.h"
-#include "platform/Lib.h"
+#include "platform/window/Lib.h"
 #include "support/HeadlessRun.h"
 #include "support/TempDataHome.h"
 

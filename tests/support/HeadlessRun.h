@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/Application.h"
-#include "platform/Capabilities.h"
-#include "platform/HeadlessBackend.h"
+#include "platform/window/Application.h"
+#include "platform/window/Capabilities.h"
+#include "platform/window/HeadlessBackend.h"
 
 namespace testing_support {
 

@@ -7,8 +7,8 @@
 
 #include "core/Config.h"
 #include "core/Param.h"
-#include "menu/FontMan.h"
-#include "platform/Capabilities.h"
+#include "menu/widgets/FontMan.h"
+#include "platform/window/Capabilities.h"
 #include "support/FontFile.h"
 #include "support/HeadlessRun.h"
 #include "support/TestAtlas.h"

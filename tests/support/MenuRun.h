@@ -8,12 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Game.h"
 #include "core/SoundMan.h"
-#include "game/Game.h"
-#include "menu/Button.h"
-#include "menu/Menu.h"
-#include "platform/InputEvent.h"
-#include "platform/MouseEvent.h"
+#include "menu/screens/Menu.h"
+#include "menu/widgets/Button.h"
+#include "platform/input/InputEvent.h"
+#include "platform/input/MouseEvent.h"
 #include "support/GameRun.h"
 
 namespace testing_support {
@@ -28,7 +28,7 @@ struct MenuRun {
   explicit MenuRun(int screenWidth = 1024, int screenHeight = 600)
       : g(VESTREL_GAME_DIR, screenWidth, screenHeight) {
     tavrin::menu::Menu::LANG = "en";
-    tavrin::core::SoundMan::self()._soundOnOff = 1;
+    tavrin::core::SoundMan::self().soundOnOff_ = 1;
     g.frames(4);
     game = g.game();
     menu = game ? game->menu() : nullptr;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Lib.h"
-#include "platform/UrlOpener.h"
+#include "platform/net/UrlOpener.h"
+#include "platform/window/Lib.h"
 
 namespace testing_support {
 

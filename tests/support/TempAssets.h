@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Assets.h"
+#include "platform/window/Assets.h"
 
 namespace testing_support {
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/AssetNames.h"
 #include "core/Config.h"
 #include "core/Param.h"
 #include "core/Some.h"
 #include "core/SomeAnim.h"
 #include "core/SoundMan.h"
 #include "core/Tools.h"
-#include "core/AssetNames.h"
-#include "platform/Capabilities.h"
+#include "platform/window/Capabilities.h"
 #include "support/HeadlessRun.h"
 #include "support/TempAssets.h"
 

@@ -17,32 +17,32 @@ const std::array<const char*, 8>& Ball::COLOR() {
 }
 
 Ball::Ball(std::shared_ptr<core::TileMan> tm, const std::string& style, int color, const Cell& cell)
-    : Some(std::move(tm)), _color(color) {
+    : Some(std::move(tm)), color_(color) {
   updateStyle(style);
-  _size = width();
-  setScale(_scale);
+  size_ = width();
+  setScale(scale_);
   setMouseEnabled(false);
   placeOn(cell);
 }
 
 int Ball::update(const core::Param& p) {
   // Only a selected ball pulses: a walking or landed one keeps the scale its unselect gave it.
-  if (_state == STATE_NONE) return 0;
+  if (state_ == STATE_NONE) return 0;
   // The pulse states are the signs of the time's step.
-  pulseTo(_time + _state * p._tick);
-  if (_time >= TIME_BREEZE) {
-    _state = STATE_DOWN;
-    _time = TIME_BREEZE;
-  } else if (_time <= 0) {
-    _state = STATE_UP;
-    _time = 0;
+  pulseTo(time_ + state_ * p.tick_);
+  if (time_ >= TIME_BREEZE) {
+    state_ = STATE_DOWN;
+    time_ = TIME_BREEZE;
+  } else if (time_ <= 0) {
+    state_ = STATE_UP;
+    time_ = 0;
   }
   return 0;
 }
 
 bool Ball::grow() {
-  _scale += GROW_STEP;
-  setScale(_scale);
+  scale_ += GROW_STEP;
+  setScale(scale_);
   // Read back from the display: seven steps of 0.1 from 0.3 fall just short of 1 in doubles.
   if (scaleX() >= 1) {
     setScale(1);
@@ -57,30 +57,30 @@ void Ball::gmo() {
 }
 
 void Ball::reset(const std::string& style, int color, const Cell& cell) {
-  _color = color;
+  color_ = color;
   updateStyle(style);
-  _scale = SMALL_SCALE;
-  setScale(_scale);
+  scale_ = SMALL_SCALE;
+  setScale(scale_);
   setMouseEnabled(false);
   placeOn(cell);
-  _fxyOld = _fxy;
+  fxyOld_ = fxy_;
 }
 
 void Ball::select() {
-  _state = STATE_UP;
-  _time = 0;
+  state_ = STATE_UP;
+  time_ = 0;
 }
 
 void Ball::unselect() {
   setScale(1);
-  _state = STATE_NONE;
+  state_ = STATE_NONE;
 }
 
 void Ball::move(const Cell& cell) { placeOn(cell); }
 
-void Ball::land() { _fxyOld = _fxy; }
+void Ball::land() { fxyOld_ = fxy_; }
 
-void Ball::updateStyle(const std::string& style) { swapto(tileName(style, _color)); }
+void Ball::updateStyle(const std::string& style) { swapto(tileName(style, color_)); }
 
 std::string Ball::tileName(const std::string& style, int color) {
   const bool named = color > 0 && color < static_cast<int>(COLOR().size());
@@ -88,15 +88,15 @@ std::string Ball::tileName(const std::string& style, int color) {
 }
 
 void Ball::placeOn(const Cell& cell) {
-  _fxy = cell._fxy;
-  setX(cell._fx * _size);
-  setY(cell._fy * _size);
+  fxy_ = cell.fxy_;
+  setX(cell.fx_ * size_);
+  setY(cell.fy_ * size_);
 }
 
 void Ball::pulseTo(int time) {
-  _time = time;
+  time_ = time;
   // Follows the time before it is bounded, so a frame may overshoot a little.
-  setScale(1 + PULSE_GAIN * _time / TIME_BREEZE);
+  setScale(1 + PULSE_GAIN * time_ / TIME_BREEZE);
 }
 
 }  // namespace tavrin::game

@@ -44,13 +44,13 @@ class Ball : public core::Some {
   // Shows the tile of the colour in a ball style.
   void updateStyle(const std::string& style);
 
-  int _color;
-  int _fxy = 0;     // index of the cell the ball stands on
-  int _fxyOld = 0;  // index at the last landing
-  int _state = STATE_NONE;
-  double _scale = SMALL_SCALE;  // growth scale
-  double _size = 0;             // width of the tile at scale 1: the pitch of the balls on the board
-  int _time = 0;                // pulse time in milliseconds, 0 to TIME_BREEZE
+  int color_;
+  int fxy_ = 0;     // index of the cell the ball stands on
+  int fxyOld_ = 0;  // index at the last landing
+  int state_ = STATE_NONE;
+  double scale_ = SMALL_SCALE;  // growth scale
+  double size_ = 0;             // width of the tile at scale 1: the pitch of the balls on the board
+  int time_ = 0;                // pulse time in milliseconds, 0 to TIME_BREEZE
 
  private:
   // The tile of a colour in a style; no tile for a colour without a name.

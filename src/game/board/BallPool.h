@@ -18,18 +18,18 @@ class BallPool {
   // style: the ball style of the balls it hands out.
   BallPool(std::shared_ptr<core::TileMan> tm, std::string style);
 
-  const std::string& style() const { return _style; }
+  const std::string& style() const { return style_; }
   // The style of the balls taken from now on.
-  void setStyle(std::string style) { _style = std::move(style); }
+  void setStyle(std::string style) { style_ = std::move(style); }
   // A small ball of `color` on `cell`, not yet on the display: the last one pooled, or a new one.
   std::shared_ptr<Ball> take(int color, const Cell& cell);
   // Takes the ball off the display and keeps it for reuse.
   void give(const std::shared_ptr<Ball>& ball);
 
  private:
-  std::shared_ptr<core::TileMan> _tm;
-  std::string _style;
-  std::vector<std::shared_ptr<Ball>> _balls;
+  std::shared_ptr<core::TileMan> tm_;
+  std::string style_;
+  std::vector<std::shared_ptr<Ball>> balls_;
 };
 
 }  // namespace tavrin::game

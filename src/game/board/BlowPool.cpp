@@ -5,38 +5,38 @@
 namespace tavrin::game {
 
 BlowPool::BlowPool(std::shared_ptr<core::TileMan> tm, fl::DisplayObjectContainer& layer)
-    : _tm(std::move(tm)), _layer(layer) {}
+    : tm_(std::move(tm)), layer_(layer) {}
 
 void BlowPool::blow(double x, double y) {
   std::shared_ptr<core::SomeAnim> blow;
-  if (_blowsOff.empty()) {
-    blow = std::make_shared<core::SomeAnim>(_tm, core::assets::board::BLOW, FRAMES);
+  if (blowsOff_.empty()) {
+    blow = std::make_shared<core::SomeAnim>(tm_, core::assets::board::BLOW, FRAMES);
   } else {
     // Pooled when it wrapped, so it shows its first frame again.
-    blow = std::move(_blowsOff.back());
-    _blowsOff.pop_back();
+    blow = std::move(blowsOff_.back());
+    blowsOff_.pop_back();
   }
   blow->setX(x);
   blow->setY(y);
-  _layer.addChild(blow);
-  _blows.push_back(std::move(blow));
+  layer_.addChild(blow);
+  blows_.push_back(std::move(blow));
 }
 
 void BlowPool::update(int tick) {
-  if (_blows.empty()) return;
-  _timeBlow += tick;
-  if (_timeBlow < TIME_BLOW) return;
-  for (auto it = _blows.begin(); it != _blows.end();) {
+  if (blows_.empty()) return;
+  timeBlow_ += tick;
+  if (timeBlow_ < TIME_BLOW) return;
+  for (auto it = blows_.begin(); it != blows_.end();) {
     if ((*it)->next()) {
-      _layer.removeChild(*it);
-      _blowsOff.push_back(std::move(*it));
-      it = _blows.erase(it);
+      layer_.removeChild(*it);
+      blowsOff_.push_back(std::move(*it));
+      it = blows_.erase(it);
     } else {
       ++it;
     }
   }
   // A long frame does not make the next step come sooner.
-  _timeBlow = 0;
+  timeBlow_ = 0;
 }
 
 }  // namespace tavrin::game

@@ -5,7 +5,7 @@
 
 #include "core/SomeAnim.h"
 #include "core/TileMan.h"
-#include "platform/DisplayObjectContainer.h"
+#include "platform/display/DisplayObjectContainer.h"
 
 namespace tavrin::game {
 
@@ -23,14 +23,14 @@ class BlowPool {
   void blow(double x, double y);
   void update(int tick);
 
-  int running() const { return static_cast<int>(_blows.size()); }
+  int running() const { return static_cast<int>(blows_.size()); }
 
  private:
-  std::shared_ptr<core::TileMan> _tm;
-  fl::DisplayObjectContainer& _layer;
-  std::vector<std::shared_ptr<core::SomeAnim>> _blows;
-  std::vector<std::shared_ptr<core::SomeAnim>> _blowsOff;
-  int _timeBlow = 0;  // milliseconds gathered toward the next frame
+  std::shared_ptr<core::TileMan> tm_;
+  fl::DisplayObjectContainer& layer_;
+  std::vector<std::shared_ptr<core::SomeAnim>> blows_;
+  std::vector<std::shared_ptr<core::SomeAnim>> blowsOff_;
+  int timeBlow_ = 0;  // milliseconds gathered toward the next frame
 };
 
 }  // namespace tavrin::game

@@ -11,7 +11,7 @@
 #include "game/rules/LineFinder.h"
 #include "game/rules/LineScore.h"
 #include "game/themes/Theme.h"
-#include "platform/MouseEvent.h"
+#include "platform/input/MouseEvent.h"
 
 namespace tavrin::game {
 
@@ -34,138 +34,138 @@ std::shared_ptr<Board> Board::create(const Play& play, const themes::Theme& them
 }
 
 Board::Board(const Play& play, const themes::Theme& theme, const std::string& ballStyle)
-    : _tm(boardAtlas()),
-      _mode(toGameMode(play.mode)),
-      _hard(play.hard),
-      _hardMult(LineScore::hardMult(play.hard)),
-      _turn(_mode, false),
-      _cells(BoardLayouts::cells(play.theme)),
-      _waves(_mode, play.hard),
-      _ballsOff(_tm, ballStyle),
-      _blows(_tm, *this),
-      _stars(_tm, *this),
-      _bottle(theme._bottle),
-      _sndMan(&core::SoundMan::self()) {
+    : tm_(boardAtlas()),
+      mode_(toGameMode(play.mode)),
+      hard_(play.hard),
+      hardMult_(LineScore::hardMult(play.hard)),
+      turn_(mode_, false),
+      cells_(BoardLayouts::cells(play.theme)),
+      waves_(mode_, play.hard),
+      ballsOff_(tm_, ballStyle),
+      blows_(tm_, *this),
+      stars_(tm_, *this),
+      bottle_(theme.bottle_),
+      sndMan_(&core::SoundMan::self()) {
   setX(Config::BOARD.x * Config::WIDTH);
   setY(Config::BOARD.y * Config::HEIGHT);
-  _vestrelUp = std::make_shared<VestrelUp>(_tm, x(), y());
-  addChild(_vestrelUp);
+  vestrelUp_ = std::make_shared<VestrelUp>(tm_, x(), y());
+  addChild(vestrelUp_);
   initCells();
 
   const bool playerFirst = restorePlay(play);
   // A record of small balls only is a wave that has yet to join.
-  if (!playerFirst && _cells.newCells().empty()) threeNew();
-  _turn = BoardTurn(_mode, playerFirst);
+  if (!playerFirst && cells_.newCells().empty()) threeNew();
+  turn_ = BoardTurn(mode_, playerFirst);
 
   // The bottle keeps its place on the screen inside the scaled board.
-  _bottleX = (_bottle->x() - x()) / Config::SCALE;
-  _bottleY = (_bottle->y() - y()) / Config::SCALE;
-  _bottle->setX(_bottleX);
-  _bottle->setY(_bottleY);
-  addChild(_bottle);
+  bottleX_ = (bottle_->x() - x()) / Config::SCALE;
+  bottleY_ = (bottle_->y() - y()) / Config::SCALE;
+  bottle_->setX(bottleX_);
+  bottle_->setY(bottleY_);
+  addChild(bottle_);
 
-  _select = std::make_shared<core::Some>(_tm, core::assets::board::SELECT);
-  _select->setVisible(false);
-  addChild(_select);
+  select_ = std::make_shared<core::Some>(tm_, core::assets::board::SELECT);
+  select_->setVisible(false);
+  addChild(select_);
 
   setScaleX(Config::SCALE);
   setScaleY(Config::SCALE);
   setAlpha(0);
-  _clickListener =
+  clickListener_ =
       addEventListener(fl::MouseEvent::CLICK, this, [this](fl::Event& event) { onClick(event); });
 }
 
 void Board::initCells() {
-  _cellGroup = std::make_shared<fl::Sprite>();
+  cellGroup_ = std::make_shared<fl::Sprite>();
   for (int index = 0; index < CellGrid::CELL_COUNT; ++index) {
-    if (!_cells.hasCell(index)) continue;
-    _cellAt[index] = std::make_shared<Cell>(_tm, core::assets::board::CELL, CellGrid::column(index),
+    if (!cells_.hasCell(index)) continue;
+    cellAt_[index] = std::make_shared<Cell>(tm_, core::assets::board::CELL, CellGrid::column(index),
                                             CellGrid::row(index));
-    _cellGroup->addChild(_cellAt[index]);
+    cellGroup_->addChild(cellAt_[index]);
   }
-  addChild(_cellGroup);
-  _newBallsIndex = getChildIndex(_cellGroup.get()) + 1;
+  addChild(cellGroup_);
+  newBallsIndex_ = getChildIndex(cellGroup_.get()) + 1;
 }
 
 bool Board::restorePlay(const Play& play) {
-  _bottle->init(play.bottle, play.level, _mode, play.timerTop);
-  _score = play.score;
-  _bestScore = play.bestScore;
-  _level = play.level;
+  bottle_->init(play.bottle, play.level, mode_, play.timerTop);
+  score_ = play.score;
+  bestScore_ = play.bestScore;
+  level_ = play.level;
   if (!play.balls) return false;
-  const bool playerFirst = BallsSnapshot::restore(_cells, *play.balls);
+  const bool playerFirst = BallsSnapshot::restore(cells_, *play.balls);
   showBalls();
   return playerFirst;
 }
 
 void Board::showBalls() {
   for (int index = 0; index < CellGrid::CELL_COUNT; ++index) {
-    if (const int color = _cells.ballOn(index)) {
-      _ballsOn[index] = _ballsOff.take(color, cell(index));
-      _ballsOn[index]->gmo();
-      addChild(_ballsOn[index]);
-    } else if (const int small = _cells.ballNew(index)) {
-      _ballsNew[index] = _ballsOff.take(small, cell(index));
-      addChildAt(_ballsNew[index], _newBallsIndex);
+    if (const int color = cells_.ballOn(index)) {
+      ballsOn_[index] = ballsOff_.take(color, cell(index));
+      ballsOn_[index]->gmo();
+      addChild(ballsOn_[index]);
+    } else if (const int small = cells_.ballNew(index)) {
+      ballsNew_[index] = ballsOff_.take(small, cell(index));
+      addChildAt(ballsNew_[index], newBallsIndex_);
     }
   }
 }
 
 void Board::poolBalls() {
-  if (_cells.isWalking()) _ballsOff.give(_ballSel);
-  _ballSel = nullptr;
-  for (auto* balls : {&_ballsOn, &_ballsNew}) {
+  if (cells_.isWalking()) ballsOff_.give(ballSel_);
+  ballSel_ = nullptr;
+  for (auto* balls : {&ballsOn_, &ballsNew_}) {
     for (auto& ball : *balls) {
-      if (ball) _ballsOff.give(std::exchange(ball, nullptr));
+      if (ball) ballsOff_.give(std::exchange(ball, nullptr));
     }
   }
 }
 
 void Board::threeNew() {
-  for (const int index : _waves.threeNew(_cells, _level)) {
-    _ballsNew[index] = _ballsOff.take(_cells.ballNew(index), cell(index));
-    addChildAt(_ballsNew[index], _newBallsIndex);
+  for (const int index : waves_.threeNew(cells_, level_)) {
+    ballsNew_[index] = ballsOff_.take(cells_.ballNew(index), cell(index));
+    addChildAt(ballsNew_[index], newBallsIndex_);
   }
 }
 
 Board::Outcome Board::update(const core::Param& p) {
-  _bottle->update(p);
+  bottle_->update(p);
   if (fade(p) == Outcome::kGameOver) return Outcome::kGameOver;
-  if (_state == STATE_OK) {
+  if (state_ == STATE_OK) {
     // The bottle runs twice as fast while the game plays.
-    _bottle->update(p);
+    bottle_->update(p);
     if (play(p) == Outcome::kGameOver) return Outcome::kGameOver;
   }
-  _blows.update(p._tick);
-  _stars.update(p);
-  _vestrelUp->update(p);
+  blows_.update(p.tick_);
+  stars_.update(p);
+  vestrelUp_->update(p);
   return Outcome::kGoesOn;
 }
 
 Board::Outcome Board::fade(const core::Param& p) {
-  switch (_state) {
+  switch (state_) {
     case STATE_SHOW:
     case STATE_UNDOSHOW:
-      setAlpha(alpha() + _hsMult * p._rtick);
-      _bottle->updateMask();
+      setAlpha(alpha() + hsMult_ * p.rtick_);
+      bottle_->updateMask();
       if (alpha() >= 1) {
-        _hsMult = 1;
+        hsMult_ = 1;
         setAlpha(1);
-        _state = STATE_OK;
+        state_ = STATE_OK;
       }
       break;
     case STATE_HIDE:
     case STATE_UNDOHIDE:
-      setAlpha(alpha() - _hsMult * p._rtick);
-      _bottle->updateMask();
+      setAlpha(alpha() - hsMult_ * p.rtick_);
+      bottle_->updateMask();
       if (alpha() <= 0) {
         setVisible(false);
-        if (_state == STATE_HIDE) {
-          _state = STATE_HIDDEN;
+        if (state_ == STATE_HIDE) {
+          state_ = STATE_HIDDEN;
         } else {
           const Outcome outcome = undoApply();
           show();
-          _state = STATE_UNDOSHOW;
+          state_ = STATE_UNDOSHOW;
           return outcome;
         }
       }
@@ -177,7 +177,7 @@ Board::Outcome Board::fade(const core::Param& p) {
 }
 
 Board::Outcome Board::play(const core::Param& p) {
-  switch (_mode) {
+  switch (mode_) {
     case MODE_CLASSIC:
     case MODE_TIME:
       return turnCycle(p);
@@ -188,44 +188,44 @@ Board::Outcome Board::play(const core::Param& p) {
 }
 
 Board::Outcome Board::turnCycle(const core::Param& p) {
-  if (_turn.turn() == TURN_PLAYER) {
+  if (turn_.turn() == TURN_PLAYER) {
     updateSelection(p);
     walkStep();
   } else if (growWave() && !joinWave()) {
     return Outcome::kGameOver;
   }
   // The time mode drains whoever's turn it is.
-  if (_mode == MODE_TIME && _bottle->drainRunsDry(p)) return Outcome::kGameOver;
+  if (mode_ == MODE_TIME && bottle_->drainRunsDry(p)) return Outcome::kGameOver;
   return Outcome::kGoesOn;
 }
 
 Board::Outcome Board::actionCycle(const core::Param& p) {
   updateSelection(p);
   walkStep();
-  _counter -= p._tick;
-  if (_counter > 0) return Outcome::kGoesOn;
+  counter_ -= p.tick_;
+  if (counter_ > 0) return Outcome::kGoesOn;
   return growWave() && !joinWave() ? Outcome::kGameOver : Outcome::kGoesOn;
 }
 
 void Board::updateSelection(const core::Param& p) {
-  if (!_ballSel) return;
-  _ballSel->update(p);
-  _select->setRotation(_select->rotation() + MARKER_SPIN * p._tick);
+  if (!ballSel_) return;
+  ballSel_->update(p);
+  select_->setRotation(select_->rotation() + MARKER_SPIN * p.tick_);
 }
 
 void Board::walkStep() {
-  const BoardCells::Step step = _cells.step();
+  const BoardCells::Step step = cells_.step();
   switch (step.kind) {
     case BoardCells::StepKind::kIdle:
       return;
     case BoardCells::StepKind::kMoved:
-      _ballSel->move(cell(step.cell));
+      ballSel_->move(cell(step.cell));
       return;
     case BoardCells::StepKind::kLanded: {
-      _ballSel->move(cell(step.cell));
+      ballSel_->move(cell(step.cell));
       landWalker(step.cell, step.displacedTo);
       const bool removed = checkLines();
-      _turn.landed(removed, _cells.hasBallsOn());
+      turn_.landed(removed, cells_.hasBallsOn());
       syncSelection();
       return;
     }
@@ -234,205 +234,205 @@ void Board::walkStep() {
       // and if it is still there it walks on around the new ball.
       landWalker(step.cell, step.displacedTo);
       checkLines();
-      if (_cells.resumeWalk(step.target)) _ballsOn[step.cell] = nullptr;
+      if (cells_.resumeWalk(step.target)) ballsOn_[step.cell] = nullptr;
       syncSelection();
       return;
   }
 }
 
 void Board::landWalker(int cell, int displacedTo) {
-  _ballSel->land();
-  _ballsOn[cell] = _ballSel;
+  ballSel_->land();
+  ballsOn_[cell] = ballSel_;
   moveNew(cell, displacedTo);
 }
 
 bool Board::growWave() {
   bool grown = true;
-  for (const auto& ball : _ballsNew) {
+  for (const auto& ball : ballsNew_) {
     if (ball) grown = ball->grow() && grown;
   }
   return grown;
 }
 
 bool Board::joinWave() {
-  const BoardCells::Join join = _cells.joinWave();
+  const BoardCells::Join join = cells_.joinWave();
   if (join.displacedFrom != CellGrid::NONE) moveNew(join.displacedFrom, join.displacedTo);
   for (const int index : join.joined) {
-    _ballsOn[index] = std::exchange(_ballsNew[index], nullptr);
-    _ballsOn[index]->setMouseEnabled(true);
+    ballsOn_[index] = std::exchange(ballsNew_[index], nullptr);
+    ballsOn_[index]->setMouseEnabled(true);
   }
-  if (!_turn.turnBased()) _counter = _bottle->gauge().waveInterval();
+  if (!turn_.turnBased()) counter_ = bottle_->gauge().waveInterval();
   checkLines();
-  if (_cells.numFree() == 0) return false;
+  if (cells_.numFree() == 0) return false;
   threeNew();
-  _turn.waveJoined(_cells.hasBallsOn());
+  turn_.waveJoined(cells_.hasBallsOn());
   // A move chosen while the wave grew starts now, unless its ball went with a line; a target
   // that the wave took gives "nomove".
-  if (const auto held = _turn.takeHeldMove(); held && _ballSel) moveTo(*held);
+  if (const auto held = turn_.takeHeldMove(); held && ballSel_) moveTo(*held);
   return true;
 }
 
 void Board::moveNew(int from, int to) {
-  auto ball = std::exchange(_ballsNew[from], nullptr);
+  auto ball = std::exchange(ballsNew_[from], nullptr);
   if (!ball) return;
   if (to == CellGrid::NONE) {
-    _ballsOff.give(ball);
+    ballsOff_.give(ball);
     return;
   }
   ball->move(cell(to));
-  _ballsNew[to] = std::move(ball);
+  ballsNew_[to] = std::move(ball);
 }
 
 void Board::onClick(fl::Event& event) {
   // Only a walk holds clicks back: a ball may be chosen while the board fades or a wave grows.
-  if (_cells.isWalking()) return;
+  if (cells_.isWalking()) return;
   auto* target = event.target();
   if (const auto* ball = dynamic_cast<const Ball*>(target)) {
-    select(ball->_fxy);
+    select(ball->fxy_);
   } else if (const auto* cell = dynamic_cast<const Cell*>(target)) {
-    if (_ballSel && _cells.isFree(cell->_fxy)) chooseTarget(cell->_fxy);
+    if (ballSel_ && cells_.isFree(cell->fxy_)) chooseTarget(cell->fxy_);
   }
 }
 
 void Board::select(int index) {
-  _turn.dropHeldMove();
-  if (_ballSel) _ballSel->unselect();
-  _cells.select(index);
+  turn_.dropHeldMove();
+  if (ballSel_) ballSel_->unselect();
+  cells_.select(index);
   syncSelection();
-  if (!_ballSel) return;
-  _ballSel->select();
-  _select->setX(_ballSel->x());
-  _select->setY(_ballSel->y());
-  _select->setVisible(true);
-  _sndMan->playSound(core::assets::sound::SELECT);
+  if (!ballSel_) return;
+  ballSel_->select();
+  select_->setX(ballSel_->x());
+  select_->setY(ballSel_->y());
+  select_->setVisible(true);
+  sndMan_->playSound(core::assets::sound::SELECT);
 }
 
 void Board::chooseTarget(int target) {
   // A board on its way out starts no move: the end of the game, a pause that stores it, an
   // undo whose snapshot is about to be applied.
   if (fadesOut()) return;
-  if (_turn.movesWait()) {
-    _turn.holdMove(target);
+  if (turn_.movesWait()) {
+    turn_.holdMove(target);
   } else {
     moveTo(target);
   }
 }
 
 void Board::moveTo(int target) {
-  const std::vector<int> walk = _cells.findPathTo(target);
+  const std::vector<int> walk = cells_.findPathTo(target);
   if (walk.empty()) {
-    _sndMan->playSound(core::assets::sound::NO_MOVE);
+    sndMan_->playSound(core::assets::sound::NO_MOVE);
     return;
   }
-  _ballSel->unselect();
+  ballSel_->unselect();
   saveUndo();
-  _cells.fly(walk);
-  _ballsOn[_cells.walkStart()] = nullptr;
-  _select->setVisible(false);
-  _sndMan->playSound(core::assets::sound::MOVE);
+  cells_.fly(walk);
+  ballsOn_[cells_.walkStart()] = nullptr;
+  select_->setVisible(false);
+  sndMan_->playSound(core::assets::sound::MOVE);
 }
 
 void Board::syncSelection() {
-  if (_cells.isWalking()) return;
-  const int index = _cells.selected();
-  auto selected = index == CellGrid::NONE ? nullptr : _ballsOn[index];
-  if (_ballSel && _ballSel != selected) _ballSel->unselect();
-  _ballSel = std::move(selected);
-  if (!_ballSel) _select->setVisible(false);
+  if (cells_.isWalking()) return;
+  const int index = cells_.selected();
+  auto selected = index == CellGrid::NONE ? nullptr : ballsOn_[index];
+  if (ballSel_ && ballSel_ != selected) ballSel_->unselect();
+  ballSel_ = std::move(selected);
+  if (!ballSel_) select_->setVisible(false);
 }
 
 bool Board::checkLines() {
-  const std::vector<int> removed = LineFinder::find(_cells.ballsOn(), _hard);
+  const std::vector<int> removed = LineFinder::find(cells_.ballsOn(), hard_);
   if (removed.empty()) return false;
   double sumX = 0;
   double sumY = 0;
   for (const int index : removed) {
-    const auto ball = std::exchange(_ballsOn[index], nullptr);
+    const auto ball = std::exchange(ballsOn_[index], nullptr);
     sumX += ball->x() * Config::SCALE;
     sumY += ball->y() * Config::SCALE;
-    _ballsOff.give(ball);
+    ballsOff_.give(ball);
     ballBlow(*ball);
   }
-  _cells.removeBalls(removed);
+  cells_.removeBalls(removed);
 
   const int count = static_cast<int>(removed.size());
-  _multiX = sumX / count + x();
-  _multiY = sumY / count + y();
-  _multiScore = LineScore::multiScore(count, _hard);
+  multiX_ = sumX / count + x();
+  multiY_ = sumY / count + y();
+  multiScore_ = LineScore::multiScore(count, hard_);
   // Scored at the level from before the removal.
-  _score += LineScore::points(_hard, _level, count);
-  if (_bottle->fill(count)) _vestrelUp->up();
-  _level = _bottle->gauge().level();
-  _sndMan->playSound(core::assets::sound::LINE);
+  score_ += LineScore::points(hard_, level_, count);
+  if (bottle_->fill(count)) vestrelUp_->up();
+  level_ = bottle_->gauge().level();
+  sndMan_->playSound(core::assets::sound::LINE);
   syncSelection();
   return true;
 }
 
 void Board::ballBlow(const Ball& ball) {
-  _blows.blow(ball.x(), ball.y());
-  _stars.launch(ball.x(), ball.y(), _bottleX, _bottleY);
+  blows_.blow(ball.x(), ball.y());
+  stars_.launch(ball.x(), ball.y(), bottleX_, bottleY_);
 }
 
 void Board::saveUndo() {
-  _scoreUndo = _score;
-  _bottleUndo = _bottle->gauge().state();
-  _ballsUndo = BallsSnapshot::capture(_cells);
-  _isUndo = true;
+  scoreUndo_ = score_;
+  bottleUndo_ = bottle_->gauge().state();
+  ballsUndo_ = BallsSnapshot::capture(cells_);
+  isUndo_ = true;
 }
 
 void Board::undo() {
-  if (_isUndo) {
-    _hsMult = UNDO_FADE_SPEED;
-    _state = STATE_UNDOHIDE;
-    _turn.undone();
+  if (isUndo_) {
+    hsMult_ = UNDO_FADE_SPEED;
+    state_ = STATE_UNDOHIDE;
+    turn_.undone();
   }
-  _isUndo = false;
+  isUndo_ = false;
 }
 
 Board::Outcome Board::undoApply() {
-  const bool ranDry = _bottle->restore(_bottleUndo);
-  _level = _bottle->gauge().level();
-  _score = _scoreUndo;
+  const bool ranDry = bottle_->restore(bottleUndo_);
+  level_ = bottle_->gauge().level();
+  score_ = scoreUndo_;
   poolBalls();
-  _cells.clear();
-  BallsSnapshot::restore(_cells, _ballsUndo);
+  cells_.clear();
+  BallsSnapshot::restore(cells_, ballsUndo_);
   showBalls();
-  _select->setVisible(false);
+  select_->setVisible(false);
   return ranDry ? Outcome::kGameOver : Outcome::kGoesOn;
 }
 
 std::shared_ptr<Play> Board::getPlay(const std::string& themeId) {
-  if (_score > _bestScore) _bestScore = _score;
-  auto play = std::make_shared<Play>(Play::newGame(toNumber(_mode), themeId, _hard));
-  play->score = _score;
-  play->level = _level;
-  play->bestScore = _bestScore;
-  play->bottle = _bottle->gauge().fillAmount();
-  play->timerTop = _bottle->gauge().drainInterval();
-  play->balls = BallsSnapshot::capture(_cells);
+  if (score_ > bestScore_) bestScore_ = score_;
+  auto play = std::make_shared<Play>(Play::newGame(toNumber(mode_), themeId, hard_));
+  play->score = score_;
+  play->level = level_;
+  play->bestScore = bestScore_;
+  play->bottle = bottle_->gauge().fillAmount();
+  play->timerTop = bottle_->gauge().drainInterval();
+  play->balls = BallsSnapshot::capture(cells_);
   return play;
 }
 
 void Board::setStyle(const std::string& style) {
-  _ballsOff.setStyle(style);
-  for (const auto* balls : {&_ballsOn, &_ballsNew}) {
+  ballsOff_.setStyle(style);
+  for (const auto* balls : {&ballsOn_, &ballsNew_}) {
     for (const auto& ball : *balls) {
       if (ball) ball->updateStyle(style);
     }
   }
   // A walk cut short by a pause is in neither map.
-  if (_cells.isWalking()) _ballSel->updateStyle(style);
+  if (cells_.isWalking()) ballSel_->updateStyle(style);
 }
 
 void Board::show() {
   setAlpha(0);
   setVisible(true);
-  _state = STATE_SHOW;
+  state_ = STATE_SHOW;
 }
 
 void Board::hide() {
-  _state = STATE_HIDE;
-  _turn.dropHeldMove();
+  state_ = STATE_HIDE;
+  turn_.dropHeldMove();
 }
 
 }  // namespace tavrin::game

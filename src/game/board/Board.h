@@ -21,8 +21,8 @@
 #include "game/rules/GameMode.h"
 #include "game/rules/WavePlanner.h"
 #include "game/store/Play.h"
-#include "platform/Event.h"
-#include "platform/Sprite.h"
+#include "platform/display/Event.h"
+#include "platform/display/Sprite.h"
 
 namespace tavrin::game {
 
@@ -76,39 +76,39 @@ class Board : public fl::Sprite {
 
   // What the score display shows: the score, the level, and the line factor of the last
   // removal at the stage position of the centre of its balls.
-  int score() const { return _score; }
-  int level() const { return _level; }
-  int bestScore() const { return _bestScore; }
-  int hardMult() const { return _hardMult; }
-  int multiScore() const { return _multiScore; }
-  double multiX() const { return _multiX; }
-  double multiY() const { return _multiY; }
-  State state() const { return _state; }
+  int score() const { return score_; }
+  int level() const { return level_; }
+  int bestScore() const { return bestScore_; }
+  int hardMult() const { return hardMult_; }
+  int multiScore() const { return multiScore_; }
+  double multiX() const { return multiX_; }
+  double multiY() const { return multiY_; }
+  State state() const { return state_; }
 
   // Read-only views of the board's parts.
-  GameMode mode() const { return _mode; }
-  int hard() const { return _hard; }
-  Turn turn() const { return _turn.turn(); }
+  GameMode mode() const { return mode_; }
+  int hard() const { return hard_; }
+  Turn turn() const { return turn_.turn(); }
   // Action mode: milliseconds until the next wave starts to grow.
-  int waveCountdown() const { return _counter; }
-  int waveSize() const { return _waves.howmany(); }
-  const BoardCells& cells() const { return _cells; }
-  const Bottle& bottle() const { return *_bottle; }
-  const VestrelUp& banner() const { return *_vestrelUp; }
-  const fl::Sprite& cellGroup() const { return *_cellGroup; }
+  int waveCountdown() const { return counter_; }
+  int waveSize() const { return waves_.howmany(); }
+  const BoardCells& cells() const { return cells_; }
+  const Bottle& bottle() const { return *bottle_; }
+  const VestrelUp& banner() const { return *vestrelUp_; }
+  const fl::Sprite& cellGroup() const { return *cellGroup_; }
   // The selection marker.
-  const core::Some& marker() const { return *_select; }
+  const core::Some& marker() const { return *select_; }
   // The cell picture at an index; null off the board's shape.
   const Cell* cellAt(int index) const {
-    return CellGrid::contains(index) ? _cellAt[index].get() : nullptr;
+    return CellGrid::contains(index) ? cellAt_[index].get() : nullptr;
   }
   // The picture of the board ball, or of the small ball, on a cell; null when there is none.
-  std::shared_ptr<const Ball> ballOn(int index) const { return _ballsOn[index]; }
-  std::shared_ptr<const Ball> ballNew(int index) const { return _ballsNew[index]; }
+  std::shared_ptr<const Ball> ballOn(int index) const { return ballsOn_[index]; }
+  std::shared_ptr<const Ball> ballNew(int index) const { return ballsNew_[index]; }
   // The selected ball, and while a ball walks, the walking one.
-  std::shared_ptr<const Ball> selectedBall() const { return _ballSel; }
-  int runningBlows() const { return _blows.running(); }
-  int flyingStars() const { return _stars.flying(); }
+  std::shared_ptr<const Ball> selectedBall() const { return ballSel_; }
+  int runningBlows() const { return blows_.running(); }
+  int flyingStars() const { return stars_.flying(); }
 
  private:
   Board(const Play& play, const themes::Theme& theme, const std::string& ballStyle);
@@ -116,7 +116,7 @@ class Board : public fl::Sprite {
   void initCells();
   // The player may move at once when the record holds a board ball.
   bool restorePlay(const Play& play);
-  // Pictures for every ball of _cells: board balls on top, small balls just above the cells.
+  // Pictures for every ball of cells_: board balls on top, small balls just above the cells.
   void showBalls();
   void poolBalls();
   void threeNew();
@@ -125,7 +125,7 @@ class Board : public fl::Sprite {
   Outcome fade(const core::Param& p);
   // Fading out or hidden: a pause, an undo about to be applied or the end of the game.
   bool fadesOut() const {
-    return _state == STATE_HIDE || _state == STATE_UNDOHIDE || _state == STATE_HIDDEN;
+    return state_ == STATE_HIDE || state_ == STATE_UNDOHIDE || state_ == STATE_HIDDEN;
   }
   // The turn cycle or the action cycle.
   Outcome play(const core::Param& p);
@@ -149,50 +149,50 @@ class Board : public fl::Sprite {
   Outcome undoApply();
   bool checkLines();
   void ballBlow(const Ball& ball);
-  // Brings _ballSel and the marker in line with the selection of _cells after it changed.
+  // Brings ballSel_ and the marker in line with the selection of cells_ after it changed.
   void syncSelection();
-  const Cell& cell(int index) const { return *_cellAt[index]; }
+  const Cell& cell(int index) const { return *cellAt_[index]; }
 
-  std::shared_ptr<core::TileMan> _tm;  // the board atlas, shared by everything on the board
-  GameMode _mode;
-  int _hard;  // also the shortest line that counts
-  int _score = 0;
-  int _counter = 0;  // action mode: milliseconds until the next wave starts to grow
-  int _level = 1;
-  int _bestScore = 0;
-  int _hardMult;
-  int _multiScore = 1;  // line factor of the last removal
-  double _multiX = 0;   // stage position of the centre of the balls last removed
-  double _multiY = 0;
-  BoardTurn _turn;
-  State _state = STATE_SHOW;
-  BoardCells _cells;
-  WavePlanner _waves;
-  std::shared_ptr<fl::Sprite> _cellGroup;
+  std::shared_ptr<core::TileMan> tm_;  // the board atlas, shared by everything on the board
+  GameMode mode_;
+  int hard_;  // also the shortest line that counts
+  int score_ = 0;
+  int counter_ = 0;  // action mode: milliseconds until the next wave starts to grow
+  int level_ = 1;
+  int bestScore_ = 0;
+  int hardMult_;
+  int multiScore_ = 1;  // line factor of the last removal
+  double multiX_ = 0;   // stage position of the centre of the balls last removed
+  double multiY_ = 0;
+  BoardTurn turn_;
+  State state_ = STATE_SHOW;
+  BoardCells cells_;
+  WavePlanner waves_;
+  std::shared_ptr<fl::Sprite> cellGroup_;
   // Where the small balls of a wave go in the display list: just above the cells.
-  int _newBallsIndex = 0;
-  std::array<std::shared_ptr<Cell>, CellGrid::CELL_COUNT> _cellAt{};
-  // The pictures of the balls of _cells, by cell index.
-  std::array<std::shared_ptr<Ball>, CellGrid::CELL_COUNT> _ballsOn{};
-  std::array<std::shared_ptr<Ball>, CellGrid::CELL_COUNT> _ballsNew{};
+  int newBallsIndex_ = 0;
+  std::array<std::shared_ptr<Cell>, CellGrid::CELL_COUNT> cellAt_{};
+  // The pictures of the balls of cells_, by cell index.
+  std::array<std::shared_ptr<Ball>, CellGrid::CELL_COUNT> ballsOn_{};
+  std::array<std::shared_ptr<Ball>, CellGrid::CELL_COUNT> ballsNew_{};
   // The selected ball, and while a ball walks, the walking one (in neither map until it lands).
-  std::shared_ptr<Ball> _ballSel;
-  BallPool _ballsOff;
-  BlowPool _blows;
-  StarPool _stars;
-  std::shared_ptr<Bottle> _bottle;
-  double _bottleX = 0;  // the bottle in board coordinates, where the stars fly
-  double _bottleY = 0;
-  std::shared_ptr<core::Some> _select;  // the selection marker
-  std::shared_ptr<VestrelUp> _vestrelUp;
-  Play::Balls _ballsUndo{};
-  BottleGauge::State _bottleUndo{};
-  int _scoreUndo = 0;    // the score at the undo snapshot
-  bool _isUndo = false;  // while the last move may be taken back
-  int _hsMult = 1;       // fade speed: opacity per second
-  core::SoundMan* _sndMan;
+  std::shared_ptr<Ball> ballSel_;
+  BallPool ballsOff_;
+  BlowPool blows_;
+  StarPool stars_;
+  std::shared_ptr<Bottle> bottle_;
+  double bottleX_ = 0;  // the bottle in board coordinates, where the stars fly
+  double bottleY_ = 0;
+  std::shared_ptr<core::Some> select_;  // the selection marker
+  std::shared_ptr<VestrelUp> vestrelUp_;
+  Play::Balls ballsUndo_{};
+  BottleGauge::State bottleUndo_{};
+  int scoreUndo_ = 0;    // the score at the undo snapshot
+  bool isUndo_ = false;  // while the last move may be taken back
+  int hsMult_ = 1;       // fade speed: opacity per second
+  core::SoundMan* sndMan_;
 
-  fl::ListenerRegistration _clickListener;
+  fl::ListenerRegistration clickListener_;
 };
 
 }  // namespace tavrin::game

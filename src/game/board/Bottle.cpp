@@ -6,43 +6,43 @@
 #include "core/Config.h"
 #include "core/SoundMan.h"
 #include "core/Tools.h"
-#include "platform/BitmapData.h"
+#include "platform/display/BitmapData.h"
 
 namespace tavrin::game {
 
 using core::Config;
 
 Bottle::Bottle(std::shared_ptr<core::TileMan> tm) : Some(tm, core::assets::themeTile::BOTTLE) {
-  _vestrel = std::make_shared<core::Some>(tm, core::assets::themeTile::CONTENTS);
-  addChildAt(_vestrel, 0);  // below the bottle, whose glass it shows through
+  vestrel_ = std::make_shared<core::Some>(tm, core::assets::themeTile::CONTENTS);
+  addChildAt(vestrel_, 0);  // below the bottle, whose glass it shows through
 
-  _width = width();
-  _height = height();
+  width_ = width();
+  height_ = height();
 
-  // The bottle's own picture never changes; _bmp serves the moving mask instead.
-  auto maskData = std::make_shared<fl::BitmapData>(static_cast<int>(_width),
-                                                   static_cast<int>(_height), false, 0);
-  _bmp = std::make_shared<fl::Bitmap>(maskData, fl::PixelSnapping::Auto, false);
-  _vestrel->addChild(_bmp);
-  _vestrel->setMask(_bmp);
-  _maskPos = _height * 0.5;
-  _maskTravel = _height;
-  _bmp->setX(_width * -0.5);
-  _bmp->setY(_maskPos);
+  // The bottle's own picture never changes; bmp_ serves the moving mask instead.
+  auto maskData = std::make_shared<fl::BitmapData>(static_cast<int>(width_),
+                                                   static_cast<int>(height_), false, 0);
+  bmp_ = std::make_shared<fl::Bitmap>(maskData, fl::PixelSnapping::Auto, false);
+  vestrel_->addChild(bmp_);
+  vestrel_->setMask(bmp_);
+  maskPos_ = height_ * 0.5;
+  maskTravel_ = height_;
+  bmp_->setX(width_ * -0.5);
+  bmp_->setY(maskPos_);
 
   for (int i = 0; i < STAR_COUNT; ++i) {
-    _stars[i] = std::make_shared<core::Some>(
+    stars_[i] = std::make_shared<core::Some>(
         tm, core::assets::frameTile(core::assets::themeTile::SPARKLE, i));
-    _stars[i]->setAlpha(0);
-    _stars[i]->setVisible(false);
-    addChild(_stars[i]);
+    stars_[i]->setAlpha(0);
+    stars_[i]->setVisible(false);
+    addChild(stars_[i]);
   }
 
-  _levelupTxt = makeLevelupText();
-  _levelupTxt->setX(-_levelupTxt->width() / 2);
-  _levelupTxt->setAlpha(0);
-  _levelupTxt->setVisible(false);
-  addChild(_levelupTxt);
+  levelupTxt_ = makeLevelupText();
+  levelupTxt_->setX(-levelupTxt_->width() / 2);
+  levelupTxt_->setAlpha(0);
+  levelupTxt_->setVisible(false);
+  addChild(levelupTxt_);
 
   setMouseEnabled(false);
   setMouseChildren(false);
@@ -51,53 +51,53 @@ Bottle::Bottle(std::shared_ptr<core::TileMan> tm) : Some(tm, core::assets::theme
 void Bottle::init(int fill, int level, GameMode mode, int timerTop) {
   setX(Config::BOTTLE.x * Config::WIDTH);
   setY(Config::BOTTLE.y * Config::HEIGHT);
-  _gauge.init(fill, level, mode, timerTop);
+  gauge_.init(fill, level, mode, timerTop);
   showFillNow();
 }
 
 bool Bottle::fill(int n) {
-  if (!_gauge.fill(n)) return false;
+  if (!gauge_.fill(n)) return false;
   showFillNow();
   levelup();
   return true;
 }
 
 bool Bottle::restore(const BottleGauge::State& state) {
-  const bool empty = _gauge.restore(state);
+  const bool empty = gauge_.restore(state);
   showFillNow();
   return empty;
 }
 
 void Bottle::showFillNow() {
-  _fillCur = _gauge.fillAmount();
+  fillCur_ = gauge_.fillAmount();
   setMaskPosition();
 }
 
 void Bottle::levelup() {
-  _levelup = 1;
-  for (auto& star : _stars) {
-    star->setX(core::Tools::rand01() * _width - _width * 0.5);
-    star->setY(core::Tools::rand01() * _height - _height * 0.5);
+  levelup_ = 1;
+  for (auto& star : stars_) {
+    star->setX(core::Tools::rand01() * width_ - width_ * 0.5);
+    star->setY(core::Tools::rand01() * height_ - height_ * 0.5);
     star->setVisible(true);
   }
-  _levelupTxt->setVisible(true);
+  levelupTxt_->setVisible(true);
   core::SoundMan::self().playSound(core::assets::sound::LEVEL_UP);
 }
 
 int Bottle::update(const core::Param& p) {
-  const int fill = _gauge.fillAmount();
-  if (_fillCur < fill) {
-    _timerFill -= p._tick;
-    if (_timerFill <= 0) {
-      ++_fillCur;
+  const int fill = gauge_.fillAmount();
+  if (fillCur_ < fill) {
+    timerFill_ -= p.tick_;
+    if (timerFill_ <= 0) {
+      ++fillCur_;
       setMaskPosition();
-      _timerFill = TIMER_FILL;
+      timerFill_ = TIMER_FILL;
     }
-  } else if (_fillCur > fill) {
-    --_fillCur;
+  } else if (fillCur_ > fill) {
+    --fillCur_;
     setMaskPosition();
   }
-  if (_levelup != 0) stepLevelup(p);
+  if (levelup_ != 0) stepLevelup(p);
   return 1;
 }
 
@@ -122,32 +122,32 @@ std::shared_ptr<menu::Text> Bottle::makeLevelupText() {
 }
 
 void Bottle::setMaskPosition() {
-  _bmp->setY(_maskPos - _fillCur * _maskTravel / _gauge.capacity());
+  bmp_->setY(maskPos_ - fillCur_ * maskTravel_ / gauge_.capacity());
 }
 
 void Bottle::stepLevelup(const core::Param& p) {
-  for (auto& star : _stars) {
-    const bool fadingIn = _levelup >= 1;
-    star->setAlpha(star->alpha() + (fadingIn ? p._rtick : -p._rtick));
+  for (auto& star : stars_) {
+    const bool fadingIn = levelup_ >= 1;
+    star->setAlpha(star->alpha() + (fadingIn ? p.rtick_ : -p.rtick_));
     // A star counts only at the end it fades toward: a frame without time must not end a fade
     // that has not yet begun.
     if (fadingIn && star->alpha() >= 1) {
       star->setAlpha(1);
-      ++_levelup;
+      ++levelup_;
     } else if (!fadingIn && star->alpha() <= 0) {
       star->setAlpha(0);
       star->setVisible(false);
-      --_levelup;
+      --levelup_;
     }
     star->setRotation(star->rotation() + 1);
   }
-  _levelupTxt->setAlpha(_levelupTxt->alpha() + (_levelup >= 1 ? p._rtick : -p._rtick));
-  if (_levelup >= LEVELUP_DONE) {
-    _levelup = -1;
-  } else if (_levelup <= -LEVELUP_DONE) {
-    _levelupTxt->setAlpha(0);
-    _levelupTxt->setVisible(false);
-    _levelup = 0;
+  levelupTxt_->setAlpha(levelupTxt_->alpha() + (levelup_ >= 1 ? p.rtick_ : -p.rtick_));
+  if (levelup_ >= LEVELUP_DONE) {
+    levelup_ = -1;
+  } else if (levelup_ <= -LEVELUP_DONE) {
+    levelupTxt_->setAlpha(0);
+    levelupTxt_->setVisible(false);
+    levelup_ = 0;
   }
 }
 

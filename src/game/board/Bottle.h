@@ -6,7 +6,7 @@
 #include "core/Param.h"
 #include "core/Some.h"
 #include "game/rules/BottleGauge.h"
-#include "menu/Text.h"
+#include "menu/widgets/Text.h"
 
 namespace tavrin::game {
 
@@ -27,7 +27,7 @@ class Bottle : public core::Some {
   // Adds n removed balls; true when this fill raised the level, which starts the burst.
   bool fill(int n);
   // One frame of the time mode's drain; true when the bottle has run empty.
-  bool drainRunsDry(const core::Param& p) { return _gauge.drainRunsDry(p._tick); }
+  bool drainRunsDry(const core::Param& p) { return gauge_.drainRunsDry(p.tick_); }
   // Goes back to a state of the gauge noted in the same game, less the time mode's drain since,
   // and shows it at once; true when the drain has left it empty.
   bool restore(const BottleGauge::State& state);
@@ -35,15 +35,15 @@ class Bottle : public core::Some {
   void levelup();
   // Moves the shown amount toward the fill and steps the burst; returns 1.
   int update(const core::Param& p) override;
-  void updateMask() { _vestrel->setAlpha(1); }
+  void updateMask() { vestrel_->setAlpha(1); }
 
-  const BottleGauge& gauge() const { return _gauge; }
-  int shownFill() const { return _fillCur; }
+  const BottleGauge& gauge() const { return gauge_; }
+  int shownFill() const { return fillCur_; }
   // The burst: 0 idle, 1..7 fading in, -1..-7 fading out.
-  int levelupPhase() const { return _levelup; }
-  const core::Some& contents() const { return *_vestrel; }
-  const std::array<std::shared_ptr<core::Some>, STAR_COUNT>& stars() const { return _stars; }
-  const menu::Text& levelupText() const { return *_levelupTxt; }
+  int levelupPhase() const { return levelup_; }
+  const core::Some& contents() const { return *vestrel_; }
+  const std::array<std::shared_ptr<core::Some>, STAR_COUNT>& stars() const { return stars_; }
+  const menu::Text& levelupText() const { return *levelupTxt_; }
 
  private:
   static std::shared_ptr<menu::Text> makeLevelupText();
@@ -52,18 +52,18 @@ class Bottle : public core::Some {
   void setMaskPosition();
   void stepLevelup(const core::Param& p);
 
-  BottleGauge _gauge;
-  int _fillCur = 0;  // amount shown; follows the gauge's fill
-  int _timerFill = TIMER_FILL;
-  // The contents picture, shown from the bottom up to the fill through the mask bitmap (_bmp).
-  std::shared_ptr<core::Some> _vestrel;
-  double _maskPos = 0;     // y of the mask's top edge when the bottle shows nothing
-  double _maskTravel = 0;  // distance the mask travels from empty to full
-  std::array<std::shared_ptr<core::Some>, STAR_COUNT> _stars;
-  std::shared_ptr<menu::Text> _levelupTxt;  // "Level up!", centred over the bottle
-  double _width = 0;
-  double _height = 0;
-  int _levelup = 0;
+  BottleGauge gauge_;
+  int fillCur_ = 0;  // amount shown; follows the gauge's fill
+  int timerFill_ = TIMER_FILL;
+  // The contents picture, shown from the bottom up to the fill through the mask bitmap (bmp_).
+  std::shared_ptr<core::Some> vestrel_;
+  double maskPos_ = 0;     // y of the mask's top edge when the bottle shows nothing
+  double maskTravel_ = 0;  // distance the mask travels from empty to full
+  std::array<std::shared_ptr<core::Some>, STAR_COUNT> stars_;
+  std::shared_ptr<menu::Text> levelupTxt_;  // "Level up!", centred over the bottle
+  double width_ = 0;
+  double height_ = 0;
+  int levelup_ = 0;
 };
 
 }  // namespace tavrin::game

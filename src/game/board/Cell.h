@@ -12,9 +12,9 @@ class Cell : public core::Some {
  public:
   Cell(std::shared_ptr<core::TileMan> tm, const std::string& name, int fx, int fy);
 
-  int _fx;   // column, 0 to 8
-  int _fy;   // row, 0 to 8
-  int _fxy;  // cell index _fx * 9 + _fy
+  int fx_;   // column, 0 to 8
+  int fy_;   // row, 0 to 8
+  int fxy_;  // cell index fx_ * 9 + fy_
 };
 
 }  // namespace tavrin::game

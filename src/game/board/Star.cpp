@@ -14,24 +14,24 @@ Star::Star(std::shared_ptr<core::TileMan> tm, const std::string& name, double x,
 void Star::reset(double x, double y, double tx, double ty) {
   setX(x);
   setY(y);
-  _tx = tx;
-  _ty = ty;
+  tx_ = tx;
+  ty_ = ty;
   const double dx = tx - x;
   const double dy = ty - y;
   const double d = std::sqrt(dx * dx + dy * dy);
   // A star that starts on its target has nowhere to go: it stays and arrives at once.
-  _vx = d > 0 ? dx / d : 0;
-  _vy = d > 0 ? dy / d : 0;
+  vx_ = d > 0 ? dx / d : 0;
+  vy_ = d > 0 ? dy / d : 0;
   setAlpha(1);
 }
 
 bool Star::fly(const core::Param& p) {
-  setX(x() + p._tick * _vx);
-  setY(y() + p._tick * _vy);
+  setX(x() + p.tick_ * vx_);
+  setY(y() + p.tick_ * vy_);
   // It may fade out before it arrives and fly on unseen.
-  setAlpha(alpha() - FADE_RATE * p._rtick);
-  setRotation(rotation() + SPIN * p._tick);
-  return std::abs(_tx - x()) < p._tick && std::abs(_ty - y()) < p._tick;
+  setAlpha(alpha() - FADE_RATE * p.rtick_);
+  setRotation(rotation() + SPIN * p.tick_);
+  return std::abs(tx_ - x()) < p.tick_ && std::abs(ty_ - y()) < p.tick_;
 }
 
 }  // namespace tavrin::game

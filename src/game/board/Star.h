@@ -25,10 +25,10 @@ class Star : public core::Some {
   // step on both axes).
   bool fly(const core::Param& p);
 
-  double _vx = 0;  // unit vector from the start point to the target
-  double _vy = 0;
-  double _tx = 0;  // the target
-  double _ty = 0;
+  double vx_ = 0;  // unit vector from the start point to the target
+  double vy_ = 0;
+  double tx_ = 0;  // the target
+  double ty_ = 0;
 };
 
 }  // namespace tavrin::game

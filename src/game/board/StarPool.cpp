@@ -5,27 +5,27 @@
 namespace tavrin::game {
 
 StarPool::StarPool(std::shared_ptr<core::TileMan> tm, fl::DisplayObjectContainer& layer)
-    : _tm(std::move(tm)), _layer(layer) {}
+    : tm_(std::move(tm)), layer_(layer) {}
 
 void StarPool::launch(double x, double y, double tx, double ty) {
   std::shared_ptr<Star> star;
-  if (_starsOff.empty()) {
-    star = std::make_shared<Star>(_tm, core::assets::board::STAR, x, y, tx, ty);
+  if (starsOff_.empty()) {
+    star = std::make_shared<Star>(tm_, core::assets::board::STAR, x, y, tx, ty);
   } else {
-    star = std::move(_starsOff.back());
-    _starsOff.pop_back();
+    star = std::move(starsOff_.back());
+    starsOff_.pop_back();
     star->reset(x, y, tx, ty);
   }
-  _layer.addChild(star);
-  _stars.push_back(std::move(star));
+  layer_.addChild(star);
+  stars_.push_back(std::move(star));
 }
 
 void StarPool::update(const core::Param& p) {
-  for (auto it = _stars.begin(); it != _stars.end();) {
+  for (auto it = stars_.begin(); it != stars_.end();) {
     if ((*it)->fly(p)) {
-      _layer.removeChild(*it);
-      _starsOff.push_back(std::move(*it));
-      it = _stars.erase(it);
+      layer_.removeChild(*it);
+      starsOff_.push_back(std::move(*it));
+      it = stars_.erase(it);
     } else {
       ++it;
     }

@@ -6,7 +6,7 @@
 #include "core/Param.h"
 #include "core/TileMan.h"
 #include "game/board/Star.h"
-#include "platform/DisplayObjectContainer.h"
+#include "platform/display/DisplayObjectContainer.h"
 
 namespace tavrin::game {
 
@@ -21,13 +21,13 @@ class StarPool {
   void launch(double x, double y, double tx, double ty);
   void update(const core::Param& p);
 
-  int flying() const { return static_cast<int>(_stars.size()); }
+  int flying() const { return static_cast<int>(stars_.size()); }
 
  private:
-  std::shared_ptr<core::TileMan> _tm;
-  fl::DisplayObjectContainer& _layer;
-  std::vector<std::shared_ptr<Star>> _stars;
-  std::vector<std::shared_ptr<Star>> _starsOff;
+  std::shared_ptr<core::TileMan> tm_;
+  fl::DisplayObjectContainer& layer_;
+  std::vector<std::shared_ptr<Star>> stars_;
+  std::vector<std::shared_ptr<Star>> starsOff_;
 };
 
 }  // namespace tavrin::game

@@ -13,9 +13,9 @@ VestrelUp::VestrelUp(std::shared_ptr<core::TileMan> tm, double bx, double by)
   // stage's top-left corner.
   setX(-bx / Config::SCALE);
   setY(-by / Config::SCALE);
-  if (_bmp) {
-    _bmp->setX(0);
-    _bmp->setY(Config::HEIGHT * 0.1);
+  if (bmp_) {
+    bmp_->setX(0);
+    bmp_->setY(Config::HEIGHT * 0.1);
   }
   setMouseEnabled(false);
   setAlpha(0);
@@ -23,36 +23,36 @@ VestrelUp::VestrelUp(std::shared_ptr<core::TileMan> tm, double bx, double by)
 }
 
 void VestrelUp::up() {
-  if (_state != STATE_OFF) return;
+  if (state_ != STATE_OFF) return;
   setVisible(true);
-  _state = STATE_UP;
+  state_ = STATE_UP;
 }
 
 int VestrelUp::update(const core::Param& p) {
-  switch (_state) {
+  switch (state_) {
     case STATE_UP:
       if (alpha() >= 1) {
         setAlpha(1);
-        _state = STATE_SHOW;
+        state_ = STATE_SHOW;
       } else {
-        setAlpha(alpha() + FADE_IN_RATE * p._rtick);
+        setAlpha(alpha() + FADE_IN_RATE * p.rtick_);
       }
       break;
     case STATE_SHOW:
-      _time -= p._tick;
-      if (_time <= 0) {
-        _time = TIME_SHOW;
-        _state = STATE_HIDE;
+      time_ -= p.tick_;
+      if (time_ <= 0) {
+        time_ = TIME_SHOW;
+        state_ = STATE_HIDE;
       }
       break;
     case STATE_HIDE:
       if (alpha() <= 0) {
         setAlpha(0);
         setVisible(false);
-        _state = STATE_OFF;
+        state_ = STATE_OFF;
         return 0;
       }
-      setAlpha(alpha() - FADE_OUT_RATE * p._rtick);
+      setAlpha(alpha() - FADE_OUT_RATE * p.rtick_);
       break;
     default:
       break;

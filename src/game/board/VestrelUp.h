@@ -28,8 +28,8 @@ class VestrelUp : public core::Some {
   // 0 in the call that hides the banner at the end of its fade-out, 1 otherwise.
   int update(const core::Param& p) override;
 
-  int _state = STATE_OFF;
-  int _time = TIME_SHOW;  // milliseconds left in the hold
+  int state_ = STATE_OFF;
+  int time_ = TIME_SHOW;  // milliseconds left in the hold
 };
 
 }  // namespace tavrin::game

@@ -44,7 +44,7 @@ class BoardCells {
   int ballOn(int index) const;
   // The colour of the small ball on a cell, 0 when there is none.
   int ballNew(int index) const;
-  const CellColors& ballsOn() const { return _ballsOn; }
+  const CellColors& ballsOn() const { return ballsOn_; }
   bool hasBallsOn() const;
   CellSet cellsFree() const;
   std::vector<int> newCells() const;
@@ -65,7 +65,7 @@ class BoardCells {
   void clear();
 
   // The cell of the selected ball, and while a ball walks, the cell the walking ball is on.
-  int selected() const { return _ballSel; }
+  int selected() const { return ballSel_; }
   // Selects the board ball on a cell; any other cell leaves no ball selected. Refused while a
   // ball walks.
   bool select(int index);
@@ -74,9 +74,9 @@ class BoardCells {
   std::vector<int> findPathTo(int target) const;
   // Takes the selected ball off its cell to walk it along a walk of findPathTo.
   bool fly(const std::vector<int>& walk);
-  bool isWalking() const { return !_path.empty(); }
-  int walkStart() const { return _walkStart; }
-  int walkColor() const { return _walkColor; }
+  bool isWalking() const { return !path_.empty(); }
+  int walkStart() const { return walkStart_; }
+  int walkColor() const { return walkColor_; }
   // One cell of the walk; at its end, or when a board ball now stands on the next cell, the
   // ball lands on the cell it is on.
   Step step();
@@ -93,14 +93,14 @@ class BoardCells {
   int land(bool keepSelection);
   int displaceNew(int from);
 
-  CellSet _mask;
-  CellColors _ballsOn{};
-  CellColors _ballsNew{};
-  int _ballSel = NONE;
+  CellSet mask_;
+  CellColors ballsOn_{};
+  CellColors ballsNew_{};
+  int ballSel_ = NONE;
   // The rest of the walk: the target first, the next step last.
-  std::vector<int> _path;
-  int _walkStart = NONE;
-  int _walkColor = 0;
+  std::vector<int> path_;
+  int walkStart_ = NONE;
+  int walkColor_ = 0;
 };
 
 }  // namespace tavrin::game

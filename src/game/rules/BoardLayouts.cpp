@@ -4,7 +4,7 @@ namespace tavrin::game {
 
 // Each mask is symmetric about the top-left to bottom-right diagonal, so its nine groups of nine
 // also read as the rows of the board from the top.
-constinit const std::array<std::pair<std::string_view, std::string_view>, 7> BoardLayouts::_layouts{
+constinit const std::array<std::pair<std::string_view, std::string_view>, 7> BoardLayouts::layouts_{
     {
         {"purple",
          "111111111111111111111111111111111111111111111111111111111111111111111111111111111"},
@@ -23,10 +23,10 @@ constinit const std::array<std::pair<std::string_view, std::string_view>, 7> Boa
     }};
 
 std::string_view BoardLayouts::mask(std::string_view themeId) {
-  for (const auto& [id, mask] : _layouts) {
+  for (const auto& [id, mask] : layouts_) {
     if (id == themeId) return mask;
   }
-  return _layouts.front().second;
+  return layouts_.front().second;
 }
 
 CellSet BoardLayouts::cells(std::string_view themeId) {
@@ -37,7 +37,7 @@ CellSet BoardLayouts::cells(std::string_view themeId) {
 }
 
 bool BoardLayouts::hasLayout(std::string_view themeId) {
-  for (const auto& [id, mask] : _layouts) {
+  for (const auto& [id, mask] : layouts_) {
     if (id == themeId) return true;
   }
   return false;

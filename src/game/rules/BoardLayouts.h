@@ -21,7 +21,7 @@ class BoardLayouts {
   static bool hasLayout(std::string_view themeId);
 
  private:
-  static const std::array<std::pair<std::string_view, std::string_view>, 7> _layouts;
+  static const std::array<std::pair<std::string_view, std::string_view>, 7> layouts_;
 };
 
 }  // namespace tavrin::game

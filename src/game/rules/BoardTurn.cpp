@@ -5,24 +5,24 @@
 namespace tavrin::game {
 
 BoardTurn::BoardTurn(GameMode mode, bool playerFirst)
-    : _mode(mode), _turn(playerFirst ? TURN_PLAYER : TURN_GAME) {}
+    : mode_(mode), turn_(playerFirst ? TURN_PLAYER : TURN_GAME) {}
 
 std::optional<int> BoardTurn::takeHeldMove() {
-  if (_turn != TURN_PLAYER) return std::nullopt;
-  return std::exchange(_heldMove, std::nullopt);
+  if (turn_ != TURN_PLAYER) return std::nullopt;
+  return std::exchange(heldMove_, std::nullopt);
 }
 
 void BoardTurn::landed(bool removedLines, bool ballsLeft) {
-  if (turnBased() && (!removedLines || !ballsLeft)) _turn = TURN_GAME;
+  if (turnBased() && (!removedLines || !ballsLeft)) turn_ = TURN_GAME;
 }
 
 void BoardTurn::waveJoined(bool ballsLeft) {
-  if (ballsLeft || !turnBased()) _turn = TURN_PLAYER;
+  if (ballsLeft || !turnBased()) turn_ = TURN_PLAYER;
 }
 
 void BoardTurn::undone() {
-  _turn = TURN_PLAYER;
-  _heldMove.reset();
+  turn_ = TURN_PLAYER;
+  heldMove_.reset();
 }
 
 }  // namespace tavrin::game

@@ -21,18 +21,18 @@ class BoardTurn {
   // A board restored with a ball to move starts with the player; any other with a wave.
   BoardTurn(GameMode mode, bool playerFirst);
 
-  GameMode mode() const { return _mode; }
-  Turn turn() const { return _turn; }
-  bool turnBased() const { return isTurnBased(_mode); }
+  GameMode mode() const { return mode_; }
+  Turn turn() const { return turn_; }
+  bool turnBased() const { return isTurnBased(mode_); }
 
   // Turn by turn a move chosen while a wave grows waits until the wave has joined: the wave may
   // yet take its target, or its ball with a line.
-  bool movesWait() const { return turnBased() && _turn == TURN_GAME; }
+  bool movesWait() const { return turnBased() && turn_ == TURN_GAME; }
   // Holds a move back for the player's turn; a later one takes its place.
-  void holdMove(int target) { _heldMove = target; }
+  void holdMove(int target) { heldMove_ = target; }
   // In the player's turn, the target of the move held back for it, once.
   std::optional<int> takeHeldMove();
-  void dropHeldMove() { _heldMove.reset(); }
+  void dropHeldMove() { heldMove_.reset(); }
 
   // A landing that removed no line hands the turn to the waves, and so does one whose lines
   // took the last board ball: the player would have nothing left to move.
@@ -43,9 +43,9 @@ class BoardTurn {
   void undone();
 
  private:
-  GameMode _mode;
-  Turn _turn;
-  std::optional<int> _heldMove;
+  GameMode mode_;
+  Turn turn_;
+  std::optional<int> heldMove_;
 };
 
 }  // namespace tavrin::game

@@ -9,50 +9,50 @@ int BottleGauge::waveIntervalFor(int level) {
 }
 
 void BottleGauge::init(int fill, int level, GameMode mode, int drainInterval) {
-  _fill = fill;
-  _level = std::max(level, 1);
-  _drainInterval = drainInterval;
-  _drainTimer = TIMER_TOP_START;
-  _drained = 0;
-  _mode = mode;
+  fill_ = fill;
+  level_ = std::max(level, 1);
+  drainInterval_ = drainInterval;
+  drainTimer_ = TIMER_TOP_START;
+  drained_ = 0;
+  mode_ = mode;
   reset();
-  if (_fill == 0 && _level == 1 && _mode == GameMode::MODE_TIME) _fill = 2 * _top / 3;
+  if (fill_ == 0 && level_ == 1 && mode_ == GameMode::MODE_TIME) fill_ = 2 * top_ / 3;
 }
 
 bool BottleGauge::fill(int n) {
-  _fill += n;
-  if (_fill < _top) {
-    if (_mode == GameMode::MODE_TIME && _drainInterval > TIMER_TOP_MIN) _drainInterval -= n;
+  fill_ += n;
+  if (fill_ < top_) {
+    if (mode_ == GameMode::MODE_TIME && drainInterval_ > TIMER_TOP_MIN) drainInterval_ -= n;
     return false;
   }
   // Full: the time mode keeps half a gauge, the others carry the excess into the next level.
-  _fill -= _mode == GameMode::MODE_TIME ? _top / 2 : _top;
-  ++_level;
+  fill_ -= mode_ == GameMode::MODE_TIME ? top_ / 2 : top_;
+  ++level_;
   reset();
   return true;
 }
 
 bool BottleGauge::drainRunsDry(int tickMs) {
-  _drainTimer -= tickMs;
-  if (_drainTimer > 0) return false;
-  ++_drained;
-  if (--_fill <= 0) return true;
-  _drainTimer = _drainInterval;
+  drainTimer_ -= tickMs;
+  if (drainTimer_ > 0) return false;
+  ++drained_;
+  if (--fill_ <= 0) return true;
+  drainTimer_ = drainInterval_;
   return false;
 }
 
 bool BottleGauge::restore(const State& state) {
-  _fill = std::max(state.fill - (_drained - state.drained), 0);
-  _level = state.level;
-  _top = state.top;
-  _waveInterval = state.waveInterval;
-  _drainInterval = state.drainInterval;
-  return _mode == GameMode::MODE_TIME && _fill == 0;
+  fill_ = std::max(state.fill - (drained_ - state.drained), 0);
+  level_ = state.level;
+  top_ = state.top;
+  waveInterval_ = state.waveInterval;
+  drainInterval_ = state.drainInterval;
+  return mode_ == GameMode::MODE_TIME && fill_ == 0;
 }
 
 void BottleGauge::reset() {
-  _top = capacityOf(_mode, _level);
-  if (_mode == GameMode::MODE_ACTION) _waveInterval = waveIntervalFor(_level);
+  top_ = capacityOf(mode_, level_);
+  if (mode_ == GameMode::MODE_ACTION) waveInterval_ = waveIntervalFor(level_);
 }
 
 }  // namespace tavrin::game

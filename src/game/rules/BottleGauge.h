@@ -47,31 +47,31 @@ class BottleGauge {
   bool fill(int n);
   // One frame of the time mode's drain; true when it left the gauge empty.
   bool drainRunsDry(int tickMs);
-  State state() const { return {_fill, _level, _top, _waveInterval, _drainInterval, _drained}; }
+  State state() const { return {fill_, level_, top_, waveInterval_, drainInterval_, drained_}; }
   // Goes back to a state noted in the same game, less what the time mode drained since: waiting
   // and then taking a move back gains no time. True when that leaves the gauge empty, as the
   // drain would have left it had the move not been made.
   bool restore(const State& state);
 
-  int fillAmount() const { return _fill; }
-  int level() const { return _level; }
-  int capacity() const { return _top; }
-  int waveInterval() const { return _waveInterval; }
-  int drainInterval() const { return _drainInterval; }
-  int drainTimer() const { return _drainTimer; }
+  int fillAmount() const { return fill_; }
+  int level() const { return level_; }
+  int capacity() const { return top_; }
+  int waveInterval() const { return waveInterval_; }
+  int drainInterval() const { return drainInterval_; }
+  int drainTimer() const { return drainTimer_; }
 
  private:
   // Capacity and wave interval of the current level and mode.
   void reset();
 
-  int _fill = 0;             // in removed balls
-  int _top = TOP_PER_LEVEL;  // never 0
-  int _level = 1;            // never below 1
-  GameMode _mode{};          // no mode until init
-  int _waveInterval = WAVE_INTERVALS[1];
-  int _drainTimer = TIMER_TOP_START;     // milliseconds to the next drain step
-  int _drainInterval = TIMER_TOP_START;  // milliseconds between two drain steps
-  int _drained = 0;                      // units drained in this game
+  int fill_ = 0;             // in removed balls
+  int top_ = TOP_PER_LEVEL;  // never 0
+  int level_ = 1;            // never below 1
+  GameMode mode_{};          // no mode until init
+  int waveInterval_ = WAVE_INTERVALS[1];
+  int drainTimer_ = TIMER_TOP_START;     // milliseconds to the next drain step
+  int drainInterval_ = TIMER_TOP_START;  // milliseconds between two drain steps
+  int drained_ = 0;                      // units drained in this game
 };
 
 }  // namespace tavrin::game

@@ -6,7 +6,7 @@
 namespace tavrin::game {
 
 WavePlanner::WavePlanner(GameMode mode, int hard)
-    : _mode(mode), _hard(hard), _howmany(mode == GameMode::MODE_CLASSIC && hard == 4 ? 4 : 3) {}
+    : mode_(mode), hard_(hard), howmany_(mode == GameMode::MODE_CLASSIC && hard == 4 ? 4 : 3) {}
 
 int WavePlanner::howmanyFor(int hard, int level, int previous) {
   switch (hard) {
@@ -25,9 +25,9 @@ int WavePlanner::howmanyFor(int hard, int level, int previous) {
 }
 
 std::vector<int> WavePlanner::threeNew(BoardCells& cells, int level) {
-  if (_mode == GameMode::MODE_CLASSIC) _howmany = howmanyFor(_hard, level, _howmany);
+  if (mode_ == GameMode::MODE_CLASSIC) howmany_ = howmanyFor(hard_, level, howmany_);
   std::vector<int> dealt;
-  for (int i = 0; i < _howmany && cells.numFree() > 0; ++i) {
+  for (int i = 0; i < howmany_ && cells.numFree() > 0; ++i) {
     const int cell = cells.pickFreeCell(core::Tools::rand01());
     const int color = core::Tools::floor(core::Tools::rand01() * BoardCells::COLOR_COUNT) + 1;
     if (!cells.placeNew(cell, color)) break;

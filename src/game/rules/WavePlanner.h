@@ -18,7 +18,7 @@ class WavePlanner {
   WavePlanner(GameMode mode, int hard);
 
   // Balls per wave; the classic mode adjusts it to the level before each wave.
-  int howmany() const { return _howmany; }
+  int howmany() const { return howmany_; }
 
   // The size of the next classic-mode wave, which for some levels alternates with the previous.
   static int howmanyFor(int hard, int level, int previous);
@@ -28,9 +28,9 @@ class WavePlanner {
   std::vector<int> threeNew(BoardCells& cells, int level);
 
  private:
-  GameMode _mode;
-  int _hard;
-  int _howmany;
+  GameMode mode_;
+  int hard_;
+  int howmany_;
 };
 
 }  // namespace tavrin::game

@@ -4,7 +4,7 @@ namespace tavrin::game {
 
 std::string DroppedValues::list() const {
   std::string joined;
-  for (const std::string& what : _dropped) joined += (joined.empty() ? "" : ", ") + what;
+  for (const std::string& what : dropped_) joined += (joined.empty() ? "" : ", ") + what;
   return joined;
 }
 

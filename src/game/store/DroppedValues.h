@@ -9,13 +9,13 @@ namespace tavrin::game {
 // as it was before anything writes over it.
 class DroppedValues {
  public:
-  void add(std::string what) { _dropped.push_back(std::move(what)); }
-  bool empty() const { return _dropped.empty(); }
+  void add(std::string what) { dropped_.push_back(std::move(what)); }
+  bool empty() const { return dropped_.empty(); }
   // Everything dropped, comma-separated, for one message.
   std::string list() const;
 
  private:
-  std::vector<std::string> _dropped;
+  std::vector<std::string> dropped_;
 };
 
 }  // namespace tavrin::game

@@ -5,7 +5,7 @@
 #include "core/Globals.h"
 #include "game/store/StoreName.h"
 #include "game/store/StoredRecord.h"
-#include "platform/Capabilities.h"
+#include "platform/window/Capabilities.h"
 
 namespace tavrin::game {
 
@@ -15,17 +15,17 @@ std::shared_ptr<Save> Save::create() {
   return save;
 }
 
-Save::Save() : _def(SaveData::defaults()) { load(); }
+Save::Save() : def_(SaveData::defaults()) { load(); }
 
 void Save::load() {
-  _so = fl::SharedObject::getLocal(STORE_NAME);
-  _data = _def;
-  _plays.clear();
-  _best.clear();
-  if (_so) {
+  so_ = fl::SharedObject::getLocal(STORE_NAME);
+  data_ = def_;
+  plays_.clear();
+  best_.clear();
+  if (so_) {
     DroppedValues dropped;
-    loadStored(_so->data(), dropped);
-    if (!dropped.empty()) _so->keepOriginal(dropped.list());
+    loadStored(so_->data(), dropped);
+    if (!dropped.empty()) so_->keepOriginal(dropped.list());
   }
   adoptSystemLanguage();
 }
@@ -47,15 +47,15 @@ void Save::loadStored(const nlohmann::json& stored, DroppedValues& dropped) {
     return;
   }
   if (settings->is_object()) {
-    _data = SaveData::fromJson(*settings, dropped);
+    data_ = SaveData::fromJson(*settings, dropped);
   } else {
     dropped.add("the settings (not a record)");
   }
   if (hasPlays) loadPlays(*plays, dropped);
   if (holds(best)) loadBest(*best, dropped);
   // A stored game's best counts too, as in stores written before the scores had their own entry.
-  for (const auto& [key, play] : _plays) raiseBest(key, play->bestScore);
-  if (_data.lastPlay && !_plays.contains(*_data.lastPlay)) _data.lastPlay.reset();
+  for (const auto& [key, play] : plays_) raiseBest(key, play->bestScore);
+  if (data_.lastPlay && !plays_.contains(*data_.lastPlay)) data_.lastPlay.reset();
 }
 
 void Save::loadPlays(const nlohmann::json& stored, DroppedValues& dropped) {
@@ -68,7 +68,7 @@ void Save::loadPlays(const nlohmann::json& stored, DroppedValues& dropped) {
     std::optional<Play> play = Play::fromJson(record, label, dropped);
     if (!play) continue;
     if (play->key() == key) {
-      _plays.emplace(key, std::make_shared<Play>(std::move(*play)));
+      plays_.emplace(key, std::make_shared<Play>(std::move(*play)));
     } else {
       dropped.add(label + " (stored under another game's name)");
     }
@@ -82,7 +82,7 @@ void Save::loadBest(const nlohmann::json& stored, DroppedValues& dropped) {
   }
   for (const auto& [key, score] : stored.items()) {
     if (Play::isKey(key) && StoredRecord::isIntegerIn(score, 0, Play::MAX_COUNT)) {
-      _best.emplace(key, score.get<int>());
+      best_.emplace(key, score.get<int>());
     } else {
       dropped.add("best score " + key);
     }
@@ -90,60 +90,60 @@ void Save::loadBest(const nlohmann::json& stored, DroppedValues& dropped) {
 }
 
 void Save::adoptSystemLanguage() {
-  if (_data.lang != SaveData::LANG_UNCHOSEN) return;
+  if (data_.lang != SaveData::LANG_UNCHOSEN) return;
   std::string system = fl::Capabilities::language().substr(0, 2);
   for (char& c : system) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (SaveData::isLang(system)) _data.lang = system;
+  if (SaveData::isLang(system)) data_.lang = system;
 }
 
 void Save::save() {
-  if (!_so) return;
+  if (!so_) return;
   nlohmann::json plays = nlohmann::json::object();
-  for (const auto& [key, play] : _plays) plays[key] = play->toJson();
-  _so->data()["save"] = _data.toJson();
-  _so->data()["plays"] = std::move(plays);
-  _so->data()["best"] = _best;
-  _so->flush();
+  for (const auto& [key, play] : plays_) plays[key] = play->toJson();
+  so_->data()["save"] = data_.toJson();
+  so_->data()["plays"] = std::move(plays);
+  so_->data()["best"] = best_;
+  so_->flush();
 }
 
 int Save::bestScore(const PlayKey& key) const {
-  const auto found = _best.find(key);
-  return found == _best.end() ? 0 : found->second;
+  const auto found = best_.find(key);
+  return found == best_.end() ? 0 : found->second;
 }
 
 bool Save::raiseBest(const PlayKey& key, int score) {
   if (score <= bestScore(key)) return false;
-  _best.insert_or_assign(key, score);
+  best_.insert_or_assign(key, score);
   return true;
 }
 
 void Save::changeSettings(const std::function<void(SaveData&)>& change) {
-  const SaveData before = _data;
-  change(_data);
-  if (_data != before) save();
+  const SaveData before = data_;
+  change(data_);
+  if (data_ != before) save();
 }
 
 void Save::setPlay(std::shared_ptr<Play> play) {
   if (!play) return;
-  _data.lastPlay = play->key();
-  _plays.insert_or_assign(*_data.lastPlay, std::move(play));
+  data_.lastPlay = play->key();
+  plays_.insert_or_assign(*data_.lastPlay, std::move(play));
 }
 
 std::shared_ptr<Play> Save::getPlay(int mode, const std::string& theme, int hard) const {
-  const auto found = _plays.find(Play::key(mode, theme, hard));
-  return found == _plays.end() ? nullptr : found->second;
+  const auto found = plays_.find(Play::key(mode, theme, hard));
+  return found == plays_.end() ? nullptr : found->second;
 }
 
 void Save::delPlay(int mode, const std::string& theme, int hard) {
   const PlayKey key = Play::key(mode, theme, hard);
-  _plays.erase(key);
-  if (_data.lastPlay == key) _data.lastPlay.reset();
+  plays_.erase(key);
+  if (data_.lastPlay == key) data_.lastPlay.reset();
 }
 
 std::shared_ptr<Play> Save::getLastPlay() const {
-  if (!_data.lastPlay) return nullptr;
-  const auto found = _plays.find(*_data.lastPlay);
-  return found == _plays.end() ? nullptr : found->second;
+  if (!data_.lastPlay) return nullptr;
+  const auto found = plays_.find(*data_.lastPlay);
+  return found == plays_.end() ? nullptr : found->second;
 }
 
 }  // namespace tavrin::game

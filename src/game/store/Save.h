@@ -9,7 +9,7 @@
 #include "game/store/DroppedValues.h"
 #include "game/store/Play.h"
 #include "game/store/SaveData.h"
-#include "platform/SharedObject.h"
+#include "platform/files/SharedObject.h"
 
 namespace tavrin::game {
 
@@ -49,7 +49,7 @@ class Save {
   void changeSettings(const std::function<void(SaveData&)>& change);
 
   // The settings in use; read and written by key by the rest of the program.
-  SaveData _data;
+  SaveData data_;
 
  private:
   Save();
@@ -60,10 +60,10 @@ class Save {
   void loadBest(const nlohmann::json& stored, DroppedValues& dropped);
   void adoptSystemLanguage();
 
-  std::map<PlayKey, std::shared_ptr<Play>> _plays;
-  std::map<PlayKey, int> _best;
-  std::shared_ptr<fl::SharedObject> _so;  // null when there is no storage
-  SaveData _def;
+  std::map<PlayKey, std::shared_ptr<Play>> plays_;
+  std::map<PlayKey, int> best_;
+  std::shared_ptr<fl::SharedObject> so_;  // null when there is no storage
+  SaveData def_;
 };
 
 }  // namespace tavrin::game

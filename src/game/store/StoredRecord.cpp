@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace tavrin::game {
 

@@ -11,56 +11,56 @@ using core::Config;
 
 Blue::Blue(core::SoundMan& sndMan) : Theme(core::assets::theme::BLUE, sndMan) {
   addBack();
-  _stars0 = addScenery(scenery::STARS0, Fit::Stretched);
-  placeTopLeft(*_stars0);
-  _stars1 = addScenery(scenery::STARS1, Fit::Stretched);
-  placeTopLeft(*_stars1);
-  _stars1->setVisible(false);
-  _cloud = addScenery(scenery::CLOUD, Fit::Uniform);
-  _cloud->setX(_cloud->width() / 2);
-  _cloud->setY(Config::CENTERY);
+  stars0_ = addScenery(scenery::STARS0, Fit::Stretched);
+  placeTopLeft(*stars0_);
+  stars1_ = addScenery(scenery::STARS1, Fit::Stretched);
+  placeTopLeft(*stars1_);
+  stars1_->setVisible(false);
+  cloud_ = addScenery(scenery::CLOUD, Fit::Uniform);
+  cloud_->setX(cloud_->width() / 2);
+  cloud_->setY(Config::CENTERY);
 }
 
 int Blue::update(const core::Param& p) {
-  _cloud->setX(_cloud->x() - CLOUD_SPEED * p._rtick);
-  if (_cloud->x() < -_cloud->width()) _cloud->setX(_cloud->width() + Config::WIDTH);
-  _timeStars += p._tick;
+  cloud_->setX(cloud_->x() - CLOUD_SPEED * p.rtick_);
+  if (cloud_->x() < -cloud_->width()) cloud_->setX(cloud_->width() + Config::WIDTH);
+  timeStars_ += p.tick_;
   nextPhase();
   crossFade();
   return 1;
 }
 
 void Blue::nextPhase() {
-  switch (_stateStars) {
+  switch (stateStars_) {
     case Stars::FirstOn:
     case Stars::SecondOn: {
-      if (_timeStars < TIME_STARSON) return;
-      const bool fromFirst = _stateStars == Stars::FirstOn;
-      _stateStars = fromFirst ? Stars::ToSecond : Stars::ToFirst;
-      (fromFirst ? _stars1 : _stars0)->setVisible(true);
+      if (timeStars_ < TIME_STARSON) return;
+      const bool fromFirst = stateStars_ == Stars::FirstOn;
+      stateStars_ = fromFirst ? Stars::ToSecond : Stars::ToFirst;
+      (fromFirst ? stars1_ : stars0_)->setVisible(true);
       break;
     }
     case Stars::ToSecond:
     case Stars::ToFirst: {
-      if (_timeStars < TIME_STARSSWAP) return;
-      const bool toSecond = _stateStars == Stars::ToSecond;
-      _stateStars = toSecond ? Stars::SecondOn : Stars::FirstOn;
-      (toSecond ? _stars0 : _stars1)->setVisible(false);
-      (toSecond ? _stars1 : _stars0)->setAlpha(1);
+      if (timeStars_ < TIME_STARSSWAP) return;
+      const bool toSecond = stateStars_ == Stars::ToSecond;
+      stateStars_ = toSecond ? Stars::SecondOn : Stars::FirstOn;
+      (toSecond ? stars0_ : stars1_)->setVisible(false);
+      (toSecond ? stars1_ : stars0_)->setAlpha(1);
       break;
     }
   }
-  _timeStars = 0;
+  timeStars_ = 0;
 }
 
 void Blue::crossFade() {
-  const double a = static_cast<double>(_timeStars) / TIME_STARSSWAP;
-  if (_stateStars == Stars::ToSecond) {
-    _stars0->setAlpha(1 - a);
-    _stars1->setAlpha(a);
-  } else if (_stateStars == Stars::ToFirst) {
-    _stars0->setAlpha(a);
-    _stars1->setAlpha(1 - a);
+  const double a = static_cast<double>(timeStars_) / TIME_STARSSWAP;
+  if (stateStars_ == Stars::ToSecond) {
+    stars0_->setAlpha(1 - a);
+    stars1_->setAlpha(a);
+  } else if (stateStars_ == Stars::ToFirst) {
+    stars0_->setAlpha(a);
+    stars1_->setAlpha(1 - a);
   }
 }
 

@@ -21,11 +21,11 @@ class Blue : public Theme {
   void nextPhase();
   void crossFade();
 
-  std::shared_ptr<core::Some> _cloud;
-  std::shared_ptr<core::Some> _stars0;
-  std::shared_ptr<core::Some> _stars1;
-  int _timeStars = 0;
-  Stars _stateStars = Stars::FirstOn;
+  std::shared_ptr<core::Some> cloud_;
+  std::shared_ptr<core::Some> stars0_;
+  std::shared_ptr<core::Some> stars1_;
+  int timeStars_ = 0;
+  Stars stateStars_ = Stars::FirstOn;
 };
 
 }  // namespace tavrin::game::themes

@@ -29,17 +29,17 @@ class Cyan : public Theme {
   bool swim(core::Some& fish, int step, double bob, int bobStep);
   void releaseFish(core::Some& fish, double x, Fish swimming);
 
-  std::array<std::shared_ptr<core::Some>, 2> _fish;  // swims right, swims left
-  std::array<std::shared_ptr<core::Some>, 2> _rays;
-  std::shared_ptr<core::SomeAnim> _up;
-  std::shared_ptr<core::SomeAnim> _down;
-  int _timeWave = 0;
-  Rays _stateRays = Rays::FirstFades;
-  int _timerFish = 0;
-  Fish _stateFish = Fish::WaitRight;
-  double _yFish = 0;  // base y of the swimming fish
-  int _aFish = 0;     // the fish's bobbing angle, degrees; goes on from crossing to crossing
-  double _alpha = 1;  // the rays' cross-fade, from 1 down to 0
+  std::array<std::shared_ptr<core::Some>, 2> fish_;  // swims right, swims left
+  std::array<std::shared_ptr<core::Some>, 2> rays_;
+  std::shared_ptr<core::SomeAnim> up_;
+  std::shared_ptr<core::SomeAnim> down_;
+  int timeWave_ = 0;
+  Rays stateRays_ = Rays::FirstFades;
+  int timerFish_ = 0;
+  Fish stateFish_ = Fish::WaitRight;
+  double yFish_ = 0;  // base y of the swimming fish
+  int aFish_ = 0;     // the fish's bobbing angle, degrees; goes on from crossing to crossing
+  double alpha_ = 1;  // the rays' cross-fade, from 1 down to 0
 };
 
 }  // namespace tavrin::game::themes

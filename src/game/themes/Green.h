@@ -16,12 +16,12 @@ class Green : public Theme {
  private:
   static void drift(core::Some& cloud, const core::Param& p);
 
-  std::shared_ptr<core::Some> _cloud0;
-  std::shared_ptr<core::Some> _cloud1;
-  std::shared_ptr<core::Some> _treeLeft;
-  std::shared_ptr<core::SomeAnim> _leaves;
-  std::shared_ptr<core::Some> _treeRight;
-  int _timeLeaves = 0;
+  std::shared_ptr<core::Some> cloud0_;
+  std::shared_ptr<core::Some> cloud1_;
+  std::shared_ptr<core::Some> treeLeft_;
+  std::shared_ptr<core::SomeAnim> leaves_;
+  std::shared_ptr<core::Some> treeRight_;
+  int timeLeaves_ = 0;
 };
 
 }  // namespace tavrin::game::themes

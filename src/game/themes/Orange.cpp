@@ -14,26 +14,26 @@ using core::Tools;
 Orange::Orange(core::SoundMan& sndMan) : Theme(core::assets::theme::ORANGE, sndMan) {
   addBack();
   auto tree = addScenery(scenery::TREE, Fit::Stretched);
-  _treeLeaves0 = addScenery(scenery::TREE_LEAVES0, Fit::Stretched);
-  _treeLeaves1 = addScenery(scenery::TREE_LEAVES1, Fit::Stretched);
-  for (const auto& picture : {tree, _treeLeaves0, _treeLeaves1}) {
+  treeLeaves0_ = addScenery(scenery::TREE_LEAVES0, Fit::Stretched);
+  treeLeaves1_ = addScenery(scenery::TREE_LEAVES1, Fit::Stretched);
+  for (const auto& picture : {tree, treeLeaves0_, treeLeaves1_}) {
     picture->setX(picture->width() / 2);
     picture->setY(Config::CENTERY * 1.5);
   }
   showFoliage(Foliage::Bare);
-  _leaf = addAnimation(scenery::LEAF, scenery::LEAF_FRAMES, Fit::Uniform);
-  _leaf->setVisible(false);
+  leaf_ = addAnimation(scenery::LEAF, scenery::LEAF_FRAMES, Fit::Uniform);
+  leaf_->setVisible(false);
 }
 
 int Orange::update(const core::Param& p) {
-  _timeLeaves += p._tick;
-  _timeLeaf += p._tick;
-  if (_timeLeaves >= TIME_LEAVES) {
+  timeLeaves_ += p.tick_;
+  timeLeaf_ += p.tick_;
+  if (timeLeaves_ >= TIME_LEAVES) {
     showFoliage(static_cast<Foliage>(static_cast<int>(Tools::rand01() * 3)));
-    _timeLeaves = 0;
+    timeLeaves_ = 0;
   }
-  if (_timeLeaf >= TIME_LEAF) {
-    if (_stateLeaf == LeafPhase::Idle) {
+  if (timeLeaf_ >= TIME_LEAF) {
+    if (stateLeaf_ == LeafPhase::Idle) {
       startLeaf();
     } else {
       flyLeaf(p);
@@ -43,32 +43,32 @@ int Orange::update(const core::Param& p) {
 }
 
 void Orange::showFoliage(Foliage foliage) {
-  _stateLeaves = foliage;
-  _treeLeaves0->setVisible(foliage == Foliage::First);
-  _treeLeaves1->setVisible(foliage == Foliage::Second);
+  stateLeaves_ = foliage;
+  treeLeaves0_->setVisible(foliage == Foliage::First);
+  treeLeaves1_->setVisible(foliage == Foliage::Second);
 }
 
 void Orange::startLeaf() {
-  _leaf->next();
-  _leafX = -_leaf->width();
-  _leaf->setX(_leafX);
-  _leafY = Tools::rand01() * Config::HEIGHT;
-  _leaf->setY(_leafY);
-  _leafA = 0;
-  _leaf->setVisible(true);
-  _stateLeaf = LeafPhase::Flying;
+  leaf_->next();
+  leafX_ = -leaf_->width();
+  leaf_->setX(leafX_);
+  leafY_ = Tools::rand01() * Config::HEIGHT;
+  leaf_->setY(leafY_);
+  leafA_ = 0;
+  leaf_->setVisible(true);
+  stateLeaf_ = LeafPhase::Flying;
 }
 
 void Orange::flyLeaf(const core::Param& p) {
-  _leafX += p._tick * Config::SCALEX * LEAF_DRIFT;
-  _leaf->setX(Tools::cos(_leafA) * LEAF_LOOP + _leafX);
-  _leaf->setY(Tools::sin(_leafA) * LEAF_LOOP + _leafY);
-  _leafA -= p._tick / LEAF_TURN_MS;
-  _leaf->setRotation(_leaf->rotation() + p._tick * LEAF_SPIN);
-  if (_leaf->x() > _leaf->width() + Config::WIDTH) {
-    _leaf->setVisible(false);
-    _timeLeaf = 0;
-    _stateLeaf = LeafPhase::Idle;
+  leafX_ += p.tick_ * Config::SCALEX * LEAF_DRIFT;
+  leaf_->setX(Tools::cos(leafA_) * LEAF_LOOP + leafX_);
+  leaf_->setY(Tools::sin(leafA_) * LEAF_LOOP + leafY_);
+  leafA_ -= p.tick_ / LEAF_TURN_MS;
+  leaf_->setRotation(leaf_->rotation() + p.tick_ * LEAF_SPIN);
+  if (leaf_->x() > leaf_->width() + Config::WIDTH) {
+    leaf_->setVisible(false);
+    timeLeaf_ = 0;
+    stateLeaf_ = LeafPhase::Idle;
   }
 }
 

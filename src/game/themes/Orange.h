@@ -26,16 +26,16 @@ class Orange : public Theme {
   void startLeaf();
   void flyLeaf(const core::Param& p);
 
-  std::shared_ptr<core::Some> _treeLeaves0;
-  std::shared_ptr<core::Some> _treeLeaves1;
-  int _timeLeaves = 0;
-  Foliage _stateLeaves = Foliage::Bare;
-  std::shared_ptr<core::SomeAnim> _leaf;
-  double _leafX = 0;  // centre of the leaf's loop
-  double _leafY = 0;
-  int _leafA = 0;  // the leaf's angle on its loop, degrees
-  int _timeLeaf = 0;
-  LeafPhase _stateLeaf = LeafPhase::Idle;
+  std::shared_ptr<core::Some> treeLeaves0_;
+  std::shared_ptr<core::Some> treeLeaves1_;
+  int timeLeaves_ = 0;
+  Foliage stateLeaves_ = Foliage::Bare;
+  std::shared_ptr<core::SomeAnim> leaf_;
+  double leafX_ = 0;  // centre of the leaf's loop
+  double leafY_ = 0;
+  int leafA_ = 0;  // the leaf's angle on its loop, degrees
+  int timeLeaf_ = 0;
+  LeafPhase stateLeaf_ = LeafPhase::Idle;
 };
 
 }  // namespace tavrin::game::themes

@@ -14,75 +14,75 @@ using core::Tools;
 Purple::Purple(core::SoundMan& sndMan) : Theme(core::assets::theme::PURPLE, sndMan) {
   auto top = addScenery(scenery::TOP, Fit::Stretched);
   placeTopLeft(*top);
-  _galaxy = addScenery(scenery::GALAXY, Fit::Uniform);
-  _galaxy->setX(Config::WIDTH * 0.2);
-  _galaxy->setY(Config::HEIGHT * 0.12);
-  _star = addScenery(scenery::STAR, Fit::Uniform);
-  _star->setVisible(false);
-  _starX = _galaxy->width();
-  _starY = top->height();
-  _meteor = addScenery(scenery::METEOR, Fit::Uniform);
-  _meteor->setVisible(false);
+  galaxy_ = addScenery(scenery::GALAXY, Fit::Uniform);
+  galaxy_->setX(Config::WIDTH * 0.2);
+  galaxy_->setY(Config::HEIGHT * 0.12);
+  star_ = addScenery(scenery::STAR, Fit::Uniform);
+  star_->setVisible(false);
+  starX_ = galaxy_->width();
+  starY_ = top->height();
+  meteor_ = addScenery(scenery::METEOR, Fit::Uniform);
+  meteor_->setVisible(false);
   auto bottom = addScenery(scenery::BOTTOM, Fit::Stretched);
   bottom->setX(bottom->width() / 2);
   bottom->setY(Config::HEIGHT - bottom->height() / 2);
 }
 
 int Purple::update(const core::Param& p) {
-  _galaxy->setRotation(_galaxy->rotation() - GALAXY_TURN * p._rtick);
-  _timerStar += p._tick;
-  if (_timerStar >= TIMER_STAR) startStar();
+  galaxy_->setRotation(galaxy_->rotation() - GALAXY_TURN * p.rtick_);
+  timerStar_ += p.tick_;
+  if (timerStar_ >= TIMER_STAR) startStar();
   fadeStar(p);
-  _timerMeteor += p._tick;
-  if (_timerMeteor >= TIMER_METEOR) startMeteor();
+  timerMeteor_ += p.tick_;
+  if (timerMeteor_ >= TIMER_METEOR) startMeteor();
   flyMeteor(p);
   return 1;
 }
 
 void Purple::startStar() {
-  const double w = _star->width();
-  _star->setX(_starX + Tools::rand01() * (Config::WIDTH - _starX));
-  _star->setY(w + Tools::rand01() * (_starY - w));
-  _star->setAlpha(0);
-  _star->setVisible(true);
-  _stateStar = StarPhase::FadingIn;
-  _timerStar = 0;
+  const double w = star_->width();
+  star_->setX(starX_ + Tools::rand01() * (Config::WIDTH - starX_));
+  star_->setY(w + Tools::rand01() * (starY_ - w));
+  star_->setAlpha(0);
+  star_->setVisible(true);
+  stateStar_ = StarPhase::FadingIn;
+  timerStar_ = 0;
 }
 
 void Purple::fadeStar(const core::Param& p) {
-  if (_stateStar == StarPhase::Idle) return;
-  if (_stateStar == StarPhase::FadingIn) {
-    if (_star->alpha() >= 1) {
-      _star->setAlpha(1);
-      _stateStar = StarPhase::FadingOut;
+  if (stateStar_ == StarPhase::Idle) return;
+  if (stateStar_ == StarPhase::FadingIn) {
+    if (star_->alpha() >= 1) {
+      star_->setAlpha(1);
+      stateStar_ = StarPhase::FadingOut;
     } else {
-      _star->setAlpha(_star->alpha() + STAR_FADE * p._rtick);
+      star_->setAlpha(star_->alpha() + STAR_FADE * p.rtick_);
     }
-  } else if (_star->alpha() > 0) {
-    _star->setAlpha(_star->alpha() - STAR_FADE * p._rtick);
+  } else if (star_->alpha() > 0) {
+    star_->setAlpha(star_->alpha() - STAR_FADE * p.rtick_);
   } else {
-    _star->setVisible(false);
-    _stateStar = StarPhase::Idle;
+    star_->setVisible(false);
+    stateStar_ = StarPhase::Idle;
   }
-  _star->setRotation(_star->rotation() - STAR_TURN * p._rtick);
+  star_->setRotation(star_->rotation() - STAR_TURN * p.rtick_);
 }
 
 void Purple::startMeteor() {
-  _meteor->setX(Config::WIDTH + 2 * Tools::rand01() * _meteor->width());
-  _meteor->setY(-_meteor->height());
-  _meteor->setRotation(METEOR_ROTATION);
-  _meteor->setVisible(true);
-  _stateMeteor = MeteorPhase::Flying;
-  _timerMeteor = 0;
+  meteor_->setX(Config::WIDTH + 2 * Tools::rand01() * meteor_->width());
+  meteor_->setY(-meteor_->height());
+  meteor_->setRotation(METEOR_ROTATION);
+  meteor_->setVisible(true);
+  stateMeteor_ = MeteorPhase::Flying;
+  timerMeteor_ = 0;
 }
 
 void Purple::flyMeteor(const core::Param& p) {
-  if (_stateMeteor != MeteorPhase::Flying) return;
-  _meteor->setX(_meteor->x() - Tools::cos(METEOR_HEADING) * p._tick * METEOR_SPEED);
-  _meteor->setY(_meteor->y() - Tools::sin(METEOR_HEADING) * p._tick * METEOR_SPEED);
-  if (_meteor->y() > Config::HEIGHT) {
-    _meteor->setVisible(false);
-    _stateMeteor = MeteorPhase::Idle;
+  if (stateMeteor_ != MeteorPhase::Flying) return;
+  meteor_->setX(meteor_->x() - Tools::cos(METEOR_HEADING) * p.tick_ * METEOR_SPEED);
+  meteor_->setY(meteor_->y() - Tools::sin(METEOR_HEADING) * p.tick_ * METEOR_SPEED);
+  if (meteor_->y() > Config::HEIGHT) {
+    meteor_->setVisible(false);
+    stateMeteor_ = MeteorPhase::Idle;
   }
 }
 

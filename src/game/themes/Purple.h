@@ -30,15 +30,15 @@ class Purple : public Theme {
   void startMeteor();
   void flyMeteor(const core::Param& p);
 
-  std::shared_ptr<core::Some> _galaxy;
-  std::shared_ptr<core::Some> _meteor;
-  std::shared_ptr<core::Some> _star;
-  int _timerStar = 0;
-  StarPhase _stateStar = StarPhase::Idle;
-  double _starX = 0;  // smallest x of the star: right of the galaxy
-  double _starY = 0;  // largest y of the star: the foot of the upper picture
-  int _timerMeteor = 0;
-  MeteorPhase _stateMeteor = MeteorPhase::Idle;
+  std::shared_ptr<core::Some> galaxy_;
+  std::shared_ptr<core::Some> meteor_;
+  std::shared_ptr<core::Some> star_;
+  int timerStar_ = 0;
+  StarPhase stateStar_ = StarPhase::Idle;
+  double starX_ = 0;  // smallest x of the star: right of the galaxy
+  double starY_ = 0;  // largest y of the star: the foot of the upper picture
+  int timerMeteor_ = 0;
+  MeteorPhase stateMeteor_ = MeteorPhase::Idle;
 };
 
 }  // namespace tavrin::game::themes

@@ -11,35 +11,35 @@ using core::Config;
 
 Red::Red(core::SoundMan& sndMan) : Theme(core::assets::theme::RED, sndMan) {
   addBack();
-  _boat0 = addScenery(scenery::BOAT0, Fit::Stretched);
-  _boat1 = addScenery(scenery::BOAT1, Fit::Stretched);
-  for (const auto& boat : {_boat0, _boat1}) {
-    boat->setX(_boat0->width() / 2);
+  boat0_ = addScenery(scenery::BOAT0, Fit::Stretched);
+  boat1_ = addScenery(scenery::BOAT1, Fit::Stretched);
+  for (const auto& boat : {boat0_, boat1_}) {
+    boat->setX(boat0_->width() / 2);
     boat->setY(Config::CENTERY + Config::CENTERY * 0.5);
   }
   show(Pose::First);
 }
 
 int Red::update(const core::Param& p) {
-  const double x = _boat1->x() + BOAT_SPEED * p._rtick;
-  _boat1->setX(x);
-  _boat0->setX(x);
-  if (_boat0->x() > _boat0->width() + Config::WIDTH) {
-    _boat1->setX(-_boat0->width());
-    _boat0->setX(-_boat0->width());
+  const double x = boat1_->x() + BOAT_SPEED * p.rtick_;
+  boat1_->setX(x);
+  boat0_->setX(x);
+  if (boat0_->x() > boat0_->width() + Config::WIDTH) {
+    boat1_->setX(-boat0_->width());
+    boat0_->setX(-boat0_->width());
   }
-  _timeWave += p._tick;
-  if (_timeWave >= TIME_WAVE) {
-    _timeWave = 0;
-    show(_stateWave == Pose::First ? Pose::Second : Pose::First);
+  timeWave_ += p.tick_;
+  if (timeWave_ >= TIME_WAVE) {
+    timeWave_ = 0;
+    show(stateWave_ == Pose::First ? Pose::Second : Pose::First);
   }
   return 1;
 }
 
 void Red::show(Pose pose) {
-  _stateWave = pose;
-  _boat0->setVisible(pose == Pose::First);
-  _boat1->setVisible(pose == Pose::Second);
+  stateWave_ = pose;
+  boat0_->setVisible(pose == Pose::First);
+  boat1_->setVisible(pose == Pose::Second);
 }
 
 }  // namespace tavrin::game::themes

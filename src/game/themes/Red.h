@@ -18,10 +18,10 @@ class Red : public Theme {
 
   void show(Pose pose);
 
-  std::shared_ptr<core::Some> _boat0;
-  std::shared_ptr<core::Some> _boat1;
-  int _timeWave = 0;
-  Pose _stateWave = Pose::First;
+  std::shared_ptr<core::Some> boat0_;
+  std::shared_ptr<core::Some> boat1_;
+  int timeWave_ = 0;
+  Pose stateWave_ = Pose::First;
 };
 
 }  // namespace tavrin::game::themes

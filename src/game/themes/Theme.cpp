@@ -1,7 +1,7 @@
 #include "game/themes/Theme.h"
 
-#include "core/Config.h"
 #include "core/AssetNames.h"
+#include "core/Config.h"
 
 namespace tavrin::game::themes {
 
@@ -10,27 +10,27 @@ namespace scenery = core::assets::scenery;
 using core::Config;
 
 Theme::Theme(const std::string& imageId, const std::string& xmlId) {
-  _tm = std::make_shared<core::TileMan>(imageId, xmlId);
+  tm_ = std::make_shared<core::TileMan>(imageId, xmlId);
   setMouseEnabled(false);
   setMouseChildren(false);
-  _bottle = std::make_shared<Bottle>(_tm);
+  bottle_ = std::make_shared<Bottle>(tm_);
 }
 
 Theme::Theme(const std::string& id, core::SoundMan& sndMan)
     : Theme(Config::IMGPATH + ":" + id + "_png", Config::XMLPATH + "/themes/" + id + ".xml") {
-  _id = id;
+  id_ = id;
   sndMan.load(id + ".ogg", "music");
 }
 
 std::shared_ptr<core::Some> Theme::addScenery(const char* tile, Fit how) {
-  auto item = std::make_shared<core::Some>(_tm, tile);
+  auto item = std::make_shared<core::Some>(tm_, tile);
   fit(*item, how);
   addChild(item);
   return item;
 }
 
 std::shared_ptr<core::SomeAnim> Theme::addAnimation(const char* base, int frames, Fit how) {
-  auto item = std::make_shared<core::SomeAnim>(_tm, base, frames);
+  auto item = std::make_shared<core::SomeAnim>(tm_, base, frames);
   fit(*item, how);
   addChild(item);
   return item;

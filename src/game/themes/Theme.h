@@ -16,11 +16,11 @@ class Theme : public core::Some {
  public:
   Theme(const std::string& imageId, const std::string& xmlId);
 
-  std::string _id;
+  std::string id_;
   // Built on the theme's atlas; not one of the theme's children.
-  std::shared_ptr<Bottle> _bottle;
-  int _state = 0;
-  int _bottleState = 0;
+  std::shared_ptr<Bottle> bottle_;
+  int state_ = 0;
+  int bottleState_ = 0;
 
  protected:
   // How a scenery picture follows the screen: stretched to it, or at the uniform art scale.

@@ -11,16 +11,16 @@ using core::Config;
 
 Yellow::Yellow(core::SoundMan& sndMan) : Theme(core::assets::theme::YELLOW, sndMan) {
   addBack();
-  _sand = addAnimation(scenery::SAND, scenery::SAND_FRAMES, Fit::Stretched);
-  _sand->setX(-_sand->width());
-  _sand->setY(Config::CENTERY);
+  sand_ = addAnimation(scenery::SAND, scenery::SAND_FRAMES, Fit::Stretched);
+  sand_->setX(-sand_->width());
+  sand_->setY(Config::CENTERY);
 }
 
 int Yellow::update(const core::Param& p) {
-  _sand->setX(_sand->x() + SAND_SPEED * p._rtick);
-  if (_sand->x() > _sand->width() + Config::WIDTH) {
-    _sand->next();
-    _sand->setX(-_sand->width());
+  sand_->setX(sand_->x() + SAND_SPEED * p.rtick_);
+  if (sand_->x() > sand_->width() + Config::WIDTH) {
+    sand_->next();
+    sand_->setX(-sand_->width());
   }
   return 1;
 }

@@ -13,7 +13,7 @@ class Yellow : public Theme {
   int update(const core::Param& p) override;
 
  private:
-  std::shared_ptr<core::SomeAnim> _sand;
+  std::shared_ptr<core::SomeAnim> sand_;
 };
 
 }  // namespace tavrin::game::themes

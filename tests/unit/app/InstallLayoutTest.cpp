@@ -1,4 +1,4 @@
-#include "InstallLayout.h"
+#include "app/InstallLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "Version.h"
+#include "app/Version.h"
 
 namespace tavrin {
 namespace {

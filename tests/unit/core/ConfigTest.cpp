@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Capabilities.h"
+#include "platform/window/Capabilities.h"
 
 namespace tavrin::core {
 namespace {

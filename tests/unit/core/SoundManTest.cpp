@@ -20,10 +20,10 @@ class SoundManTest : public ::testing::Test {
     assets.sound("music/red.ogg", "MUSIC", 44100);
     ASSERT_TRUE(assets.open());
     sm.stopMusic();
-    sm._sounds.clear();
-    sm._sound = sm._music = nullptr;
-    sm._soundOnOff = 1;
-    sm._musicOnOff = 1;
+    sm.sounds_.clear();
+    sm.sound_ = sm.music_ = nullptr;
+    sm.soundOnOff_ = 1;
+    sm.musicOnOff_ = 1;
     sm.setSoundVol(1);
     sm.setMusicVol(1);
   }
@@ -32,16 +32,16 @@ class SoundManTest : public ::testing::Test {
 
 TEST_F(SoundManTest, LoadStoresUnderTheNameBeforeTheFirstDot) {
   EXPECT_TRUE(sm.load("line.ogg"));
-  EXPECT_EQ(sm._sounds.count("line"), 1u);
+  EXPECT_EQ(sm.sounds_.count("line"), 1u);
   EXPECT_FALSE(sm.load("none.ogg"));
-  EXPECT_EQ(sm._sounds.count("none"), 0u);
+  EXPECT_EQ(sm.sounds_.count("none"), 0u);
 }
 
 TEST_F(SoundManTest, MusicFolderMakesTheCurrentTrackAndAMissingTrackClearsIt) {
   EXPECT_TRUE(sm.load("purple.ogg", "music"));
-  EXPECT_EQ(sm._music, sm._sounds["purple"]);
+  EXPECT_EQ(sm.music_, sm.sounds_["purple"]);
   EXPECT_FALSE(sm.load("nowhere.ogg", "music"));
-  EXPECT_EQ(sm._music, nullptr);
+  EXPECT_EQ(sm.music_, nullptr);
   sm.load("red.ogg", "music");
   sm.playMusic();
   ASSERT_TRUE(sm.isMusic());
@@ -53,20 +53,20 @@ TEST_F(SoundManTest, MusicFolderMakesTheCurrentTrackAndAMissingTrackClearsIt) {
 TEST_F(SoundManTest, SwitchesDecideWhatPlays) {
   sm.load("line.ogg");
   sm.load("red.ogg", "music");
-  sm._soundOnOff = -1;
-  sm._sound = nullptr;
+  sm.soundOnOff_ = -1;
+  sm.sound_ = nullptr;
   sm.playSound("line");
-  EXPECT_EQ(sm._sound, nullptr);  // untouched while effects are off
-  sm._soundOnOff = 1;
+  EXPECT_EQ(sm.sound_, nullptr);  // untouched while effects are off
+  sm.soundOnOff_ = 1;
   sm.playSound("line");
-  EXPECT_EQ(sm._sound, sm._sounds["line"]);
+  EXPECT_EQ(sm.sound_, sm.sounds_["line"]);
   sm.playSound("never-loaded");
-  EXPECT_EQ(sm._sound, nullptr);
+  EXPECT_EQ(sm.sound_, nullptr);
 
-  sm._musicOnOff = -1;
+  sm.musicOnOff_ = -1;
   sm.playMusic();
   EXPECT_FALSE(sm.isMusic());
-  sm._musicOnOff = 1;
+  sm.musicOnOff_ = 1;
   sm.playMusic();
   EXPECT_TRUE(sm.isMusic());
   sm.stopMusic();
@@ -78,7 +78,7 @@ TEST_F(SoundManTest, MusicVolumeReachesThePlayingChannelAtOnce) {
   sm.playMusic();
   ASSERT_TRUE(sm.isMusic());
   sm.setMusicVol(0.2);
-  EXPECT_DOUBLE_EQ(sm._musicChan->soundTransform().volume, 0.2);
+  EXPECT_DOUBLE_EQ(sm.musicChan_->soundTransform().volume, 0.2);
   sm.setSoundVol(0.4);
   EXPECT_DOUBLE_EQ(sm.soundVol(), 0.4);
   EXPECT_DOUBLE_EQ(sm.musicVol(), 0.2);

@@ -15,8 +15,8 @@ constexpr int kIntMax = std::numeric_limits<int>::max();
 double sinOfDegrees(int degrees) { return std::sin(degrees * std::numbers::pi / 180); }
 
 TEST(ToolsTest, SinAndCosAreZeroBeforeInit) {
-  Tools::_sin.clear();
-  Tools::_cos.clear();
+  Tools::sin_.clear();
+  Tools::cos_.clear();
 
   EXPECT_EQ(Tools::sin(90), 0);
   EXPECT_EQ(Tools::cos(0), 0);
@@ -87,9 +87,9 @@ TEST(ToolsTest, SeededRandomNumbersRepeatAndStayInRange) {
 
   for (int i = 0; i < 1000; ++i) {
     const int n = Tools::randRound(1, 7);
-    ASSERT_GE(Tools::_tempn, 1);
-    ASSERT_LT(Tools::_tempn, 7);
-    ASSERT_EQ(n, Tools::round(Tools::_tempn));
+    ASSERT_GE(Tools::tempn_, 1);
+    ASSERT_LT(Tools::tempn_, 7);
+    ASSERT_EQ(n, Tools::round(Tools::tempn_));
   }
 }
 

@@ -40,12 +40,12 @@ class BoardTest : public ::testing::Test {
     tavrin::core::Tools::seed(7);
     writeBoardAssets(assets);
     auto& sounds = SoundMan::self();
-    sounds._soundOnOff = 1;
+    sounds.soundOnOff_ = 1;
     for (const char* name : {"select", "move", "nomove", "line"})
       sounds.load(std::string(name) + ".ogg", "sounds");
-    sounds._sound = nullptr;
+    sounds.sound_ = nullptr;
   }
-  void TearDown() override { SoundMan::self()._sound = nullptr; }
+  void TearDown() override { SoundMan::self().sound_ = nullptr; }
 
   std::shared_ptr<Board> start(const Play& play) {
     auto& theme = themes[play.theme];
@@ -61,7 +61,7 @@ class BoardTest : public ::testing::Test {
   }
   static bool lastSound(const std::string& name) {
     auto& sounds = SoundMan::self();
-    return sounds._sound != nullptr && sounds._sound == sounds._sounds[name];
+    return sounds.sound_ != nullptr && sounds.sound_ == sounds.sounds_[name];
   }
   // Frames until no ball walks; false if one still walks after `limit` frames.
   bool untilLanded(int limit = 60) {
@@ -206,7 +206,7 @@ TEST_F(BoardTest, ABallThatComesDownOnASmallBallSendsItElsewhereAsItWas) {
   const auto moved = board->cells().newCells();
   ASSERT_EQ(moved.size(), 1u);
   EXPECT_EQ(board->ballNew(moved[0]), small);
-  EXPECT_EQ(small->_color, 3);
+  EXPECT_EQ(small->color_, 3);
   EXPECT_DOUBLE_EQ(small->scale(), 0.3);
   EXPECT_EQ(auditBoard(*board), "");
 }
@@ -231,7 +231,7 @@ TEST_F(BoardTest, ClicksThatStartNoWalk) {
   driver.click(at(1, 0));  // another ball takes the selection; the first comes to rest
   EXPECT_EQ(board->selectedBall(), board->ballOn(at(1, 0)));
   EXPECT_DOUBLE_EQ(red->scale(), 1);
-  EXPECT_EQ(red->_state, tavrin::game::Ball::STATE_NONE);
+  EXPECT_EQ(red->state_, tavrin::game::Ball::STATE_NONE);
   EXPECT_DOUBLE_EQ(board->marker().x(), 60);
   EXPECT_EQ(auditBoard(*board), "");
 }
@@ -302,7 +302,7 @@ TEST_F(BoardTest, UndoTakesBackTheMoveItsLineItsScoreAndTheLevelItRaised) {
   ASSERT_TRUE(untilLanded());
   EXPECT_EQ(board->score(), 40);  // at the level before the removal
   EXPECT_EQ(board->level(), 2);
-  EXPECT_EQ(board->banner()._state, tavrin::game::VestrelUp::STATE_UP);
+  EXPECT_EQ(board->banner().state_, tavrin::game::VestrelUp::STATE_UP);
 
   board->undo();
   driver.frames(8);  // a quarter of a second out
@@ -541,7 +541,7 @@ TEST_F(BoardTest, ABoardOnItsWayOutStartsNoMove) {
     const auto before = board->cells().ballsOn();
     c.fadeOut(*board);
     driver.frames(1);
-    SoundMan::self()._sound = nullptr;
+    SoundMan::self().sound_ = nullptr;
     driver.click(at(3, 5));
     driver.click(at(3, 0));
     EXPECT_FALSE(board->cells().isWalking());
@@ -693,7 +693,7 @@ TEST_F(BoardTest, APausedWalkStopsAndGoesOnOnceTheBoardPlaysAgain) {
     for (const auto& b : {board->ballOn(index), board->ballNew(index)}) {
       if (b) {
         EXPECT_EQ(shownColor(*b),
-                  tileColor(std::string("gems_") + tavrin::game::Ball::COLOR()[b->_color]));
+                  tileColor(std::string("gems_") + tavrin::game::Ball::COLOR()[b->color_]));
       }
     }
   }

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-
 #include "core/Config.h"
 #include "core/SoundMan.h"
 #include "game/board/Bottle.h"
-#include "platform/Capabilities.h"
+#include "platform/window/Capabilities.h"
 #include "support/HeadlessRun.h"
 #include "support/TestAtlas.h"
 
@@ -115,18 +114,18 @@ class BottleBurstTest : public BottleTest {
  protected:
   void SetUp() override {
     BottleTest::SetUp();
-    SoundMan::self()._soundOnOff = 1;
+    SoundMan::self().soundOnOff_ = 1;
     SoundMan::self().load("levelup.ogg");
     bottle->init(24, 1, CLASSIC, 2500);
   }
-  void TearDown() override { SoundMan::self()._sounds.clear(); }
+  void TearDown() override { SoundMan::self().sounds_.clear(); }
   double starAlpha() const { return bottle->stars()[0]->alpha(); }
 };
 
 TEST_F(BottleBurstTest, LevelUpScattersStarsOverTheBottleAndPlaysItsSound) {
-  SoundMan::self()._sound = nullptr;
+  SoundMan::self().sound_ = nullptr;
   bottle->fill(1);
-  EXPECT_EQ(SoundMan::self()._sound, SoundMan::self()._sounds["levelup"]);
+  EXPECT_EQ(SoundMan::self().sound_, SoundMan::self().sounds_["levelup"]);
   EXPECT_EQ(bottle->levelupPhase(), 1);
   EXPECT_TRUE(bottle->levelupText().visible());
   for (const auto& star : bottle->stars()) {

@@ -26,8 +26,8 @@ TEST_F(StarTest, HeadsStraightForItsTarget) {
   } cases[] = {{110, 20, 1, 0}, {10, 70, 0, 1}, {-20, -20, -0.6, -0.8}, {10, 20, 0, 0}};
   for (const auto& c : cases) {
     Star star(tm, "star", 10, 20, c.tx, c.ty);
-    EXPECT_DOUBLE_EQ(star._vx, c.vx) << c.tx << "," << c.ty;
-    EXPECT_DOUBLE_EQ(star._vy, c.vy) << c.tx << "," << c.ty;
+    EXPECT_DOUBLE_EQ(star.vx_, c.vx) << c.tx << "," << c.ty;
+    EXPECT_DOUBLE_EQ(star.vy_, c.vy) << c.tx << "," << c.ty;
     EXPECT_FALSE(star.mouseEnabled());
   }
 }
@@ -56,7 +56,7 @@ TEST_F(StarTest, ResetStartsAPooledStarOpaqueAndKeepsItsSpin) {
   EXPECT_DOUBLE_EQ(star.alpha(), 1);
   EXPECT_DOUBLE_EQ(star.x(), 50);
   EXPECT_DOUBLE_EQ(star.y(), 60);
-  EXPECT_DOUBLE_EQ(star._vy, -1);
+  EXPECT_DOUBLE_EQ(star.vy_, -1);
   EXPECT_DOUBLE_EQ(star.rotation(), -110);  // 250 degrees, as the display keeps them
 }
 

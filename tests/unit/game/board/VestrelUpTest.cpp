@@ -2,8 +2,8 @@
 
 #include "core/Config.h"
 #include "game/board/VestrelUp.h"
-#include "platform/Capabilities.h"
-#include "platform/Sprite.h"
+#include "platform/display/Sprite.h"
+#include "platform/window/Capabilities.h"
 #include "support/TestAtlas.h"
 
 namespace {
@@ -30,7 +30,7 @@ class VestrelUpTest : public ::testing::Test {
   // Updates until the banner leaves `state`; the number of calls that took.
   static int callsIn(VestrelUp& banner, int state, int ms) {
     int calls = 0;
-    while (banner._state == state && calls < 1000) {
+    while (banner.state_ == state && calls < 1000) {
       banner.update(tick(ms));
       ++calls;
     }
@@ -64,12 +64,12 @@ TEST_F(VestrelUpTest, FadesInHoldsNineSecondsAndFadesOut) {
   EXPECT_EQ(callsIn(banner, VestrelUp::STATE_UP, 125), 13);
   EXPECT_EQ(banner.alpha(), 1);
   EXPECT_EQ(callsIn(banner, VestrelUp::STATE_SHOW, 125), 72);  // 9000 ms
-  EXPECT_EQ(banner._time, VestrelUp::TIME_SHOW);
+  EXPECT_EQ(banner.time_, VestrelUp::TIME_SHOW);
 
   // 1 per second: 8 calls reach 0; the 9th hides the banner and reports it.
   for (int i = 0; i < 8; ++i) EXPECT_EQ(banner.update(tick(125)), 1);
   EXPECT_EQ(banner.update(tick(125)), 0);
-  EXPECT_EQ(banner._state, VestrelUp::STATE_OFF);
+  EXPECT_EQ(banner.state_, VestrelUp::STATE_OFF);
   EXPECT_FALSE(banner.visible());
   EXPECT_EQ(banner.update(tick(125)), 1);
 }
@@ -78,18 +78,18 @@ TEST_F(VestrelUpTest, LevelUpWhileShownChangesNothingAndAfterwardsStartsAgain) {
   VestrelUp banner(tm, 0, 0);
   banner.up();
   for (int state : {VestrelUp::STATE_UP, VestrelUp::STATE_SHOW, VestrelUp::STATE_HIDE}) {
-    while (banner._state != state) banner.update(tick(125));
+    while (banner.state_ != state) banner.update(tick(125));
     banner.update(tick(125));
     const double alpha = banner.alpha();
-    const int time = banner._time;
+    const int time = banner.time_;
     banner.up();
-    EXPECT_EQ(banner._state, state);
+    EXPECT_EQ(banner.state_, state);
     EXPECT_EQ(banner.alpha(), alpha);
-    EXPECT_EQ(banner._time, time);
+    EXPECT_EQ(banner.time_, time);
   }
   callsIn(banner, VestrelUp::STATE_HIDE, 125);
   banner.up();
-  EXPECT_EQ(banner._state, VestrelUp::STATE_UP);
+  EXPECT_EQ(banner.state_, VestrelUp::STATE_UP);
   EXPECT_EQ(banner.alpha(), 0);
   EXPECT_TRUE(banner.visible());
 }

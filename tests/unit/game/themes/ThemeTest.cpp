@@ -2,7 +2,7 @@
 
 #include "core/Config.h"
 #include "game/themes/Theme.h"
-#include "platform/Capabilities.h"
+#include "platform/window/Capabilities.h"
 #include "support/TestAtlas.h"
 
 namespace {
@@ -15,9 +15,9 @@ TEST(ThemeTest, BuildsItsOwnBottleOnItsAtlasWithoutShowingIt) {
   TempAssets assets;
   makeAtlas(assets, {{"bottle", 40, 100}, {"vestrel", 40, 100}});
   tavrin::game::themes::Theme theme("img:test_png", "xml/test.xml");
-  ASSERT_NE(theme._bottle, nullptr);
-  EXPECT_EQ(theme._bottle->parent(), nullptr);
-  EXPECT_DOUBLE_EQ(theme._bottle->contents().mask()->height(), 100);  // measured on the tile
+  ASSERT_NE(theme.bottle_, nullptr);
+  EXPECT_EQ(theme.bottle_->parent(), nullptr);
+  EXPECT_DOUBLE_EQ(theme.bottle_->contents().mask()->height(), 100);  // measured on the tile
   EXPECT_FALSE(theme.mouseEnabled());
 }
 

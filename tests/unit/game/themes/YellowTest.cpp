@@ -17,7 +17,7 @@ class YellowLayout : public ::testing::TestWithParam<Screen> {};
 TEST_P(YellowLayout, SandStartsLeftOfTheScreenOverTheStretchedBackground) {
   ThemeKit kit("yellow", GetParam().width, GetParam().height);
   Yellow theme(kit.sound());
-  EXPECT_EQ(theme._id, "yellow");
+  EXPECT_EQ(theme.id_, "yellow");
   expectLayout(theme, kit,
                {{"back", Fit::Stretched, centreX, centreY},
                 {"sand0", Fit::Stretched, [](double w, double) { return -w; },

@@ -1,0 +1,284 @@
+#include "app/Game.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "core/AssetNames.h"
+#include "core/Config.h"
+#include "core/Globals.h"
+#include "core/Tools.h"
+#include "game/themes/ThemeFactory.h"
+#include "menu/screens/Menu.h"
+#include "menu/widgets/FontMan.h"
+#include "online/ScoreEntry.h"
+#include "platform/window/Assets.h"
+#include "platform/window/Lib.h"
+
+namespace tavrin::game {
+
+using core::Config;
+
+using core::Globals;
+
+std::shared_ptr<Game> Game::create() {
+  std::shared_ptr<Game> game(new Game());
+  game->construct();
+  return game;
+}
+
+Game::Game() = default;
+
+Game::~Game() {
+  if (initTimer_) initTimer_->stop();
+}
+
+void Game::construct() {
+  Globals::init();
+  Globals::set("game", std::static_pointer_cast<Game>(shared_from_this()));
+  core::Tools::init();
+  core::Tools::seed(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+  Config::init();
+  preload_ = std::make_shared<core::PreloadCpp>(Config::SCALEX, Config::SCALEY);
+  addChild(preload_);
+  std::weak_ptr<Game> self = std::static_pointer_cast<Game>(shared_from_this());
+  initTimer_ = fl::Timer::delay(
+      [self] {
+        if (auto game = self.lock()) game->init();
+      },
+      INIT_DELAY_MS);
+  // Closing the window is a way out from the first frame on.
+  if (auto* stage = fl::Lib::current().stage()) {
+    listenedStage_ = std::static_pointer_cast<fl::Stage>(stage->shared_from_this());
+    exitListener_ =
+        stage->addEventListener(fl::Event::EXITING, this, [this](fl::Event&) { onExit(); });
+  }
+}
+
+void Game::init() {
+  menu::FontMan::init();
+  param_ = std::make_shared<core::Param>();
+  save_ = Save::create();
+  std::weak_ptr<Game> self = std::static_pointer_cast<Game>(shared_from_this());
+  userData_ = std::make_shared<UserData>();
+  Globals::set("userData", userData_);
+  // The menu's language is still its first, English, this early.
+  userData_->geoIP(menu::Menu::LANG, [self](const std::optional<std::string>& reply) {
+    if (auto game = self.lock()) game->onGeoIP(reply);
+  });
+  setMouseEnabled(false);
+  fl::Assets::loadLibrary(Config::IMGPATH, [self] {
+    if (auto game = self.lock()) game->onSwfLoaded();
+  });
+}
+
+void Game::onSwfLoaded() {
+  // Gone before the atlases are decoded, since its picture and texture are a full screen each;
+  // nothing is drawn before the menu stands in its place.
+  removeChild(preload_);
+  preload_.reset();
+  initSounds();
+  createTheme(save_->data_.theme.value_or(""));
+  menu_ = std::make_shared<menu::Menu>(*this, save_);
+  addChild(menu_);
+  if (auto stage = listenedStage_.lock()) {
+    focusOutListener_ =
+        stage->addEventListener(fl::Event::FOCUS_OUT, this, [this](fl::Event&) { onPause(); });
+    focusInListener_ =
+        stage->addEventListener(fl::Event::FOCUS_IN, this, [this](fl::Event&) { onResume(); });
+  }
+  deact_ = 0;
+  past_ = now_ = std::int64_t(fl::Lib::getTimer());
+}
+
+void Game::initSounds() {
+  sndMan_ = &core::SoundMan::self();
+  const double sound = save_->data_.sound.value_or(0);
+  const double music = save_->data_.music.value_or(0);
+  sndMan_->soundOnOff_ = sound > 0 ? 1 : -1;
+  sndMan_->musicOnOff_ = music > 0 ? 1 : -1;
+  sndMan_->setSoundVol(core::Tools::absFloat(sound));
+  sndMan_->setMusicVol(core::Tools::absFloat(music));
+  for (const char* name : core::assets::SOUNDS) {
+    sndMan_->load(core::assets::soundFile(name), core::assets::SOUND_FOLDER);
+  }
+}
+
+void Game::update() {
+  if (deact_ != 0) return;
+  now_ = std::int64_t(fl::Lib::getTimer());
+  tick_ = now_ - past_;
+  past_ = now_;
+  fl::Sprite& root = fl::Lib::current();
+  param_->init(int(tick_), root.mouseX(), root.mouseY());
+  if (theme_) theme_->update(*param_);
+  if (state_ == Globals::STATE_PLAY && board_) {
+    if (board_->update(*param_) == Board::Outcome::kGoesOn) {
+      menu_->scoreDisplay().updateScore(*param_, *board_);
+    } else {
+      sndMan_->playSound(core::assets::sound::END);
+      pause(0);
+      // The count-up may still be short of the final score: the end shows the board's own.
+      menu_->scoreDisplay().settle(board_->score());
+      menu_->show("theend");
+    }
+  } else if (board_) {
+    // A paused or finished game goes on fading out.
+    board_->update(*param_);
+  }
+  menu_->update(*param_);
+}
+
+void Game::createTheme(const std::string& requested) {
+  // An id without a theme gets the default one, so that a board always finds its bottle.
+  const std::string id = themes::ThemeFactory::resolve(requested);
+  if (theme_ && theme_->id_ == id) return;
+  if (theme_) {
+    sndMan_->stopMusic();
+    removeChild(theme_);
+  }
+  theme_ = themes::ThemeFactory::create(id, *sndMan_);
+  restartMusic();
+  if (theme_) addChildAt(theme_, 0);
+}
+
+void Game::restartMusic() { sndMan_->playMusic(core::SoundMan::MUSIC_LOOPS); }
+
+void Game::onPause() {
+  deact_ = 1;
+  if (sndMan_ != nullptr) sndMan_->stopMusic();
+  if (state_ == Globals::STATE_PLAY) {
+    // Stored as it stands: the board stays shown for the player's return.
+    if (board_ && theme_) {
+      storeBoard(true);
+    } else {
+      save_->save();
+    }
+    state_ = Globals::STATE_PAUSE_TEMP;
+  }
+}
+
+void Game::onResume() {
+  now_ = std::int64_t(fl::Lib::getTimer());
+  tick_ = now_ - past_;
+  past_ = now_;
+  restartMusic();
+  deact_ = 0;
+  if (state_ == Globals::STATE_PAUSE_TEMP) state_ = Globals::STATE_PLAY;
+}
+
+// --- Starting, pausing and ending games ---
+
+void Game::start(Continue how) {
+  if (board_) {
+    board_->show();
+    return;
+  }
+  const std::string theme = save_->data_.theme.value_or("");
+  const int mode = toNumber(mode_);
+  const auto stored =
+      how == CONTINUE_LAST ? save_->getLastPlay() : save_->getPlay(mode, theme, hard_);
+  // A new game, even of a combination with a stored game, starts afresh: its drain too.
+  Play play = stored && how != CONTINUE_NONE ? *stored : Play::newGame(mode, theme, hard_);
+  play.bestScore =
+      std::max({play.bestScore, stored ? stored->bestScore : 0, save_->bestScore(play.key())});
+  if (stored && how == CONTINUE_LAST) adoptCombination(play);
+  createTheme(play.theme);
+  if (!theme_) return;
+  board_ = Board::create(play, *theme_, save_->data_.balls.value_or("balls"));
+  addBelowMenu(board_);
+}
+
+void Game::pause(int how) {
+  if (board_ && theme_) {
+    board_->hide();
+    storeBoard(how == 1);
+  }
+  state_ = Globals::STATE_PAUSE;
+}
+
+void Game::restart() {
+  finish();
+  start();
+}
+
+void Game::finish() {
+  if (!board_) return;
+  if (state_ != Globals::STATE_PAUSE) pause();
+  removeChild(board_);
+  board_ = nullptr;
+}
+
+void Game::mode(std::string_view name) {
+  if (name == "classic") mode_ = GameMode::MODE_CLASSIC;
+  if (name == "action") mode_ = GameMode::MODE_ACTION;
+  if (name == "time") mode_ = GameMode::MODE_TIME;
+}
+
+void Game::hard(std::string_view name) {
+  if (name == "easy") hard_ = 4;
+  if (name == "medium") hard_ = 5;
+  if (name == "hard") hard_ = 6;
+}
+
+void Game::storeBoard(bool keep) {
+  const auto play = board_->getPlay(theme_->id_);
+  save_->raiseBest(play->key(), play->bestScore);
+  if (keep) {
+    save_->setPlay(play);
+  } else {
+    save_->delPlay(play->mode, play->theme, play->hard);
+  }
+  save_->save();
+}
+
+void Game::adoptCombination(const Play& play) {
+  mode_ = toGameMode(play.mode);
+  hard_ = play.hard;
+  save_->changeSettings([&play](SaveData& settings) { settings.theme = play.theme; });
+}
+
+void Game::addBelowMenu(const std::shared_ptr<fl::DisplayObject>& child) {
+  if (menu_) {
+    addChildAt(child, getChildIndex(menu_.get()));
+  } else {
+    addChild(child);
+  }
+}
+
+// --- End of starting, pausing and ending games ---
+
+void Game::onExit() {
+  if (state_ == Globals::STATE_PLAY) onPause();
+  if (save_) save_->save();
+}
+
+// The user-data service.
+
+void Game::loadScores(ScoreQuery query, UserData::Callback callback) {
+  query.id = leaderboardId();
+  userData_->listScore(query, std::move(callback));
+}
+
+void Game::submitScore(const std::string& name, int score, UserData::Callback callback) {
+  const ScoreEntry entry{leaderboardId(), name, score, save_->data_.country, DEVICEID};
+  userData_->submitScore(entry, std::move(callback));
+}
+
+void Game::onGeoIP(const std::optional<std::string>& reply) {
+  if (!reply || reply->size() != 2) return;
+  const std::string code = core::Tools::lowerAscii(*reply);
+  // Whole codes only: COUNTRIES is two letters and a comma, again and again.
+  bool listed = false;
+  for (std::size_t at = 0; at < COUNTRIES.size() && !listed; at += 3) {
+    listed = COUNTRIES.substr(at, 2) == code;
+  }
+  if (!listed) return;
+  save_->changeSettings([&code](SaveData& settings) { settings.country = code; });
+}
+
+std::string Game::leaderboardId() const {
+  return Play::key(toNumber(mode_), save_->data_.theme.value_or("null"), hard_);
+}
+
+}  // namespace tavrin::game

@@ -1,0 +1,45 @@
+#include "app/Main.h"
+
+#include "platform/window/Lib.h"
+
+namespace tavrin {
+
+void Main::main() {
+  fl::Sprite& root = fl::Lib::current();
+  if (fl::Stage* stage = root.stage()) {
+    stage->setAlign(fl::StageAlign::TopLeft);
+    stage->setScaleMode(fl::StageScaleMode::NoScale);
+    stage->setDisplayState(fl::StageDisplayState::FullScreenInteractive);
+  }
+  root.addChild(std::make_shared<Main>());
+}
+
+Main::Main() {
+  addedListener_ =
+      addEventListener(fl::Event::ADDED_TO_STAGE, this, [this](fl::Event&) { added(); });
+}
+
+void Main::added() {
+  addedListener_.reset();
+  stage_ = stage();
+  resizeListener_ =
+      stage_->addEventListener(fl::Event::RESIZE, this, [this](fl::Event&) { resize(); });
+  init();
+}
+
+void Main::resize() {
+  if (!inited_) init();
+}
+
+void Main::init() {
+  if (inited_) return;
+  inited_ = true;
+  game_ = game::Game::create();
+  addChild(game_);
+  frameListener_ = stage_->addEventListener(fl::Event::ENTER_FRAME, this,
+                                            [this](fl::Event&) { onEnterFrame(); });
+}
+
+void Main::onEnterFrame() { game_->update(); }
+
+}  // namespace tavrin

@@ -1,0 +1,87 @@
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <optional>
+
+#include "app/AppEntry.h"
+#include "app/InstallLayout.h"
+#include "app/Version.h"
+#include "core/BackCppJpeg.h"
+#include "core/WindowIcon.h"
+#include "game/store/StoreName.h"
+#include "platform/first/DataFolder.h"
+#include "platform/first/ErrorBox.h"
+#include "platform/first/FirstWindow.h"
+#include "platform/first/ModuleLoader.h"
+#include "platform/first/QuitSignals.h"
+#include "platform/first/StoreLock.h"
+
+namespace {
+
+// The exit status of a copy that found another one running.
+constexpr int kAlreadyRunning = 2;
+// The exit status of a command line the game does not take (sysexits' EX_USAGE).
+constexpr int kBadArguments = 64;
+
+constexpr const char* kUsage =
+    "Usage: vestrel [--help | --version]\n"
+    "Vestrel Vudev, a lines puzzle: move balls along free paths to line up four or five of one\n"
+    "colour. The game opens full screen; Escape goes back one screen.\n"
+    "Settings come from the environment (VESTREL_USERDATA_HOST, VESTREL_USERDATA_KEY, ...);\n"
+    "see vestrel(6).\n";
+
+// --help and --version answer without a display; anything else is a mistake worth saying.
+// Returns the exit status when the arguments were all there was to do.
+std::optional<int> answerArguments(int argc, char** argv) {
+  if (argc < 2) return std::nullopt;
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("Vestrel Vudev %s\n", tavrin::APP_VERSION);
+    return 0;
+  }
+  std::fprintf(stderr, "vestrel: unknown argument '%s'\n%s", argv[1], kUsage);
+  return kBadArguments;
+}
+
+}  // namespace
+
+// The process entry holds only what the loading picture needs: X11 and libjpeg. The game's
+// program and the libraries it uses (SDL, sound, text, network) load once the picture is on
+// screen: loaded alongside, on a thread, they slowed the picture down by a third (both need fresh
+// pages, which on some virtual machines cost more than the work itself).
+int main(int argc, char** argv) {
+  if (const auto answered = answerArguments(argc, argv)) return *answered;
+  // Pictures come and go in sizes from a few hundred kilobytes up. With glibc's sliding threshold
+  // they end up inside the heap, where the holes they leave stay resident (1.2 MiB at the main
+  // screen); mapped on their own, they go back to the system when freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  fl::QuitSignals::install();
+  // Before the store is read, and before a window opens: a second copy (a double click is
+  // enough) ends here without writing anything.
+  const fl::StoreLock store =
+      fl::StoreLock::take(fl::DataFolder::make(tavrin::AppEntry::COMPANY, tavrin::AppEntry::FILE),
+                          tavrin::game::STORE_NAME);
+  if (store.state() == fl::StoreLock::State::HeldElsewhere) {
+    fl::ErrorBox::show(tavrin::AppEntry::window().title, "The game is already running.");
+    return kAlreadyRunning;
+  }
+  try {
+    const std::unique_ptr<fl::FirstWindow> window = fl::FirstWindow::open(
+        tavrin::AppEntry::window(), {tavrin::core::kWindowIcon, tavrin::core::kWindowIconSize});
+    if (window) window->show(tavrin::core::kBackCppJpeg, tavrin::core::kBackCppJpegSize);
+    fl::ModuleLoader program(
+        tavrin::InstallLayout::programFile(fl::ModuleLoader::executableFolder()).string());
+    using Run = int (*)(fl::FirstWindow*);
+    const auto run = reinterpret_cast<Run>(program.symbol("vestrel_program_run"));
+    return run(window.get());
+  } catch (const std::exception& e) {
+    fl::ErrorBox::show("Error", e.what());
+    return -1;
+  }
+}

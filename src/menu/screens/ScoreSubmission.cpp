@@ -1,0 +1,51 @@
+#include "menu/screens/ScoreSubmission.h"
+
+#include "app/Game.h"
+#include "game/store/Save.h"
+#include "menu/screens/Menu.h"
+#include "menu/widgets/Text.h"
+#include "online/BadWords.h"
+
+namespace tavrin::menu {
+
+namespace {
+
+// The item that shows while the score is on its way; it names the end screen that sent it.
+constexpr const char* kSaving = "saving";
+
+}  // namespace
+
+void ScoreSubmission::submitScore() {
+  const auto field = menu_.item<Text>("name");
+  if (!field || field->text().empty()) return;
+  std::string name = field->text();
+  if (BadWords::checkBadWords(name)) {
+    name = SUPER_GAME;
+  } else {
+    menu_.save().data_.name = name;
+    menu_.save().save();
+  }
+  ScreenToken screen(menu_, kSaving);
+  menu_.game().submitScore(
+      name, menu_.scoreDisplay().scoreNum(),
+      [this, screen](std::optional<std::string> reply) { onSubmitScore(screen, reply); });
+  for (const char* id : {"curbest", "score", "name", "enter", "yes"}) {
+    if (auto item = menu_.item(id)) item->setVisible(false);
+  }
+  if (auto saving = menu_.item(kSaving)) saving->setVisible(true);
+}
+
+void ScoreSubmission::onSubmitScore(const ScreenToken& screen,
+                                    const std::optional<std::string>& reply) {
+  if (!screen.isCurrent(menu_)) return;
+  if (reply == "ok") {
+    menu_.game().finish();
+    menu_.show("leaderboard_main");
+    return;
+  }
+  if (auto saving = menu_.item(kSaving)) saving->setVisible(false);
+  const char* problem = reply == "fail" ? "problemServer" : "problemInet";
+  if (auto text = menu_.item(problem)) text->setVisible(true);
+}
+
+}  // namespace tavrin::menu

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "platform/text/Font.h"
+#include "platform/text/TextFormat.h"
+
+namespace tavrin::menu {
+
+// The game's one font and the text formats drawn with it, made once for each combination of
+// size, colour, weight and alignment and shared by every text that asks for it.
+class FontMan {
+ public:
+  FontMan() = delete;
+
+  // Loads the font asset; without it texts stay empty and the game goes on.
+  static void init();
+  // `align` is "left", "center", "right" or absent (left).
+  static std::shared_ptr<const fl::TextFormat> getFormat(double size, std::uint32_t color,
+                                                         bool bold,
+                                                         const std::optional<std::string>& align);
+
+  static constexpr const char* FONT_ID = "fonts/ruslan.ttf";
+
+ private:
+  using FormatKey = std::tuple<double, std::uint32_t, bool, std::optional<std::string>>;
+
+  static inline std::shared_ptr<fl::Font> font_;
+  static inline std::map<FormatKey, std::shared_ptr<const fl::TextFormat>> formats_;
+};
+
+}  // namespace tavrin::menu

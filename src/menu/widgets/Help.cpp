@@ -1,0 +1,29 @@
+#include "menu/widgets/Help.h"
+
+#include <string>
+
+#include "core/ClipLibrary.h"
+#include "core/Config.h"
+
+namespace tavrin::menu {
+
+using core::Config;
+
+ItemDef Help::hintDefinition(const ItemDef& data, int n) {
+  // Only the place and delay are taken over: a hint is always visible.
+  return {.type = "help",
+          .id = "help" + std::to_string(n) + "_cursor",
+          .x = data.x,
+          .y = data.y,
+          .delay = data.delay};
+}
+
+Help::Help(const ItemDef& data, int n)
+    : Item(nullptr, hintDefinition(data, n)),
+      clip_(core::ClipLibrary::getMovieClip(Config::IMGPATH + ":" + id_)) {
+  if (clip_) addChild(clip_);
+  setScale(Config::FSCALE);
+  setAlpha(0);
+}
+
+}  // namespace tavrin::menu

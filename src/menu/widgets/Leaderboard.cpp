@@ -1,0 +1,45 @@
+#include "menu/widgets/Leaderboard.h"
+
+namespace tavrin::menu {
+
+Leaderboard::Leaderboard(std::shared_ptr<core::TileMan> tm, const ItemDef& data, int swipeMask)
+    : Swiper(std::move(tm), data, swipeMask) {
+  setPosition(0);
+  // Rows take no clicks; a long press in the list must not swallow a click elsewhere.
+  passLongClicks();
+  if (cursor()) cursor()->setVisible(false);
+}
+
+std::shared_ptr<LBItem> Leaderboard::addItem(const ScoreRow& row) {
+  if (items_.size() >= MAX_ROWS) return nullptr;
+  auto item = std::make_shared<LBItem>(tm_, row);
+  items_.push_back(item);
+  addChild(item);
+  return item;
+}
+
+void Leaderboard::show() {
+  if (cursor()) cursor()->setVisible(true);
+  state_ = STATE_SHOW;
+}
+
+void Leaderboard::clear() {
+  for (const auto& item : items_) removeChild(item);
+  items_.clear();
+  content()->setX(0);
+  content()->setY(0);
+}
+
+int Leaderboard::update(const core::Param& p) {
+  if (state_ != STATE_SHOW && state_ != STATE_HIDE) {
+    if (cursor() && cursor()->visible()) dropCursor();
+    return 1;
+  }
+  bool allIdle = true;
+  for (const auto& item : items_) allIdle = item->update(p) != 0 && allIdle;
+  if (allIdle) state_ = STATE_OK;
+  moveCursorBack(horizontal() ? p.tick_ / 3.0 : p.tick_ / 5.0);
+  return 0;
+}
+
+}  // namespace tavrin::menu

@@ -1,0 +1,233 @@
+#include "platform/display/BitmapData.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "platform/files/DecodedPixels.h"
+#include "platform/files/PictureDecoder.h"
+
+namespace fl {
+namespace {
+
+// Every live bitmap, so that textures can be freed before their renderer goes.
+std::unordered_set<BitmapData*>& liveBitmaps() {
+  static std::unordered_set<BitmapData*> live;
+  return live;
+}
+
+SDL_Surface* newSurface(int width, int height) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 0), std::max(height, 0), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+  if (s == nullptr)
+    throw std::runtime_error(std::string("cannot make a bitmap: ") + SDL_GetError());
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+  return s;
+}
+
+}  // namespace
+
+BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillARGB)
+    : BitmapData(newSurface(width, height)) {
+  transparent_ = transparent;
+  fillRect(rect(), fillARGB);
+}
+
+BitmapData::BitmapData(SDL_Surface* surface)
+    : surface_(surface), width_(surface->w), height_(surface->h), transparent_(true) {
+  liveBitmaps().insert(this);
+}
+
+BitmapData::~BitmapData() {
+  liveBitmaps().erase(this);
+  // The view of a texture's pixels goes before the texture.
+  SDL_FreeSurface(surface_);
+  destroyTextures();
+}
+
+std::shared_ptr<BitmapData> BitmapData::fromBytes(const std::vector<unsigned char>& bytes,
+                                                  std::string* why) {
+  return fromBytes(bytes.data(), bytes.size(), why);
+}
+
+std::shared_ptr<BitmapData> BitmapData::fromBytes(const unsigned char* data, std::size_t size,
+                                                  std::string* why) {
+  DecodedPixels pixels;
+  if (!PictureDecoder::decode(data, size, DecodeLimits{}, pixels, why)) return nullptr;
+  auto bitmap = fromPixels(pixels);
+  if (!bitmap && why) *why = "cannot be decoded: no memory for its pixels";
+  return bitmap;
+}
+
+std::shared_ptr<BitmapData> BitmapData::fromPixels(DecodedPixels& pixels) {
+  SDL_Surface* surface = pixels.release();
+  if (surface == nullptr) return nullptr;
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+  return std::shared_ptr<BitmapData>(new BitmapData(surface));
+}
+
+const std::uint32_t* BitmapData::pixels() const {
+  return static_cast<const std::uint32_t*>(surface_->pixels);
+}
+
+std::uint32_t BitmapData::getPixel32(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  return pixels()[y * (surface_->pitch / 4) + x];
+}
+
+void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (!transparent_) argb |= 0xFF000000u;
+  static_cast<std::uint32_t*>(surface_->pixels)[y * (surface_->pitch / 4) + x] = argb;
+  changed();
+}
+
+void BitmapData::setPixels(int x, int y, const std::uint32_t* argb, int count) {
+  if (y < 0 || y >= height_) return;
+  if (x < 0) {
+    argb -= x;
+    count += x;
+    x = 0;
+  }
+  count = std::min(count, width_ - x);
+  if (count <= 0) return;
+  auto* row = static_cast<std::uint32_t*>(surface_->pixels) + y * (surface_->pitch / 4) + x;
+  std::copy(argb, argb + count, row);
+  if (!transparent_) {
+    for (int i = 0; i < count; ++i) row[i] |= 0xFF000000u;
+  }
+  changed();
+}
+
+void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
+  if (!transparent_) argb |= 0xFF000000u;
+  SDL_Rect area{int(std::floor(r.x)), int(std::floor(r.y)), int(r.width), int(r.height)};
+  SDL_FillRect(surface_, &area, argb);
+  changed();
+}
+
+void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect,
+                            Point destPoint) {
+  SDL_Rect from{int(sourceRect.x), int(sourceRect.y), int(sourceRect.width),
+                int(sourceRect.height)};
+  SDL_Rect to{int(destPoint.x), int(destPoint.y), 0, 0};
+  // A negative origin would shift the copy rather than clip it.
+  if (from.x < 0) {
+    to.x -= from.x;
+    from.w += from.x;
+    from.x = 0;
+  }
+  if (from.y < 0) {
+    to.y -= from.y;
+    from.h += from.y;
+    from.y = 0;
+  }
+  if (from.w <= 0 || from.h <= 0) return;
+  SDL_BlitSurface(source.surface_, &from, surface_, &to);
+  changed();
+}
+
+SDL_Texture* BitmapData::texture(SDL_Renderer* renderer) {
+  if (textureRenderer_ != renderer) dropTextures();
+  if (texture_ != nullptr && (sharesTexturePixels_ || textureVersion_ == version_)) return texture_;
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  SDL_RendererInfo info;
+  const bool software =
+      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  texture_ = software ? moveIntoTexture(renderer) : nullptr;
+  if (texture_ == nullptr) texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+  if (texture_ != nullptr) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  textureRenderer_ = renderer;
+  textureVersion_ = version_;
+  return texture_;
+}
+
+SDL_Texture* BitmapData::moveIntoTexture(SDL_Renderer* renderer) {
+  SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, width_, height_);
+  SDL_Surface* inTexture = nullptr;
+  if (made == nullptr || SDL_LockTextureToSurface(made, nullptr, &inTexture) != 0) {
+    if (made != nullptr) SDL_DestroyTexture(made);
+    return nullptr;
+  }
+  SDL_BlitSurface(surface_, nullptr, inTexture, nullptr);
+  SDL_Surface* shared = SDL_CreateRGBSurfaceWithFormatFrom(
+      inTexture->pixels, width_, height_, 32, inTexture->pitch, SDL_PIXELFORMAT_ARGB8888);
+  SDL_UnlockTexture(made);
+  // Without the shared view the texture is a plain copy, as on any other renderer.
+  if (shared == nullptr) return made;
+  SDL_SetSurfaceBlendMode(shared, SDL_BLENDMODE_NONE);
+  SDL_FreeSurface(surface_);
+  surface_ = shared;
+  sharesTexturePixels_ = true;
+  return made;
+}
+
+void BitmapData::takePixelsBack() {
+  if (!sharesTexturePixels_) return;
+  SDL_Surface* own = newSurface(width_, height_);
+  SDL_BlitSurface(surface_, nullptr, own, nullptr);
+  SDL_FreeSurface(surface_);
+  surface_ = own;
+  sharesTexturePixels_ = false;
+}
+
+SDL_Texture* BitmapData::scaledTexture(SDL_Renderer* renderer, int width, int height, bool smooth) {
+  if (width <= 0 || height <= 0) return nullptr;
+  if (width == width_ && height == height_) return texture(renderer);
+  if (textureRenderer_ != renderer) dropTextures();
+  textureRenderer_ = renderer;
+  ++useClock_;
+  for (auto it = scaled_.begin(); it != scaled_.end(); ++it) {
+    if (it->width != width || it->height != height || it->smooth != smooth) continue;
+    if (it->version == version_) {
+      it->lastUse = useClock_;
+      return it->texture;
+    }
+    SDL_DestroyTexture(it->texture);
+    scaled_.erase(it);
+    break;
+  }
+  constexpr std::size_t kMaxScaledCopies = 4;
+  if (scaled_.size() >= kMaxScaledCopies) {
+    auto oldest =
+        std::min_element(scaled_.begin(), scaled_.end(),
+                         [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
+    SDL_DestroyTexture(oldest->texture);
+    scaled_.erase(oldest);
+  }
+  SDL_Surface* stretched = newSurface(width, height);
+  const int ok = smooth ? SDL_SoftStretchLinear(surface_, nullptr, stretched, nullptr)
+                        : SDL_SoftStretch(surface_, nullptr, stretched, nullptr);
+  SDL_Texture* made = ok == 0 ? SDL_CreateTextureFromSurface(renderer, stretched) : nullptr;
+  SDL_FreeSurface(stretched);
+  if (made == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  scaled_.push_back({made, width, height, smooth, version_, useClock_});
+  return made;
+}
+
+void BitmapData::dropTextures() {
+  takePixelsBack();
+  destroyTextures();
+}
+
+void BitmapData::destroyTextures() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  for (auto& copy : scaled_) SDL_DestroyTexture(copy.texture);
+  scaled_.clear();
+  textureRenderer_ = nullptr;
+}
+
+void BitmapData::releaseTextures(SDL_Renderer* renderer) {
+  for (BitmapData* b : liveBitmaps()) {
+    if (b->textureRenderer_ == renderer) b->dropTextures();
+  }
+}
+
+}  // namespace fl

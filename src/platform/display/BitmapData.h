@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/PictureChanges.h"
+#include "platform/display/Point.h"
+#include "platform/display/Rectangle.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace fl {
+
+class DecodedPixels;
+
+// Pixels in memory (32-bit ARGB, straight alpha) and, once drawn, their texture on the renderer.
+// SDL's software renderer keeps a texture as pixels in memory: there the bitmap's pixels move into
+// their texture instead of being held twice, and a change shows without copying them again.
+class BitmapData {
+ public:
+  // `fillARGB` is the initial colour of every pixel; an opaque bitmap forces its alpha to 0xFF.
+  BitmapData(int width, int height, bool transparent = true, std::uint32_t fillARGB = 0xFFFFFFFF);
+  ~BitmapData();
+  BitmapData(const BitmapData&) = delete;
+  BitmapData& operator=(const BitmapData&) = delete;
+
+  // Pictures beyond these are refused before decoding; the game's largest atlas is far smaller.
+  static constexpr long MAX_SIDE = 8192;
+  static constexpr std::size_t MAX_FILE_BYTES = 64 << 20;
+
+  // Decodes a PNG or JPEG of the program's own (see PictureDecoder) on the calling thread; null
+  // when the bytes are not one or it is too large, with the reason in *why when given.
+  static std::shared_ptr<BitmapData> fromBytes(const std::vector<unsigned char>& bytes,
+                                               std::string* why = nullptr);
+  static std::shared_ptr<BitmapData> fromBytes(const unsigned char* data, std::size_t size,
+                                               std::string* why = nullptr);
+  // Takes over the pixels a decoder made (on any thread); null when there are none. Main thread.
+  static std::shared_ptr<BitmapData> fromPixels(DecodedPixels& pixels);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool transparent() const { return transparent_; }
+  Rectangle rect() const { return {0, 0, double(width_), double(height_)}; }
+
+  std::uint32_t getPixel32(int x, int y) const;
+  void setPixel32(int x, int y, std::uint32_t argb);
+  void fillRect(const Rectangle& rect, std::uint32_t argb);
+  // `count` pixels of row `y` from column `x` on, clipped to the bitmap: for decoders.
+  void setPixels(int x, int y, const std::uint32_t* argb, int count);
+  // Copies a rectangle of `source` here, replacing pixels (no blending); clipped to both bitmaps.
+  void copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point destPoint);
+
+  // The texture of the current pixels on `renderer`, made or refreshed when needed.
+  SDL_Texture* texture(SDL_Renderer* renderer);
+  // A copy scaled to exactly width x height pixels, made once and kept for the next frames that
+  // ask for that size: the software renderer then copies instead of scaling every frame.
+  SDL_Texture* scaledTexture(SDL_Renderer* renderer, int width, int height, bool smooth);
+  // Frees every texture made on `renderer` (called before the renderer goes away).
+  static void releaseTextures(SDL_Renderer* renderer);
+
+  // The raw pixels, row by row (pitch = width * 4), for tests and encoders.
+  const std::uint32_t* pixels() const;
+
+ private:
+  explicit BitmapData(SDL_Surface* surface);
+  void changed() {
+    ++version_;
+    PictureChanges::note();
+  }
+  // Where the renderer allows, the pixels then live in the texture (see the class comment); null
+  // where it does not.
+  SDL_Texture* moveIntoTexture(SDL_Renderer* renderer);
+  // Owned pixels again, before the texture that holds them goes.
+  void takePixelsBack();
+  void dropTextures();
+  void destroyTextures();
+
+  SDL_Surface* surface_;
+  int width_;
+  int height_;
+  bool transparent_;
+  std::uint64_t version_ = 1;
+  SDL_Renderer* textureRenderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::uint64_t textureVersion_ = 0;
+  // surface_ is a view of texture_'s pixels.
+  bool sharesTexturePixels_ = false;
+  struct ScaledCopy {
+    SDL_Texture* texture;
+    int width, height;
+    bool smooth;
+    std::uint64_t version;
+    std::uint64_t lastUse;
+  };
+  // A few sizes at once: one tile is often shown at two steady sizes (say, a full and a small
+  // ball).
+  std::vector<ScaledCopy> scaled_;
+  std::uint64_t useClock_ = 0;
+};
+
+}  // namespace fl

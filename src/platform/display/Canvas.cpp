@@ -1,0 +1,65 @@
+#include "platform/display/Canvas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/BitmapData.h"
+
+namespace fl {
+namespace {
+
+float channel(std::uint32_t argb, int shift) { return float((argb >> shift) & 0xFF) / 255.0f; }
+
+std::uint32_t byte(float v) {
+  return std::uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(std::size_t(width_) * height_) {}
+
+void Canvas::fill(int x, int y, int w, int h, std::uint32_t rgb) {
+  const Pixel paint{channel(rgb, 16), channel(rgb, 8), channel(rgb, 0), 1};
+  for (int py = std::max(y, 0); py < std::min(y + h, height_); ++py) {
+    for (int px = std::max(x, 0); px < std::min(x + w, width_); ++px) at(px, py) = paint;
+  }
+}
+
+void Canvas::draw(SDL_Surface& surface, int x, int y, Columns within) {
+  if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return;
+  const int from = std::max(within.from, 0), to = std::min(within.to, width_);
+  for (int sy = 0; sy < surface.h; ++sy) {
+    const int py = y + sy;
+    if (py < 0 || py >= height_) continue;
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const char*>(surface.pixels) + sy * surface.pitch);
+    for (int sx = 0; sx < surface.w; ++sx) {
+      const int px = x + sx;
+      const std::uint32_t argb = row[sx];
+      if (px < from || px >= to || (argb >> 24) == 0) continue;
+      const float a = channel(argb, 24);
+      Pixel& under = at(px, py);
+      under = over({channel(argb, 16) * a, channel(argb, 8) * a, channel(argb, 0) * a, a}, under);
+    }
+  }
+}
+
+std::shared_ptr<BitmapData> Canvas::toBitmapData() const {
+  auto bitmap = std::make_shared<BitmapData>(width_, height_, true, 0);
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      const Pixel& p = at(x, y);
+      if (p.a <= 0) continue;
+      bitmap->setPixel32(
+          x, y, byte(p.a) << 24 | byte(p.r / p.a) << 16 | byte(p.g / p.a) << 8 | byte(p.b / p.a));
+    }
+  }
+  return bitmap;
+}
+
+}  // namespace fl

@@ -1,0 +1,72 @@
+#include "platform/sound/Sound.h"
+
+#include <SDL_mixer.h>
+
+#include <climits>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/files/SdlFileStream.h"
+#include "platform/sound/AudioDevice.h"
+
+namespace fl {
+Sound::~Sound() {
+  // The mixer may already be closed at exit; it freed what it played then.
+  if (!AudioDevice::isOpen()) return;
+  if (chunk_ != nullptr) {
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+      if (Mix_GetChunk(channel) == chunk_) Mix_HaltChannel(channel);
+    }
+    Mix_FreeChunk(chunk_);
+  }
+  if (music_ != nullptr) Mix_FreeMusic(music_);
+}
+
+std::shared_ptr<Sound> Sound::fromFile(const std::string& path, bool streamed) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return nullptr;
+  std::shared_ptr<Sound> sound(new Sound());
+  if (!AudioDevice::isOpen()) {
+    sound->streamedSilent_ = streamed;
+    return sound;
+  }
+  if (streamed) {
+    SDL_RWops* file = SdlFileStream::openForReading(path);
+    sound->music_ = file != nullptr ? Mix_LoadMUS_RW(file, 1) : nullptr;
+    if (sound->music_ == nullptr) return nullptr;
+  } else {
+    sound->undecoded_ = path;
+  }
+  return sound;
+}
+
+Mix_Chunk* Sound::chunk() {
+  if (!undecoded_.empty() && AudioDevice::isOpen()) {
+    SDL_RWops* file = SdlFileStream::openForReading(undecoded_);
+    chunk_ = file != nullptr ? Mix_LoadWAV_RW(file, 1) : nullptr;
+    undecoded_.clear();
+  }
+  return chunk_;
+}
+
+std::shared_ptr<SoundChannel> Sound::play(double, int loops, const SoundTransform& transform) {
+  loops = std::max(loops, 0);
+  std::shared_ptr<SoundChannel> channel;
+  if (music_ != nullptr) {
+    // A very large count means "for ever"; the mixer counts plays, not repeats.
+    const int plays = loops >= INT_MAX - 1 || loops >= 1000000 ? -1 : loops + 1;
+    ++musicGeneration_;
+    if (Mix_PlayMusic(music_, plays) != 0) return nullptr;
+    channel = std::make_shared<SoundChannel>(SoundChannel::forMusic(musicGeneration_));
+  } else if (Mix_Chunk* effect = chunk()) {
+    const int mixChannel = Mix_PlayChannel(-1, effect, loops);
+    if (mixChannel < 0) return nullptr;
+    channel = std::make_shared<SoundChannel>(SoundChannel::forEffect(mixChannel, effect));
+  } else {
+    channel = std::make_shared<SoundChannel>(SoundChannel::silent());
+  }
+  channel->setSoundTransform(transform);
+  return channel;
+}
+
+}  // namespace fl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/first/WindowSettings.h"
+#include "platform/input/InputEvent.h"
+
+struct SDL_Renderer;
+
+namespace fl {
+
+// Where the runtime gets its window, clock and input: a real SDL window, or a headless stand-in
+// whose clock and input the tests drive. Game code cannot tell them apart.
+class Backend {
+ public:
+  Backend() = default;
+  virtual ~Backend() = default;
+  // A backend owns its window and renderer.
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+
+  // Throws when no window can be had.
+  virtual void open(const WindowSettings& settings) = 0;
+  // Null when nothing is drawn.
+  virtual SDL_Renderer* renderer() = 0;
+  virtual bool softwareRenderer() const = 0;
+  // Which renderer draws and why, for the run report.
+  virtual std::string rendererDescription() const = 0;
+  // Milliseconds since `open`.
+  virtual std::uint64_t now() = 0;
+  virtual void poll(std::vector<InputEvent>& out) = 0;
+  virtual void present() = 0;
+  // Blocks until the clock reads `dueMs` (the real backend paces frames this way).
+  virtual void waitUntil(std::uint64_t dueMs) = 0;
+  // Returns false when the state cannot be had.
+  virtual bool setFullScreen(bool on) = 0;
+  virtual void setHandCursor(bool hand) = 0;
+  virtual void outputSize(int& width, int& height) = 0;
+};
+
+}  // namespace fl

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/display/BitmapData.h"
+#include "platform/window/Backend.h"
+
+struct SDL_Surface;
+
+namespace fl {
+
+// No window: a clock the test advances, input the test queues, and (when asked for) SDL's
+// software renderer drawing into a picture the test can read.
+class HeadlessBackend : public Backend {
+ public:
+  explicit HeadlessBackend(bool render = true) : render_(render) {}
+  ~HeadlessBackend() override;
+
+  // Test controls.
+  void advance(std::uint64_t ms) { clock_ += ms; }
+  void queue(const InputEvent& event) { pending_.push_back(event); }
+  // As a window manager does: the window takes another size and says so with the next input.
+  void resizeWindow(int width, int height);
+  // What the last frame showed, or null when nothing is rendered.
+  std::shared_ptr<BitmapData> screenshot() const;
+  bool saveScreenshot(const std::string& pngPath) const;
+  bool fullScreen() const { return fullScreen_; }
+  bool handCursor() const { return handCursor_; }
+  int presentedFrames() const { return presented_; }
+
+  void open(const WindowSettings& settings) override;
+  SDL_Renderer* renderer() override { return renderer_; }
+  bool softwareRenderer() const override { return true; }
+  std::string rendererDescription() const override { return "headless"; }
+  std::uint64_t now() override { return clock_; }
+  void poll(std::vector<InputEvent>& out) override;
+  void present() override { ++presented_; }
+  void waitUntil(std::uint64_t) override {}
+  bool setFullScreen(bool on) override;
+  void setHandCursor(bool hand) override { handCursor_ = hand; }
+  void outputSize(int& width, int& height) override;
+
+ private:
+  void makeSurface(int width, int height);
+
+  bool render_;
+  std::uint64_t clock_ = 0;
+  std::vector<InputEvent> pending_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  bool fullScreen_ = false;
+  bool handCursor_ = false;
+  int presented_ = 0;
+};
+
+}  // namespace fl

@@ -1,0 +1,65 @@
+#include "platform/display/Stage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
+#include "platform/input/KeyboardEvent.h"
+#include "platform/text/TextField.h"
+#include "support/HeadlessRun.h"
+
+namespace {
+
+using fl::InputEvent;
+
+class StageTest : public ::testing::Test {
+ protected:
+  testing_support::HeadlessRun run{false};
+  std::shared_ptr<fl::TextField> field = std::make_shared<fl::TextField>();  // 100 x 100
+
+  void SetUp() override {
+    field->setType(fl::TextFieldType::Input);
+    field->setX(100);
+    run.app().root()->addChild(field);
+  }
+  void key(InputEvent::Kind kind, unsigned code) {
+    run.input({kind, 0, 0, int(code)});
+    run.frames(1);
+  }
+};
+
+TEST_F(StageTest, APressOnAnInputFieldFocusesItAndAPressElsewhereTakesTheFocusAway) {
+  auto plain = std::make_shared<fl::TextField>();  // dynamic: takes no focus
+  plain->setX(300);
+  run.app().root()->addChild(plain);
+
+  run.click(150, 50);
+  EXPECT_EQ(run.stage().focus(), field);
+  run.click(350, 50);
+  EXPECT_EQ(run.stage().focus(), nullptr);
+
+  run.click(150, 50);
+  run.app().root()->removeChild(field);
+  EXPECT_EQ(run.stage().focus(), nullptr);  // a field off the stage has no focus
+}
+
+TEST_F(StageTest, KeysReachTheStageThroughAFocusedField) {
+  std::vector<std::string> log;
+  const auto onStage =
+      run.stage().addEventListener(fl::KeyboardEvent::KEY_UP, this, [&](fl::Event& e) {
+        log.push_back(std::to_string(static_cast<fl::KeyboardEvent&>(e).keyCode()) +
+                      (e.target() == field.get() ? " via field" : " on stage"));
+      });
+  key(InputEvent::Kind::KeyUp, fl::Keyboard::ESCAPE);
+  run.click(150, 50);
+  field->setText("name");
+  key(InputEvent::Kind::KeyDown, fl::Keyboard::ESCAPE);
+  key(InputEvent::Kind::KeyUp, fl::Keyboard::ESCAPE);
+  EXPECT_EQ(log, (std::vector<std::string>{"27 on stage", "27 via field"}));
+  EXPECT_EQ(field->text(), "name");  // Escape edits nothing
+}
+
+}  // namespace

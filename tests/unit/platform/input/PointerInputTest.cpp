@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
+#include "platform/input/MouseEvent.h"
+#include "support/HeadlessRun.h"
+
+namespace {
+
+using testing_support::HeadlessRun;
+
+std::shared_ptr<fl::Sprite> button(double x, double y, int size = 50) {
+  auto s = std::make_shared<fl::Sprite>();
+  s->addChild(
+      std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(size, size, true, 0xFF00FF00)));
+  s->setX(x);
+  s->setY(y);
+  return s;
+}
+
+class PointerInputTest : public ::testing::Test {
+ protected:
+  HeadlessRun run{false};
+  std::vector<std::string> log;
+  std::vector<fl::ListenerRegistration> listening;
+  void listen(fl::DisplayObject& target, const std::string& name) {
+    for (const auto& type :
+         {fl::MouseEvent::CLICK, fl::MouseEvent::MOUSE_DOWN, fl::MouseEvent::MOUSE_UP,
+          fl::MouseEvent::MOUSE_OUT, fl::MouseEvent::MOUSE_WHEEL}) {
+      listening.push_back(target.addEventListener(type, this, [this, name](fl::Event& e) {
+        std::string entry = name + "." + e.type();
+        if (auto* m = dynamic_cast<fl::MouseEvent*>(&e); m != nullptr && m->delta() != 0) {
+          entry += std::to_string(m->delta());
+        }
+        if (e.currentTarget() == e.target()) log.push_back(entry);
+      }));
+    }
+  }
+};
+
+TEST_F(PointerInputTest, ClickFollowsUpOnlyWhenPressAndReleaseHitTheSameObject) {
+  auto a = button(0, 0), b = button(100, 0);
+  run.app().root()->addChild(a);
+  run.app().root()->addChild(b);
+  listen(*a, "a");
+  listen(*b, "b");
+
+  run.click(10, 10);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.mouseDown", "a.mouseUp", "a.click"}));
+
+  log.clear();
+  run.input({fl::InputEvent::Kind::MouseDown, 10, 10});
+  run.input({fl::InputEvent::Kind::MouseMove, 110, 10});
+  run.input({fl::InputEvent::Kind::MouseUp, 110, 10});
+  run.frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.mouseDown", "a.mouseOut", "b.mouseUp"}));
+}
+
+TEST_F(PointerInputTest, DisabledObjectsAreTransparentAndTheTopmostTakesTheHit) {
+  auto below = button(0, 0), above = button(0, 0);
+  run.app().root()->addChild(below);
+  run.app().root()->addChild(above);
+  listen(*below, "below");
+  listen(*above, "above");
+
+  above->setAlpha(0);  // invisible to the eye, not to the pointer
+  run.click(5, 5);
+  EXPECT_EQ(log.back(), "above.click");
+
+  above->setMouseEnabled(false);
+  run.click(5, 5);
+  EXPECT_EQ(log.back(), "below.click");
+
+  above->setVisible(false);
+  above->setMouseEnabled(true);
+  run.click(5, 5);
+  EXPECT_EQ(log.back(), "below.click");
+}
+
+TEST_F(PointerInputTest, MouseChildrenFalseMakesTheParentTheTarget) {
+  auto panel = std::make_shared<fl::Sprite>();
+  auto inner = button(0, 0);
+  panel->addChild(inner);
+  run.app().root()->addChild(panel);
+  listen(*panel, "panel");
+  listen(*inner, "inner");
+  run.click(5, 5);
+  EXPECT_EQ(log.back(), "inner.click");
+  panel->setMouseChildren(false);
+  run.click(5, 5);
+  EXPECT_EQ(log.back(), "panel.click");
+}
+
+TEST_F(PointerInputTest, WheelCarriesThreeStepsPerNotchAndEmptyStageTakesMisses) {
+  auto a = button(0, 0);
+  run.app().root()->addChild(a);
+  listen(*a, "a");
+  listen(run.stage(), "stage");
+  run.input({fl::InputEvent::Kind::MouseWheel, 5, 5, -2});
+  run.click(500, 500);
+  EXPECT_EQ(log.front(), "a.mouseWheel-6");
+  EXPECT_EQ(log.back(), "stage.click");
+}
+
+TEST_F(PointerInputTest, ButtonModeAsksForTheHandCursor) {
+  auto a = button(0, 0);
+  run.app().root()->addChild(a);
+  run.input({fl::InputEvent::Kind::MouseMove, 5, 5});
+  run.frames(1);
+  EXPECT_FALSE(run.backend().handCursor());
+  a->setButtonMode(true);
+  run.frames(1);
+  EXPECT_TRUE(run.backend().handCursor());
+}
+
+TEST_F(PointerInputTest, ClippedContentCannotBeHitOutsideItsMask) {
+  auto panel = button(0, 0, 100);
+  auto window = std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(20, 20, true, 0));
+  run.app().root()->addChild(window);
+  run.app().root()->addChild(panel);
+  panel->setMask(window);
+  listen(*panel, "panel");
+  listen(run.stage(), "stage");
+  run.click(10, 10);
+  EXPECT_EQ(log.back(), "panel.click");
+  run.click(50, 50);
+  EXPECT_EQ(log.back(), "stage.click");
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "platform/window/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/display/Sprite.h"
+#include "support/HeadlessRun.h"
+
+namespace fl {
+namespace {
+
+using testing_support::HeadlessRun;
+
+class FailingPicture : public Sprite {
+ protected:
+  void renderContent(RenderContext&, const Matrix&, double) override {
+    throw std::runtime_error("cannot draw");
+  }
+};
+
+struct WayOut {
+  std::string name;
+  std::function<void(HeadlessRun&)> prepare;
+  bool throws;
+};
+
+TEST(ApplicationTest, EveryWayOutOfTheFrameLoopSendsExitingOnce) {
+  const WayOut waysOut[] = {
+      {"close", [](HeadlessRun& run) { run.input({InputEvent::Kind::Quit}); }, false},
+      {"window lost", [](HeadlessRun& run) { run.input({InputEvent::Kind::WindowLost}); }, false},
+      {"an error while drawing",
+       [](HeadlessRun& run) { run.app().root()->addChild(std::make_shared<FailingPicture>()); },
+       true},
+  };
+  for (const WayOut& wayOut : waysOut) {
+    SCOPED_TRACE(wayOut.name);
+    HeadlessRun run;
+    int exits = 0;
+    const auto counting =
+        run.stage().addEventListener(Event::EXITING, nullptr, [&](Event&) { ++exits; });
+    wayOut.prepare(run);
+    if (wayOut.throws) {
+      EXPECT_THROW(run.app().run(), std::runtime_error);
+    } else {
+      run.app().run();
+    }
+    EXPECT_EQ(exits, 1);
+    run.app().exit();
+    EXPECT_EQ(exits, 1);
+  }
+}
+
+TEST(ApplicationDeathTest, TheProcessEndsWithAStatusThatTellsALostWindowFromAClose) {
+  const auto endAfter = [](InputEvent::Kind kind) {
+    HeadlessRun run(false);
+    run.input({kind});
+    run.app().run();
+    run.app().end();
+  };
+  EXPECT_EXIT(endAfter(InputEvent::Kind::Quit), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(endAfter(InputEvent::Kind::WindowLost),
+              ::testing::ExitedWithCode(Application::WINDOW_LOST_STATUS), "");
+}
+
+}  // namespace
+}  // namespace fl
