@@ -119,8 +119,8 @@ class BusyFrame {
  private:
   void click(int index) {
     const auto at = board_->cellAt(index)->localToGlobal({0, 0});
-    for (const auto kind : {fl::InputEvent::Kind::MouseMove, fl::InputEvent::Kind::MouseDown,
-                            fl::InputEvent::Kind::MouseUp}) {
+    for (const auto kind : {fl::InputEvent::Kind::MOUSE_MOVE, fl::InputEvent::Kind::MOUSE_DOWN,
+                            fl::InputEvent::Kind::MOUSE_UP}) {
       backend_->queue({kind, at.x, at.y});
     }
     frame();

@@ -20,8 +20,8 @@ void AppEntry::main() {
 
 void AppEntry::start() {
   if (fl::Stage* stage = fl::Lib::current().stage()) {
-    stage->setAlign(fl::StageAlign::TopLeft);
-    stage->setScaleMode(fl::StageScaleMode::NoScale);
+    stage->setAlign(fl::StageAlign::TOP_LEFT);
+    stage->setScaleMode(fl::StageScaleMode::NO_SCALE);
   }
   // The program reads its assets from their folder; a folder it cannot enter leaves it where it
   // started.

@@ -113,7 +113,7 @@ void Game::update() {
   param_->init(int(tick_), root.mouseX(), root.mouseY());
   if (theme_) theme_->update(*param_);
   if (state_ == Globals::STATE_PLAY && board_) {
-    if (board_->update(*param_) == Board::Outcome::kGoesOn) {
+    if (board_->update(*param_) == Board::Outcome::GOES_ON) {
       menu_->scoreDisplay().updateScore(*param_, *board_);
     } else {
       sndMan_->playSound(core::assets::sound::END);

@@ -7,9 +7,9 @@ namespace tavrin {
 void Main::main() {
   fl::Sprite& root = fl::Lib::current();
   if (fl::Stage* stage = root.stage()) {
-    stage->setAlign(fl::StageAlign::TopLeft);
-    stage->setScaleMode(fl::StageScaleMode::NoScale);
-    stage->setDisplayState(fl::StageDisplayState::FullScreenInteractive);
+    stage->setAlign(fl::StageAlign::TOP_LEFT);
+    stage->setScaleMode(fl::StageScaleMode::NO_SCALE);
+    stage->setDisplayState(fl::StageDisplayState::FULL_SCREEN_INTERACTIVE);
   }
   root.addChild(std::make_shared<Main>());
 }

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   const fl::StoreLock store =
       fl::StoreLock::take(fl::DataFolder::make(tavrin::AppEntry::COMPANY, tavrin::AppEntry::FILE),
                           tavrin::game::STORE_NAME);
-  if (store.state() == fl::StoreLock::State::HeldElsewhere) {
+  if (store.state() == fl::StoreLock::State::HELD_ELSEWHERE) {
     fl::ErrorBox::show(tavrin::AppEntry::window().title, "The game is already running.");
     return kAlreadyRunning;
   }

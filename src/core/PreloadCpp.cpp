@@ -9,7 +9,7 @@ PreloadCpp::PreloadCpp(double sx, double sy) {
   setScaleX(sx);
   setScaleY(sy);
   back_ = std::make_shared<fl::Bitmap>(BackCpp::create(DesignLayout::WIDTH, DesignLayout::HEIGHT),
-                                       fl::PixelSnapping::Auto, true);
+                                       fl::PixelSnapping::AUTO, true);
   addChild(back_);
 }
 

@@ -26,7 +26,7 @@ void Some::swapto(const std::string& name) { show(name); }
 int Some::update(const Param&) { return 1; }
 
 std::shared_ptr<fl::Bitmap> Some::centredBitmap(std::shared_ptr<fl::BitmapData> tile) const {
-  auto bitmap = std::make_shared<fl::Bitmap>(std::move(tile), fl::PixelSnapping::Auto, smooth_);
+  auto bitmap = std::make_shared<fl::Bitmap>(std::move(tile), fl::PixelSnapping::AUTO, smooth_);
   bitmap->setX(-bitmap->width() / 2);
   bitmap->setY(-bitmap->height() / 2);
   return bitmap;

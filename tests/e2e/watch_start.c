@@ -13,7 +13,7 @@
 #include <time.h>
 #include <unistd.h>
 
-enum { kSide = 32, kPatches = 9, kLit = 8 };
+enum { SIDE = 32, PATCHES = 9, LIT = 8 };
 
 static volatile sig_atomic_t stop = 0;
 static void onSignal(int sig) {
@@ -29,18 +29,18 @@ static double nowMs(void) {
 
 /* Mean brightness of the patch centred on (x, y), 0 to 255. */
 static double brightness(Display* d, int x, int y) {
-  XImage* image = XGetImage(d, DefaultRootWindow(d), x - kSide / 2, y - kSide / 2, kSide, kSide,
+  XImage* image = XGetImage(d, DefaultRootWindow(d), x - SIDE / 2, y - SIDE / 2, SIDE, SIDE,
                             AllPlanes, ZPixmap);
   if (image == NULL) return 0;
   double sum = 0;
-  for (int j = 0; j < kSide; ++j) {
-    for (int i = 0; i < kSide; ++i) {
+  for (int j = 0; j < SIDE; ++j) {
+    for (int i = 0; i < SIDE; ++i) {
       const unsigned long p = XGetPixel(image, i, j);
       sum += ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) / 3.0;
     }
   }
   XDestroyImage(image);
-  return sum / (kSide * kSide);
+  return sum / (SIDE * SIDE);
 }
 
 int main(int argc, char** argv) {
@@ -57,12 +57,12 @@ int main(int argc, char** argv) {
   const double start = nowMs();
   int previous = -1, shown = 0, faults = 0, requests = 0;
   while (!stop && nowMs() - start < maxMs) {
-    double values[kPatches];
+    double values[PATCHES];
     int lit = 0;
     XGrabServer(d);
-    for (int k = 0; k < kPatches; ++k) {
+    for (int k = 0; k < PATCHES; ++k) {
       values[k] = brightness(d, width * (1 + 2 * (k % 3)) / 6, height * (1 + 2 * (k / 3)) / 6);
-      lit += values[k] > kLit;
+      lit += values[k] > LIT;
     }
     XUngrabServer(d);
     while (XPending(d) > 0) {
@@ -71,10 +71,10 @@ int main(int argc, char** argv) {
       if (e.type == ClientMessage && e.xclient.message_type == wmState) ++requests;
     }
     if (lit != previous) {
-      printf("%7.1f ms: %d of %d patches lit:", nowMs() - start, lit, kPatches);
-      for (int k = 0; k < kPatches; ++k) printf(" %.0f", values[k]);
+      printf("%7.1f ms: %d of %d patches lit:", nowMs() - start, lit, PATCHES);
+      for (int k = 0; k < PATCHES; ++k) printf(" %.0f", values[k]);
       printf("\n");
-      if (shown || (lit > 0 && lit < kPatches)) ++faults;
+      if (shown || (lit > 0 && lit < PATCHES)) ++faults;
       if (lit > 0) shown = 1;
       previous = lit;
     }

@@ -142,30 +142,29 @@ TEST(AssetAtlas, FlagsAreDistinctPicturesOfOneSize) {
     EXPECT_TRUE(pictures.insert(std::move(pixels)).second) << flag << " looks like another flag";
   }
 
-  enum class Hue { kRed, kBlue, kYellow, kGreen, kBlack, kWhite, kOther };
+  enum class Hue { RED, BLUE, YELLOW, GREEN, BLACK, WHITE, OTHER };
   auto hueAt = [&](const std::string& flag, double fx, double fy) {
     const Rect r = tiles.at(flag);
     const auto p =
         file.pixel(r.x + static_cast<long>(r.width * fx), r.y + static_cast<long>(r.height * fy));
     const int red = p[0], green = p[1], blue = p[2];
-    if (red > 200 && green > 200 && blue > 200) return Hue::kWhite;
-    if (red < 90 && green < 90 && blue < 90) return Hue::kBlack;
-    if (red > 160 && green > 160 && blue < 110) return Hue::kYellow;
-    if (red > 150 && green < 90 && blue < 110) return Hue::kRed;
-    if (blue > red + 60 && blue > green) return Hue::kBlue;
-    if (green > red + 50 && green > blue + 30) return Hue::kGreen;
-    return Hue::kOther;
+    if (red > 200 && green > 200 && blue > 200) return Hue::WHITE;
+    if (red < 90 && green < 90 && blue < 90) return Hue::BLACK;
+    if (red > 160 && green > 160 && blue < 110) return Hue::YELLOW;
+    if (red > 150 && green < 90 && blue < 110) return Hue::RED;
+    if (blue > red + 60 && blue > green) return Hue::BLUE;
+    if (green > red + 50 && green > blue + 30) return Hue::GREEN;
+    return Hue::OTHER;
   };
   const struct {
     const char* flag;
     double fx, fy;
     Hue hue;
   } samples[] = {
-      {"jp", 0.5, 0.5, Hue::kRed},     {"jp", 0.15, 0.5, Hue::kWhite},
-      {"de", 0.5, 0.2, Hue::kBlack},   {"de", 0.5, 0.5, Hue::kRed},
-      {"de", 0.5, 0.8, Hue::kYellow},  {"fr", 0.2, 0.5, Hue::kBlue},
-      {"fr", 0.8, 0.5, Hue::kRed},     {"ua", 0.5, 0.3, Hue::kBlue},
-      {"ua", 0.5, 0.75, Hue::kYellow}, {"ng", 0.2, 0.5, Hue::kGreen},
+      {"jp", 0.5, 0.5, Hue::RED},   {"jp", 0.15, 0.5, Hue::WHITE}, {"de", 0.5, 0.2, Hue::BLACK},
+      {"de", 0.5, 0.5, Hue::RED},   {"de", 0.5, 0.8, Hue::YELLOW}, {"fr", 0.2, 0.5, Hue::BLUE},
+      {"fr", 0.8, 0.5, Hue::RED},   {"ua", 0.5, 0.3, Hue::BLUE},   {"ua", 0.5, 0.75, Hue::YELLOW},
+      {"ng", 0.2, 0.5, Hue::GREEN},
   };
   for (const auto& s : samples) {
     EXPECT_EQ(hueAt(s.flag, s.fx, s.fy), s.hue) << s.flag << " at " << s.fx << "," << s.fy;

@@ -109,7 +109,7 @@ class BoardSoak : public ::testing::Test {
         ADD_FAILURE() << "frame " << frame << ": " << disagreement;
         return -1;
       }
-      if (driver.result() == Board::Outcome::kGameOver) {
+      if (driver.result() == Board::Outcome::GAME_OVER) {
         const Board& over = *driver.board();
         EXPECT_TRUE(over.cells().numFree() == 0 ||
                     (tavrin::game::toGameMode(game.mode) == Board::MODE_TIME &&

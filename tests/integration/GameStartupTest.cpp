@@ -141,7 +141,7 @@ TEST_F(GameFocusTest, ClosingTheWindowWritesTheStoreAndEndsTheFrameThere) {
   int framesAfter = 0;
   auto counting = g.run().app().stage().addEventListener(fl::Event::ENTER_FRAME, this,
                                                          [&](fl::Event&) { ++framesAfter; });
-  g.run().input({fl::InputEvent::Kind::Quit});
+  g.run().input({fl::InputEvent::Kind::QUIT});
   g.frames(1);
   EXPECT_TRUE(g.run().app().exiting());
   EXPECT_EQ(game->state(), Globals::STATE_PAUSE_TEMP);

@@ -201,11 +201,11 @@ TEST(Menu, EveryWayOutWritesTheSettingsFirst) {
       [](MenuRun& m) { m.escape(); },  // on the main screen
       [](MenuRun& m) { m.clickAction("exitwin"); },
       [](MenuRun& m) {
-        m.g.run().input({fl::InputEvent::Kind::Quit});
+        m.g.run().input({fl::InputEvent::Kind::QUIT});
         m.g.frames(1);
       },
       [](MenuRun& m) {
-        m.g.run().input({fl::InputEvent::Kind::WindowLost});
+        m.g.run().input({fl::InputEvent::Kind::WINDOW_LOST});
         m.g.frames(1);
       },
   };

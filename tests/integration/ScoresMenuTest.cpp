@@ -114,8 +114,8 @@ class ScoresMenuTest : public ::testing::Test {
     return list && !list->items().empty() && list->state_ != tavrin::menu::Item::STATE_HIDE;
   }
   void pressEnter() {
-    m_.g.run().input({fl::InputEvent::Kind::KeyDown, 0, 0, int(fl::Keyboard::ENTER)});
-    m_.g.run().input({fl::InputEvent::Kind::KeyUp, 0, 0, int(fl::Keyboard::ENTER)});
+    m_.g.run().input({fl::InputEvent::Kind::KEY_DOWN, 0, 0, int(fl::Keyboard::ENTER)});
+    m_.g.run().input({fl::InputEvent::Kind::KEY_UP, 0, 0, int(fl::Keyboard::ENTER)});
     m_.g.frames(1);
   }
   void typeName(const std::string& name) {
@@ -356,7 +356,7 @@ TEST_F(ScoresMenuTest, TheNameFieldTakesTypingAsSoonAsTheEndScreenStandsAndEnter
   ASSERT_NE(field, nullptr);
   EXPECT_EQ(m_.g.run().stage().focus(), field->text_);
   pressEnter();  // an empty name is not sent, as with the button
-  m_.g.run().input({.kind = fl::InputEvent::Kind::TextInput, .text = "Ann"});
+  m_.g.run().input({.kind = fl::InputEvent::Kind::TEXT_INPUT, .text = "Ann"});
   m_.g.frames(1);
   EXPECT_EQ(field->text(), "Ann");
   EXPECT_EQ(requests("/score_submit"), 0u);

@@ -147,7 +147,7 @@ class BoardDriver {
     if (board_) run_.app().root()->removeChild(board_);
     board_ = std::move(board);
     run_.app().root()->addChild(board_);
-    result_ = Board::Outcome::kGoesOn;
+    result_ = Board::Outcome::GOES_ON;
   }
 
   void frames(int n, int ms = 33) {
@@ -164,9 +164,9 @@ class BoardDriver {
 
   // A mouse click at a stage point, delivered at the start of the next frame.
   void press(fl::Point stage) {
-    run_.input({fl::InputEvent::Kind::MouseMove, stage.x, stage.y});
-    run_.input({fl::InputEvent::Kind::MouseDown, stage.x, stage.y});
-    run_.input({fl::InputEvent::Kind::MouseUp, stage.x, stage.y});
+    run_.input({fl::InputEvent::Kind::MOUSE_MOVE, stage.x, stage.y});
+    run_.input({fl::InputEvent::Kind::MOUSE_DOWN, stage.x, stage.y});
+    run_.input({fl::InputEvent::Kind::MOUSE_UP, stage.x, stage.y});
   }
   // A click and the frame that takes it.
   void clickAt(fl::Point stage, int ms = 33) {
@@ -181,7 +181,7 @@ class BoardDriver {
   std::shared_ptr<Board> board_;
   tavrin::core::Param param_;
   int tick_ = 33;
-  Board::Outcome result_ = Board::Outcome::kGoesOn;
+  Board::Outcome result_ = Board::Outcome::GOES_ON;
   fl::ListenerRegistration frameListener_;
 };
 

@@ -43,7 +43,7 @@ class GameRun {
   }
   void frames(int n, int ms = 33) { run_.frames(n, ms); }
   void focus(bool in) {
-    run_.input({in ? fl::InputEvent::Kind::FocusIn : fl::InputEvent::Kind::FocusOut});
+    run_.input({in ? fl::InputEvent::Kind::FOCUS_IN : fl::InputEvent::Kind::FOCUS_OUT});
     run_.frames(1, 0);
   }
 

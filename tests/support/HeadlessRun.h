@@ -32,9 +32,9 @@ class HeadlessRun {
   }
   void input(fl::InputEvent event) { backend_->queue(event); }
   void click(double x, double y) {
-    input({fl::InputEvent::Kind::MouseMove, x, y});
-    input({fl::InputEvent::Kind::MouseDown, x, y});
-    input({fl::InputEvent::Kind::MouseUp, x, y});
+    input({fl::InputEvent::Kind::MOUSE_MOVE, x, y});
+    input({fl::InputEvent::Kind::MOUSE_DOWN, x, y});
+    input({fl::InputEvent::Kind::MOUSE_UP, x, y});
     frames(1);
   }
 

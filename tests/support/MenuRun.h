@@ -44,7 +44,7 @@ struct MenuRun {
     return false;
   }
   void escape() {
-    g.run().input({fl::InputEvent::Kind::KeyUp, 0, 0, 27});
+    g.run().input({fl::InputEvent::Kind::KEY_UP, 0, 0, 27});
     g.frames(1);
   }
   // A click on an item of the standing screen, where the player would click it.

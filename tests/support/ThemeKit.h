@@ -109,7 +109,7 @@ inline auto screens() { return ::testing::Values(Screen{1024, 600}, Screen{1920,
 // Where a theme's child must be: its tile, its scale, its place as a function of its own
 // scaled size (w, h), whether it shows and how opaque it is.
 struct Placement {
-  enum class Fit { Stretched, Uniform };
+  enum class Fit { STRETCHED, UNIFORM };
   std::string tile;
   Fit fit;
   std::function<double(double w, double h)> x;
@@ -131,7 +131,7 @@ inline void expectLayout(const fl::DisplayObjectContainer& theme, const ThemeKit
     const auto child = theme.getChildAt(static_cast<int>(i));
     const Placement& row = rows[i];
     EXPECT_EQ(kit.tileOf(*child), row.tile);
-    const bool stretched = row.fit == Placement::Fit::Stretched;
+    const bool stretched = row.fit == Placement::Fit::STRETCHED;
     EXPECT_DOUBLE_EQ(child->scaleX(), stretched ? Config::SCALEX : Config::SCALE);
     EXPECT_DOUBLE_EQ(child->scaleY(), stretched ? Config::SCALEY : Config::SCALE);
     if (row.x) {

@@ -35,7 +35,7 @@ Atlas boardAtlas() {
   constexpr int cell = DesignLayout::CELL;  // balls are placed at their tile's width
   Atlas atlas(names::ATLAS, assets::boardDescription());
   atlas.add(names::CELL, cell, cell, art::paintCell);
-  for (BallStyle style : {BallStyle::kStones, BallStyle::kGems, BallStyle::kSymbols}) {
+  for (BallStyle style : {BallStyle::STONES, BallStyle::GEMS, BallStyle::SYMBOLS}) {
     for (int color = 0; color < static_cast<int>(art::ballColors().size()); ++color) {
       const std::string name = assets::ballTile(art::tilePrefix(style), assets::BALL_COLORS[color]);
       atlas.add(name, cell, cell, [style, color](cairo_t* cr, int w, int h) {
@@ -96,10 +96,10 @@ Atlas menuAtlas(const ArtSources& sources, const std::shared_ptr<const IconSet>&
   const art::ButtonPainter button(icons);
   for (std::size_t i = 0; i < names::LANGUAGES.size(); ++i) {
     button.add(atlas, names::LANGUAGES[i], kLanguageButton,
-               {ButtonShape::kDisc, kLanguageColors[i], "outline/message-dots", ""});
+               {ButtonShape::DISC, kLanguageColors[i], "outline/message-dots", ""});
   }
-  const ButtonShape tile = ButtonShape::kRoundedSquare;
-  const ButtonShape disc = ButtonShape::kDisc;
+  const ButtonShape tile = ButtonShape::ROUNDED_SQUARE;
+  const ButtonShape disc = ButtonShape::DISC;
   button.add(atlas, names::CLASSIC, kModeButton, {tile, kBlue, "outline/grid-dots", ""});
   button.add(atlas, names::ACTION, kModeButton, {tile, kOrange, "filled/bolt", ""});
   button.add(atlas, names::TIME, kModeButton, {tile, kPurple, "outline/stopwatch", ""});

@@ -130,16 +130,16 @@ void Board::threeNew() {
 
 Board::Outcome Board::update(const core::Param& p) {
   bottle_->update(p);
-  if (fade(p) == Outcome::kGameOver) return Outcome::kGameOver;
+  if (fade(p) == Outcome::GAME_OVER) return Outcome::GAME_OVER;
   if (state_ == STATE_OK) {
     // The bottle runs twice as fast while the game plays.
     bottle_->update(p);
-    if (play(p) == Outcome::kGameOver) return Outcome::kGameOver;
+    if (play(p) == Outcome::GAME_OVER) return Outcome::GAME_OVER;
   }
   blows_.update(p.tick_);
   stars_.update(p);
   vestrelUp_->update(p);
-  return Outcome::kGoesOn;
+  return Outcome::GOES_ON;
 }
 
 Board::Outcome Board::fade(const core::Param& p) {
@@ -173,7 +173,7 @@ Board::Outcome Board::fade(const core::Param& p) {
     default:
       break;
   }
-  return Outcome::kGoesOn;
+  return Outcome::GOES_ON;
 }
 
 Board::Outcome Board::play(const core::Param& p) {
@@ -184,7 +184,7 @@ Board::Outcome Board::play(const core::Param& p) {
     case MODE_ACTION:
       return actionCycle(p);
   }
-  return Outcome::kGoesOn;
+  return Outcome::GOES_ON;
 }
 
 Board::Outcome Board::turnCycle(const core::Param& p) {
@@ -192,19 +192,19 @@ Board::Outcome Board::turnCycle(const core::Param& p) {
     updateSelection(p);
     walkStep();
   } else if (growWave() && !joinWave()) {
-    return Outcome::kGameOver;
+    return Outcome::GAME_OVER;
   }
   // The time mode drains whoever's turn it is.
-  if (mode_ == MODE_TIME && bottle_->drainRunsDry(p)) return Outcome::kGameOver;
-  return Outcome::kGoesOn;
+  if (mode_ == MODE_TIME && bottle_->drainRunsDry(p)) return Outcome::GAME_OVER;
+  return Outcome::GOES_ON;
 }
 
 Board::Outcome Board::actionCycle(const core::Param& p) {
   updateSelection(p);
   walkStep();
   counter_ -= p.tick_;
-  if (counter_ > 0) return Outcome::kGoesOn;
-  return growWave() && !joinWave() ? Outcome::kGameOver : Outcome::kGoesOn;
+  if (counter_ > 0) return Outcome::GOES_ON;
+  return growWave() && !joinWave() ? Outcome::GAME_OVER : Outcome::GOES_ON;
 }
 
 void Board::updateSelection(const core::Param& p) {
@@ -216,12 +216,12 @@ void Board::updateSelection(const core::Param& p) {
 void Board::walkStep() {
   const BoardCells::Step step = cells_.step();
   switch (step.kind) {
-    case BoardCells::StepKind::kIdle:
+    case BoardCells::StepKind::IDLE:
       return;
-    case BoardCells::StepKind::kMoved:
+    case BoardCells::StepKind::MOVED:
       ballSel_->move(cell(step.cell));
       return;
-    case BoardCells::StepKind::kLanded: {
+    case BoardCells::StepKind::LANDED: {
       ballSel_->move(cell(step.cell));
       landWalker(step.cell, step.displacedTo);
       const bool removed = checkLines();
@@ -229,7 +229,7 @@ void Board::walkStep() {
       syncSelection();
       return;
     }
-    case BoardCells::StepKind::kBlocked:
+    case BoardCells::StepKind::BLOCKED:
       // The next cell was taken by a wave: the ball comes down where it stands, its lines go,
       // and if it is still there it walks on around the new ball.
       landWalker(step.cell, step.displacedTo);
@@ -398,7 +398,7 @@ Board::Outcome Board::undoApply() {
   BallsSnapshot::restore(cells_, ballsUndo_);
   showBalls();
   select_->setVisible(false);
-  return ranDry ? Outcome::kGameOver : Outcome::kGoesOn;
+  return ranDry ? Outcome::GAME_OVER : Outcome::GOES_ON;
 }
 
 std::shared_ptr<Play> Board::getPlay(const std::string& themeId) {

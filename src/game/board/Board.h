@@ -51,7 +51,7 @@ class Board : public fl::Sprite {
   using Turn = BoardTurn::Turn;
   using enum BoardTurn::Turn;
   // What a frame of the board tells the controller.
-  enum class Outcome { kGoesOn, kGameOver };
+  enum class Outcome { GOES_ON, GAME_OVER };
 
   static constexpr int UNDO_FADE_SPEED = 4;    // an undo fades out and in four times as fast
   static constexpr double MARKER_SPIN = 0.05;  // degrees per millisecond
@@ -62,7 +62,7 @@ class Board : public fl::Sprite {
   static std::shared_ptr<Board> create(const Play& play, const themes::Theme& theme,
                                        const std::string& ballStyle);
 
-  // One frame; kGameOver in the frame in which the game ends.
+  // One frame; GAME_OVER in the frame in which the game ends.
   Outcome update(const core::Param& p);
   // Takes the last move back, once per move.
   void undo();
@@ -121,7 +121,7 @@ class Board : public fl::Sprite {
   void poolBalls();
   void threeNew();
 
-  // kGameOver when an undo gave back a time-mode bottle that has drained empty since the move.
+  // GAME_OVER when an undo gave back a time-mode bottle that has drained empty since the move.
   Outcome fade(const core::Param& p);
   // Fading out or hidden: a pause, an undo about to be applied or the end of the game.
   bool fadesOut() const {

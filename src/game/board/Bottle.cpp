@@ -22,7 +22,7 @@ Bottle::Bottle(std::shared_ptr<core::TileMan> tm) : Some(tm, core::assets::theme
   // The bottle's own picture never changes; bmp_ serves the moving mask instead.
   auto maskData = std::make_shared<fl::BitmapData>(static_cast<int>(width_),
                                                    static_cast<int>(height_), false, 0);
-  bmp_ = std::make_shared<fl::Bitmap>(maskData, fl::PixelSnapping::Auto, false);
+  bmp_ = std::make_shared<fl::Bitmap>(maskData, fl::PixelSnapping::AUTO, false);
   vestrel_->addChild(bmp_);
   vestrel_->setMask(bmp_);
   maskPos_ = height_ * 0.5;

@@ -134,12 +134,12 @@ BoardCells::Step BoardCells::step() {
   if (isBusy(next)) {
     path_.clear();
     const int displacedTo = land(true);
-    return {StepKind::kBlocked, ballSel_, target, displacedTo};
+    return {StepKind::BLOCKED, ballSel_, target, displacedTo};
   }
   ballSel_ = next;
-  if (isWalking()) return {StepKind::kMoved, next};
+  if (isWalking()) return {StepKind::MOVED, next};
   const int displacedTo = land(false);
-  return {StepKind::kLanded, next, NONE, displacedTo};
+  return {StepKind::LANDED, next, NONE, displacedTo};
 }
 
 bool BoardCells::resumeWalk(int target) {

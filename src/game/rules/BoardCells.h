@@ -16,15 +16,15 @@ class BoardCells {
   static constexpr int COLOR_COUNT = 7;
 
   enum class StepKind {
-    kIdle,     // no ball walks
-    kMoved,    // the ball went one cell further
-    kLanded,   // the ball reached its target and came down there, unselected
-    kBlocked,  // the next cell was taken: the ball came down where it stood and stays selected
+    IDLE,     // no ball walks
+    MOVED,    // the ball went one cell further
+    LANDED,   // the ball reached its target and came down there, unselected
+    BLOCKED,  // the next cell was taken: the ball came down where it stood and stays selected
   };
   struct Step {
-    StepKind kind = StepKind::kIdle;
+    StepKind kind = StepKind::IDLE;
     int cell = NONE;         // where the ball stands now
-    int target = NONE;       // kBlocked: the target of the walk that was cut short
+    int target = NONE;       // BLOCKED: the target of the walk that was cut short
     int displacedTo = NONE;  // a small ball under the landing ball was moved here
   };
   struct Join {

@@ -11,12 +11,12 @@ using core::Config;
 
 Blue::Blue(core::SoundMan& sndMan) : Theme(core::assets::theme::BLUE, sndMan) {
   addBack();
-  stars0_ = addScenery(scenery::STARS0, Fit::Stretched);
+  stars0_ = addScenery(scenery::STARS0, Fit::STRETCHED);
   placeTopLeft(*stars0_);
-  stars1_ = addScenery(scenery::STARS1, Fit::Stretched);
+  stars1_ = addScenery(scenery::STARS1, Fit::STRETCHED);
   placeTopLeft(*stars1_);
   stars1_->setVisible(false);
-  cloud_ = addScenery(scenery::CLOUD, Fit::Uniform);
+  cloud_ = addScenery(scenery::CLOUD, Fit::UNIFORM);
   cloud_->setX(cloud_->width() / 2);
   cloud_->setY(Config::CENTERY);
 }
@@ -32,19 +32,19 @@ int Blue::update(const core::Param& p) {
 
 void Blue::nextPhase() {
   switch (stateStars_) {
-    case Stars::FirstOn:
-    case Stars::SecondOn: {
+    case Stars::FIRST_ON:
+    case Stars::SECOND_ON: {
       if (timeStars_ < TIME_STARSON) return;
-      const bool fromFirst = stateStars_ == Stars::FirstOn;
-      stateStars_ = fromFirst ? Stars::ToSecond : Stars::ToFirst;
+      const bool fromFirst = stateStars_ == Stars::FIRST_ON;
+      stateStars_ = fromFirst ? Stars::TO_SECOND : Stars::TO_FIRST;
       (fromFirst ? stars1_ : stars0_)->setVisible(true);
       break;
     }
-    case Stars::ToSecond:
-    case Stars::ToFirst: {
+    case Stars::TO_SECOND:
+    case Stars::TO_FIRST: {
       if (timeStars_ < TIME_STARSSWAP) return;
-      const bool toSecond = stateStars_ == Stars::ToSecond;
-      stateStars_ = toSecond ? Stars::SecondOn : Stars::FirstOn;
+      const bool toSecond = stateStars_ == Stars::TO_SECOND;
+      stateStars_ = toSecond ? Stars::SECOND_ON : Stars::FIRST_ON;
       (toSecond ? stars0_ : stars1_)->setVisible(false);
       (toSecond ? stars1_ : stars0_)->setAlpha(1);
       break;
@@ -55,10 +55,10 @@ void Blue::nextPhase() {
 
 void Blue::crossFade() {
   const double a = static_cast<double>(timeStars_) / TIME_STARSSWAP;
-  if (stateStars_ == Stars::ToSecond) {
+  if (stateStars_ == Stars::TO_SECOND) {
     stars0_->setAlpha(1 - a);
     stars1_->setAlpha(a);
-  } else if (stateStars_ == Stars::ToFirst) {
+  } else if (stateStars_ == Stars::TO_FIRST) {
     stars0_->setAlpha(a);
     stars1_->setAlpha(1 - a);
   }

@@ -16,7 +16,7 @@ class Blue : public Theme {
 
  private:
   // The first picture alone, fading to the second, the second alone, fading back.
-  enum class Stars { FirstOn, ToSecond, SecondOn, ToFirst };
+  enum class Stars { FIRST_ON, TO_SECOND, SECOND_ON, TO_FIRST };
 
   void nextPhase();
   void crossFade();
@@ -25,7 +25,7 @@ class Blue : public Theme {
   std::shared_ptr<core::Some> stars0_;
   std::shared_ptr<core::Some> stars1_;
   int timeStars_ = 0;
-  Stars stateStars_ = Stars::FirstOn;
+  Stars stateStars_ = Stars::FIRST_ON;
 };
 
 }  // namespace tavrin::game::themes

@@ -21,17 +21,17 @@ constexpr double FISH_BAND = 200;
 
 Cyan::Cyan(core::SoundMan& sndMan) : Theme(core::assets::theme::CYAN, sndMan) {
   addBack();
-  up_ = addAnimation(scenery::WAVES_UP, scenery::WAVE_FRAMES, Fit::Stretched);
+  up_ = addAnimation(scenery::WAVES_UP, scenery::WAVE_FRAMES, Fit::STRETCHED);
   up_->setX(Config::CENTERX);
   up_->setY(up_->height() / 2);
-  down_ = addAnimation(scenery::WAVES_DOWN, scenery::WAVE_FRAMES, Fit::Stretched);
+  down_ = addAnimation(scenery::WAVES_DOWN, scenery::WAVE_FRAMES, Fit::STRETCHED);
   down_->setX(Config::CENTERX);
   down_->setY(Config::HEIGHT - down_->height() / 2);
-  fish_[0] = addScenery(scenery::FISH0, Fit::Stretched);
-  fish_[1] = addScenery(scenery::FISH1, Fit::Stretched);
+  fish_[0] = addScenery(scenery::FISH0, Fit::STRETCHED);
+  fish_[1] = addScenery(scenery::FISH1, Fit::STRETCHED);
   for (const auto& fish : fish_) fish->setVisible(false);
-  rays_[0] = addScenery(scenery::RAYS0, Fit::Stretched);
-  rays_[1] = addScenery(scenery::RAYS1, Fit::Stretched);
+  rays_[0] = addScenery(scenery::RAYS0, Fit::STRETCHED);
+  rays_[1] = addScenery(scenery::RAYS1, Fit::STRETCHED);
   for (const auto& rays : rays_) {
     rays->setX(Config::CENTERX);
     rays->setY(rays->height() / 2);
@@ -54,7 +54,7 @@ int Cyan::update(const core::Param& p) {
 
 void Cyan::fadeRays(const core::Param& p) {
   alpha_ -= p.rtick_ / RAYS_FADE;
-  const std::size_t fading = stateRays_ == Rays::FirstFades ? 0 : 1;
+  const std::size_t fading = stateRays_ == Rays::FIRST_FADES ? 0 : 1;
   auto& out = rays_[fading];
   auto& in = rays_[1 - fading];
   out->setAlpha(alpha_);
@@ -62,7 +62,7 @@ void Cyan::fadeRays(const core::Param& p) {
   if (out->alpha() <= 0) {
     out->setAlpha(0);
     in->setAlpha(1);
-    stateRays_ = fading == 0 ? Rays::SecondFades : Rays::FirstFades;
+    stateRays_ = fading == 0 ? Rays::SECOND_FADES : Rays::FIRST_FADES;
     alpha_ = 1;
   }
 }
@@ -70,21 +70,21 @@ void Cyan::fadeRays(const core::Param& p) {
 void Cyan::moveFish(const core::Param& p) {
   timerFish_ += p.tick_;
   switch (stateFish_) {
-    case Fish::SwimRight:
+    case Fish::SWIM_RIGHT:
       // The fish move a pixel per frame: their pace follows the frame rate.
-      if (swim(*fish_[0], 1, 2, 5)) stateFish_ = Fish::WaitLeft;
+      if (swim(*fish_[0], 1, 2, 5)) stateFish_ = Fish::WAIT_LEFT;
       timerFish_ = 0;
       break;
-    case Fish::SwimLeft:
-      if (swim(*fish_[1], -1, 10, 1)) stateFish_ = Fish::WaitRight;
+    case Fish::SWIM_LEFT:
+      if (swim(*fish_[1], -1, 10, 1)) stateFish_ = Fish::WAIT_RIGHT;
       timerFish_ = 0;
       break;
-    case Fish::WaitRight:
-      if (timerFish_ >= TIMER_FISH) releaseFish(*fish_[0], -fish_[0]->width(), Fish::SwimRight);
+    case Fish::WAIT_RIGHT:
+      if (timerFish_ >= TIMER_FISH) releaseFish(*fish_[0], -fish_[0]->width(), Fish::SWIM_RIGHT);
       break;
-    case Fish::WaitLeft:
+    case Fish::WAIT_LEFT:
       if (timerFish_ >= TIMER_FISH)
-        releaseFish(*fish_[1], fish_[1]->width() + Config::WIDTH, Fish::SwimLeft);
+        releaseFish(*fish_[1], fish_[1]->width() + Config::WIDTH, Fish::SWIM_LEFT);
       break;
   }
 }

@@ -19,9 +19,9 @@ class Cyan : public Theme {
 
  private:
   // Which ray picture is fading out.
-  enum class Rays { FirstFades, SecondFades };
+  enum class Rays { FIRST_FADES, SECOND_FADES };
   // Waiting for the fish that swims right, it swims, waiting for the other, it swims.
-  enum class Fish { WaitRight, SwimRight, WaitLeft, SwimLeft };
+  enum class Fish { WAIT_RIGHT, SWIM_RIGHT, WAIT_LEFT, SWIM_LEFT };
 
   void fadeRays(const core::Param& p);
   void moveFish(const core::Param& p);
@@ -34,9 +34,9 @@ class Cyan : public Theme {
   std::shared_ptr<core::SomeAnim> up_;
   std::shared_ptr<core::SomeAnim> down_;
   int timeWave_ = 0;
-  Rays stateRays_ = Rays::FirstFades;
+  Rays stateRays_ = Rays::FIRST_FADES;
   int timerFish_ = 0;
-  Fish stateFish_ = Fish::WaitRight;
+  Fish stateFish_ = Fish::WAIT_RIGHT;
   double yFish_ = 0;  // base y of the swimming fish
   int aFish_ = 0;     // the fish's bobbing angle, degrees; goes on from crossing to crossing
   double alpha_ = 1;  // the rays' cross-fade, from 1 down to 0

@@ -11,17 +11,17 @@ using core::Config;
 
 Green::Green(core::SoundMan& sndMan) : Theme(core::assets::theme::GREEN, sndMan) {
   addBack();
-  cloud0_ = addScenery(scenery::CLOUD0, Fit::Stretched);
+  cloud0_ = addScenery(scenery::CLOUD0, Fit::STRETCHED);
   cloud0_->setX(Config::CENTERX);
   cloud0_->setY(cloud0_->height() / 2);
-  cloud1_ = addScenery(scenery::CLOUD1, Fit::Stretched);
+  cloud1_ = addScenery(scenery::CLOUD1, Fit::STRETCHED);
   cloud1_->setX(cloud1_->width() + Config::WIDTH);
   cloud1_->setY(cloud1_->height() / 2 + Config::HEIGHT / 10.0);
-  treeLeft_ = addScenery(scenery::TREE_LEFT, Fit::Stretched);
+  treeLeft_ = addScenery(scenery::TREE_LEFT, Fit::STRETCHED);
   placeTopLeft(*treeLeft_);
-  leaves_ = addAnimation(scenery::LEAVES, scenery::LEAVES_FRAMES, Fit::Stretched);
+  leaves_ = addAnimation(scenery::LEAVES, scenery::LEAVES_FRAMES, Fit::STRETCHED);
   placeTopLeft(*leaves_);
-  treeRight_ = addScenery(scenery::TREE_RIGHT, Fit::Stretched);
+  treeRight_ = addScenery(scenery::TREE_RIGHT, Fit::STRETCHED);
   treeRight_->setX(Config::WIDTH - treeRight_->width() / 2);
   treeRight_->setY(treeRight_->height() / 2);
 }

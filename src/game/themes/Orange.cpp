@@ -13,15 +13,15 @@ using core::Tools;
 
 Orange::Orange(core::SoundMan& sndMan) : Theme(core::assets::theme::ORANGE, sndMan) {
   addBack();
-  auto tree = addScenery(scenery::TREE, Fit::Stretched);
-  treeLeaves0_ = addScenery(scenery::TREE_LEAVES0, Fit::Stretched);
-  treeLeaves1_ = addScenery(scenery::TREE_LEAVES1, Fit::Stretched);
+  auto tree = addScenery(scenery::TREE, Fit::STRETCHED);
+  treeLeaves0_ = addScenery(scenery::TREE_LEAVES0, Fit::STRETCHED);
+  treeLeaves1_ = addScenery(scenery::TREE_LEAVES1, Fit::STRETCHED);
   for (const auto& picture : {tree, treeLeaves0_, treeLeaves1_}) {
     picture->setX(picture->width() / 2);
     picture->setY(Config::CENTERY * 1.5);
   }
-  showFoliage(Foliage::Bare);
-  leaf_ = addAnimation(scenery::LEAF, scenery::LEAF_FRAMES, Fit::Uniform);
+  showFoliage(Foliage::BARE);
+  leaf_ = addAnimation(scenery::LEAF, scenery::LEAF_FRAMES, Fit::UNIFORM);
   leaf_->setVisible(false);
 }
 
@@ -33,7 +33,7 @@ int Orange::update(const core::Param& p) {
     timeLeaves_ = 0;
   }
   if (timeLeaf_ >= TIME_LEAF) {
-    if (stateLeaf_ == LeafPhase::Idle) {
+    if (stateLeaf_ == LeafPhase::IDLE) {
       startLeaf();
     } else {
       flyLeaf(p);
@@ -44,8 +44,8 @@ int Orange::update(const core::Param& p) {
 
 void Orange::showFoliage(Foliage foliage) {
   stateLeaves_ = foliage;
-  treeLeaves0_->setVisible(foliage == Foliage::First);
-  treeLeaves1_->setVisible(foliage == Foliage::Second);
+  treeLeaves0_->setVisible(foliage == Foliage::FIRST);
+  treeLeaves1_->setVisible(foliage == Foliage::SECOND);
 }
 
 void Orange::startLeaf() {
@@ -56,7 +56,7 @@ void Orange::startLeaf() {
   leaf_->setY(leafY_);
   leafA_ = 0;
   leaf_->setVisible(true);
-  stateLeaf_ = LeafPhase::Flying;
+  stateLeaf_ = LeafPhase::FLYING;
 }
 
 void Orange::flyLeaf(const core::Param& p) {
@@ -68,7 +68,7 @@ void Orange::flyLeaf(const core::Param& p) {
   if (leaf_->x() > leaf_->width() + Config::WIDTH) {
     leaf_->setVisible(false);
     timeLeaf_ = 0;
-    stateLeaf_ = LeafPhase::Idle;
+    stateLeaf_ = LeafPhase::IDLE;
   }
 }
 

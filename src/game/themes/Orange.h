@@ -19,8 +19,8 @@ class Orange : public Theme {
   int update(const core::Param& p) override;
 
  private:
-  enum class Foliage { Bare, First, Second };
-  enum class LeafPhase { Idle, Flying };
+  enum class Foliage { BARE, FIRST, SECOND };
+  enum class LeafPhase { IDLE, FLYING };
 
   void showFoliage(Foliage foliage);
   void startLeaf();
@@ -29,13 +29,13 @@ class Orange : public Theme {
   std::shared_ptr<core::Some> treeLeaves0_;
   std::shared_ptr<core::Some> treeLeaves1_;
   int timeLeaves_ = 0;
-  Foliage stateLeaves_ = Foliage::Bare;
+  Foliage stateLeaves_ = Foliage::BARE;
   std::shared_ptr<core::SomeAnim> leaf_;
   double leafX_ = 0;  // centre of the leaf's loop
   double leafY_ = 0;
   int leafA_ = 0;  // the leaf's angle on its loop, degrees
   int timeLeaf_ = 0;
-  LeafPhase stateLeaf_ = LeafPhase::Idle;
+  LeafPhase stateLeaf_ = LeafPhase::IDLE;
 };
 
 }  // namespace tavrin::game::themes

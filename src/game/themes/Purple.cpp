@@ -12,18 +12,18 @@ using core::Config;
 using core::Tools;
 
 Purple::Purple(core::SoundMan& sndMan) : Theme(core::assets::theme::PURPLE, sndMan) {
-  auto top = addScenery(scenery::TOP, Fit::Stretched);
+  auto top = addScenery(scenery::TOP, Fit::STRETCHED);
   placeTopLeft(*top);
-  galaxy_ = addScenery(scenery::GALAXY, Fit::Uniform);
+  galaxy_ = addScenery(scenery::GALAXY, Fit::UNIFORM);
   galaxy_->setX(Config::WIDTH * 0.2);
   galaxy_->setY(Config::HEIGHT * 0.12);
-  star_ = addScenery(scenery::STAR, Fit::Uniform);
+  star_ = addScenery(scenery::STAR, Fit::UNIFORM);
   star_->setVisible(false);
   starX_ = galaxy_->width();
   starY_ = top->height();
-  meteor_ = addScenery(scenery::METEOR, Fit::Uniform);
+  meteor_ = addScenery(scenery::METEOR, Fit::UNIFORM);
   meteor_->setVisible(false);
-  auto bottom = addScenery(scenery::BOTTOM, Fit::Stretched);
+  auto bottom = addScenery(scenery::BOTTOM, Fit::STRETCHED);
   bottom->setX(bottom->width() / 2);
   bottom->setY(Config::HEIGHT - bottom->height() / 2);
 }
@@ -45,16 +45,16 @@ void Purple::startStar() {
   star_->setY(w + Tools::rand01() * (starY_ - w));
   star_->setAlpha(0);
   star_->setVisible(true);
-  stateStar_ = StarPhase::FadingIn;
+  stateStar_ = StarPhase::FADING_IN;
   timerStar_ = 0;
 }
 
 void Purple::fadeStar(const core::Param& p) {
-  if (stateStar_ == StarPhase::Idle) return;
-  if (stateStar_ == StarPhase::FadingIn) {
+  if (stateStar_ == StarPhase::IDLE) return;
+  if (stateStar_ == StarPhase::FADING_IN) {
     if (star_->alpha() >= 1) {
       star_->setAlpha(1);
-      stateStar_ = StarPhase::FadingOut;
+      stateStar_ = StarPhase::FADING_OUT;
     } else {
       star_->setAlpha(star_->alpha() + STAR_FADE * p.rtick_);
     }
@@ -62,7 +62,7 @@ void Purple::fadeStar(const core::Param& p) {
     star_->setAlpha(star_->alpha() - STAR_FADE * p.rtick_);
   } else {
     star_->setVisible(false);
-    stateStar_ = StarPhase::Idle;
+    stateStar_ = StarPhase::IDLE;
   }
   star_->setRotation(star_->rotation() - STAR_TURN * p.rtick_);
 }
@@ -72,17 +72,17 @@ void Purple::startMeteor() {
   meteor_->setY(-meteor_->height());
   meteor_->setRotation(METEOR_ROTATION);
   meteor_->setVisible(true);
-  stateMeteor_ = MeteorPhase::Flying;
+  stateMeteor_ = MeteorPhase::FLYING;
   timerMeteor_ = 0;
 }
 
 void Purple::flyMeteor(const core::Param& p) {
-  if (stateMeteor_ != MeteorPhase::Flying) return;
+  if (stateMeteor_ != MeteorPhase::FLYING) return;
   meteor_->setX(meteor_->x() - Tools::cos(METEOR_HEADING) * p.tick_ * METEOR_SPEED);
   meteor_->setY(meteor_->y() - Tools::sin(METEOR_HEADING) * p.tick_ * METEOR_SPEED);
   if (meteor_->y() > Config::HEIGHT) {
     meteor_->setVisible(false);
-    stateMeteor_ = MeteorPhase::Idle;
+    stateMeteor_ = MeteorPhase::IDLE;
   }
 }
 

@@ -22,8 +22,8 @@ class Purple : public Theme {
   int update(const core::Param& p) override;
 
  private:
-  enum class StarPhase { Idle, FadingIn, FadingOut };
-  enum class MeteorPhase { Idle, Flying };
+  enum class StarPhase { IDLE, FADING_IN, FADING_OUT };
+  enum class MeteorPhase { IDLE, FLYING };
 
   void startStar();
   void fadeStar(const core::Param& p);
@@ -34,11 +34,11 @@ class Purple : public Theme {
   std::shared_ptr<core::Some> meteor_;
   std::shared_ptr<core::Some> star_;
   int timerStar_ = 0;
-  StarPhase stateStar_ = StarPhase::Idle;
+  StarPhase stateStar_ = StarPhase::IDLE;
   double starX_ = 0;  // smallest x of the star: right of the galaxy
   double starY_ = 0;  // largest y of the star: the foot of the upper picture
   int timerMeteor_ = 0;
-  MeteorPhase stateMeteor_ = MeteorPhase::Idle;
+  MeteorPhase stateMeteor_ = MeteorPhase::IDLE;
 };
 
 }  // namespace tavrin::game::themes

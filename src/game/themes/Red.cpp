@@ -11,13 +11,13 @@ using core::Config;
 
 Red::Red(core::SoundMan& sndMan) : Theme(core::assets::theme::RED, sndMan) {
   addBack();
-  boat0_ = addScenery(scenery::BOAT0, Fit::Stretched);
-  boat1_ = addScenery(scenery::BOAT1, Fit::Stretched);
+  boat0_ = addScenery(scenery::BOAT0, Fit::STRETCHED);
+  boat1_ = addScenery(scenery::BOAT1, Fit::STRETCHED);
   for (const auto& boat : {boat0_, boat1_}) {
     boat->setX(boat0_->width() / 2);
     boat->setY(Config::CENTERY + Config::CENTERY * 0.5);
   }
-  show(Pose::First);
+  show(Pose::FIRST);
 }
 
 int Red::update(const core::Param& p) {
@@ -31,15 +31,15 @@ int Red::update(const core::Param& p) {
   timeWave_ += p.tick_;
   if (timeWave_ >= TIME_WAVE) {
     timeWave_ = 0;
-    show(stateWave_ == Pose::First ? Pose::Second : Pose::First);
+    show(stateWave_ == Pose::FIRST ? Pose::SECOND : Pose::FIRST);
   }
   return 1;
 }
 
 void Red::show(Pose pose) {
   stateWave_ = pose;
-  boat0_->setVisible(pose == Pose::First);
-  boat1_->setVisible(pose == Pose::Second);
+  boat0_->setVisible(pose == Pose::FIRST);
+  boat1_->setVisible(pose == Pose::SECOND);
 }
 
 }  // namespace tavrin::game::themes

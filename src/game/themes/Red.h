@@ -14,14 +14,14 @@ class Red : public Theme {
   int update(const core::Param& p) override;
 
  private:
-  enum class Pose { First, Second };
+  enum class Pose { FIRST, SECOND };
 
   void show(Pose pose);
 
   std::shared_ptr<core::Some> boat0_;
   std::shared_ptr<core::Some> boat1_;
   int timeWave_ = 0;
-  Pose stateWave_ = Pose::First;
+  Pose stateWave_ = Pose::FIRST;
 };
 
 }  // namespace tavrin::game::themes

@@ -36,7 +36,7 @@ std::shared_ptr<core::SomeAnim> Theme::addAnimation(const char* base, int frames
   return item;
 }
 
-void Theme::addBack() { placeTopLeft(*addScenery(scenery::BACK, Fit::Stretched)); }
+void Theme::addBack() { placeTopLeft(*addScenery(scenery::BACK, Fit::STRETCHED)); }
 
 void Theme::placeTopLeft(fl::DisplayObject& item) {
   item.setX(item.width() / 2);
@@ -44,7 +44,7 @@ void Theme::placeTopLeft(fl::DisplayObject& item) {
 }
 
 void Theme::fit(fl::DisplayObject& item, Fit how) {
-  if (how == Fit::Stretched) {
+  if (how == Fit::STRETCHED) {
     item.setScaleX(Config::SCALEX);
     item.setScaleY(Config::SCALEY);
   } else {

@@ -24,7 +24,7 @@ class Theme : public core::Some {
 
  protected:
   // How a scenery picture follows the screen: stretched to it, or at the uniform art scale.
-  enum class Fit { Stretched, Uniform };
+  enum class Fit { STRETCHED, UNIFORM };
 
   // The steps every colour theme shares: its atlas, its id and its music, loaded as the sound
   // manager's current track (the controller starts it).

@@ -11,7 +11,7 @@ using core::Config;
 
 Yellow::Yellow(core::SoundMan& sndMan) : Theme(core::assets::theme::YELLOW, sndMan) {
   addBack();
-  sand_ = addAnimation(scenery::SAND, scenery::SAND_FRAMES, Fit::Stretched);
+  sand_ = addAnimation(scenery::SAND, scenery::SAND_FRAMES, Fit::STRETCHED);
   sand_->setX(-sand_->width());
   sand_->setY(Config::CENTERY);
 }

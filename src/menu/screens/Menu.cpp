@@ -102,7 +102,7 @@ void Menu::focusInput() {
   if (stage == nullptr) return;
   for (const auto& [id, item] : items_) {
     const auto text = std::dynamic_pointer_cast<Text>(item);
-    if (text && text->visible() && text->text_->type() == fl::TextFieldType::Input) {
+    if (text && text->visible() && text->text_->type() == fl::TextFieldType::INPUT) {
       stage->setFocus(text->text_);
       return;
     }

@@ -54,7 +54,7 @@ LBItem::LBItem(std::shared_ptr<core::TileMan> tm, const ScoreRow& row)
                                                .bold = true,
                                                .align = align,
                                                .texts = everyLanguage(text)},
-                                       Text::Overflow::Keep);
+                                       Text::Overflow::KEEP);
     cell->state_ = STATE_OK;
     cell->setAlpha(1);
     addChild(cell);

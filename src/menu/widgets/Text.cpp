@@ -21,7 +21,7 @@ Text::Text(const ItemDef& data, Overflow overflow)
       text_(std::make_shared<fl::TextField>()),
       fontSize_(data.size ? *data.size * Config::FSCALE : Config::FSIZE),
       // The player's typing is not made smaller under their eyes.
-      shrinks_(overflow == Overflow::Shrink && isDisplayText(data)) {
+      shrinks_(overflow == Overflow::SHRINK && isDisplayText(data)) {
   text_->setWidth(data.width * Config::WIDTH);
   if (data.multiline) {
     text_->setMultiline(*data.multiline);
@@ -56,7 +56,7 @@ Text::Text(const ItemDef& data, Overflow overflow)
   fit();
   const bool display = isDisplayText(data);
   text_->setSelectable(!display);
-  text_->setType(display ? fl::TextFieldType::Dynamic : fl::TextFieldType::Input);
+  text_->setType(display ? fl::TextFieldType::DYNAMIC : fl::TextFieldType::INPUT);
   if (display) {
     // Clicks pass through to whatever lies beneath.
     setMouseEnabled(false);

@@ -26,9 +26,9 @@ class Text : public Item {
 
   // What a display text does when it is too large for its box: shrinks, or keeps its size where
   // its owner deals with the overflow (a leaderboard row clips its cells).
-  enum class Overflow { Shrink, Keep };
+  enum class Overflow { SHRINK, KEEP };
 
-  explicit Text(const ItemDef& data, Overflow overflow = Overflow::Shrink);
+  explicit Text(const ItemDef& data, Overflow overflow = Overflow::SHRINK);
 
   int update(const core::Param& p) override { return fade(p); }
 

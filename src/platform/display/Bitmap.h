@@ -7,13 +7,13 @@
 
 namespace fl {
 
-enum class PixelSnapping { Never, Always, Auto };
+enum class PixelSnapping { NEVER, ALWAYS, AUTO };
 
 // Shows a BitmapData (shared, never copied) with its top-left corner at the origin.
 class Bitmap : public DisplayObject {
  public:
   explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr,
-                  PixelSnapping snapping = PixelSnapping::Auto, bool smoothing = false)
+                  PixelSnapping snapping = PixelSnapping::AUTO, bool smoothing = false)
       : data_(std::move(data)), snapping_(snapping), smoothing_(smoothing) {}
 
   const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }

@@ -116,15 +116,15 @@ void DisplayObject::dispatchEvent(Event& event) {
     if (auto owned = p->weak_from_this().lock()) ancestors.push_back(std::move(owned));
   }
   event.target_ = this;
-  event.phase_ = EventPhase::Capturing;
+  event.phase_ = EventPhase::CAPTURING;
   for (auto it = ancestors.rbegin(); it != ancestors.rend() && !event.propagationStopped_; ++it) {
     static_cast<DisplayObject*>(it->get())->invokeListeners(event, true);
   }
   if (event.propagationStopped_) return;
-  event.phase_ = EventPhase::AtTarget;
+  event.phase_ = EventPhase::AT_TARGET;
   invokeListeners(event, false);
   if (!event.bubbles()) return;
-  event.phase_ = EventPhase::Bubbling;
+  event.phase_ = EventPhase::BUBBLING;
   for (auto& a : ancestors) {
     if (event.propagationStopped_) break;
     static_cast<DisplayObject*>(a.get())->invokeListeners(event, false);

@@ -6,7 +6,7 @@ namespace fl {
 
 class EventDispatcher;
 
-enum class EventPhase { Capturing = 1, AtTarget = 2, Bubbling = 3 };
+enum class EventPhase { CAPTURING = 1, AT_TARGET = 2, BUBBLING = 3 };
 
 class Event {
  public:
@@ -39,7 +39,7 @@ class Event {
   bool bubbles_;
   EventDispatcher* target_ = nullptr;
   EventDispatcher* currentTarget_ = nullptr;
-  EventPhase phase_ = EventPhase::AtTarget;
+  EventPhase phase_ = EventPhase::AT_TARGET;
   bool propagationStopped_ = false;
 };
 

@@ -41,7 +41,7 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
 void EventDispatcher::dispatchEvent(Event& event) {
   const auto keepAlive = weak_from_this().lock();
   event.target_ = this;
-  event.phase_ = EventPhase::AtTarget;
+  event.phase_ = EventPhase::AT_TARGET;
   invokeListeners(event, false);
 }
 

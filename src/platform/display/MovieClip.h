@@ -30,7 +30,7 @@ class MovieClip : public Sprite {
   void step() { gotoFrame(current_ + 1); }
 
   std::vector<std::shared_ptr<BitmapData>> frames_;
-  std::shared_ptr<Bitmap> shown_ = std::make_shared<Bitmap>(nullptr, PixelSnapping::Auto, true);
+  std::shared_ptr<Bitmap> shown_ = std::make_shared<Bitmap>(nullptr, PixelSnapping::AUTO, true);
   int current_ = 0;
   bool playing_ = true;
   ListenerRegistration addedListener_;

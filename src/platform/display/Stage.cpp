@@ -4,7 +4,7 @@ namespace fl {
 
 void Stage::setDisplayState(StageDisplayState state) {
   const bool done = displayStateHandler_ ? displayStateHandler_(state) : true;
-  displayState_ = done ? state : StageDisplayState::Normal;
+  displayState_ = done ? state : StageDisplayState::NORMAL;
 }
 
 void Stage::setSize(int width, int height) {

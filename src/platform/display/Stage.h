@@ -7,9 +7,9 @@
 
 namespace fl {
 
-enum class StageAlign { TopLeft, Center };
-enum class StageScaleMode { NoScale, ShowAll };
-enum class StageDisplayState { Normal, FullScreen, FullScreenInteractive };
+enum class StageAlign { TOP_LEFT, CENTER };
+enum class StageScaleMode { NO_SCALE, SHOW_ALL };
+enum class StageDisplayState { NORMAL, FULL_SCREEN, FULL_SCREEN_INTERACTIVE };
 
 // The root of the display list. Its size is the one its content is laid out for: the window's
 // when it opens, the screen's once full screen is asked for. A window of another size shows the
@@ -51,9 +51,9 @@ class Stage : public DisplayObjectContainer {
   int width_ = 0;
   int height_ = 0;
   double frameRate_ = 30;
-  StageAlign align_ = StageAlign::TopLeft;
-  StageScaleMode scaleMode_ = StageScaleMode::NoScale;
-  StageDisplayState displayState_ = StageDisplayState::Normal;
+  StageAlign align_ = StageAlign::TOP_LEFT;
+  StageScaleMode scaleMode_ = StageScaleMode::NO_SCALE;
+  StageDisplayState displayState_ = StageDisplayState::NORMAL;
   double mouseX_ = 0;
   double mouseY_ = 0;
   std::weak_ptr<DisplayObject> focus_;

@@ -34,7 +34,7 @@ bool PictureDecoder::decode(const unsigned char* data, std::size_t size, const D
   if (std::string reason = refusal(header, limits); !reason.empty()) {
     return refuse(std::move(reason), why);
   }
-  return header->format == PictureHeader::Format::Png
+  return header->format == PictureHeader::Format::PNG
              ? PngRows::read(data, size, limits, bands, why)
              : JpegRows::read(data, size, limits, bands, why);
 }
@@ -42,14 +42,14 @@ bool PictureDecoder::decode(const unsigned char* data, std::size_t size, const D
 bool PictureDecoder::decodeFile(const std::string& path, std::size_t maxBytes,
                                 const DecodeLimits& limits, PictureBands& bands, std::string* why) {
   const RegularFile::Opened file = RegularFile::open(path, maxBytes);
-  if (file.status != RegularFile::Status::Read) {
+  if (file.status != RegularFile::Status::READ) {
     return refuse(RegularFile::describe({file.status, {}, file.errorCode}, maxBytes), why);
   }
   // A PNG's size is in its first bytes.
   unsigned char start[24];
   const bool whole = ::pread(file.fd, start, sizeof start, 0) == ssize_t(sizeof start);
   const auto header = whole ? PictureHeader::read(start, sizeof start) : std::nullopt;
-  if (header && header->format == PictureHeader::Format::Png) {
+  if (header && header->format == PictureHeader::Format::PNG) {
     const std::string reason = refusal(header, limits);
     const bool read = reason.empty() && PngRows::read(file.fd, maxBytes, limits, bands, why);
     ::close(file.fd);
@@ -57,7 +57,7 @@ bool PictureDecoder::decodeFile(const std::string& path, std::size_t maxBytes,
   }
   ::close(file.fd);
   const RegularFile::Contents contents = RegularFile::read(path, maxBytes);
-  if (contents.status != RegularFile::Status::Read) {
+  if (contents.status != RegularFile::Status::READ) {
     return refuse(RegularFile::describe(contents, maxBytes), why);
   }
   return decode(reinterpret_cast<const unsigned char*>(contents.text.data()), contents.text.size(),

@@ -19,7 +19,7 @@ std::optional<PictureHeader> readPng(const unsigned char* data, std::size_t size
       std::memcmp(data + 12, "IHDR", 4) != 0) {
     return std::nullopt;
   }
-  return PictureHeader{PictureHeader::Format::Png, static_cast<long>(bigEndian(data + 16, 4)),
+  return PictureHeader{PictureHeader::Format::PNG, static_cast<long>(bigEndian(data + 16, 4)),
                        static_cast<long>(bigEndian(data + 20, 4))};
 }
 
@@ -46,7 +46,7 @@ std::optional<PictureHeader> readJpeg(const unsigned char* data, std::size_t siz
     const std::size_t length = bigEndian(data + at + 2, 2);
     if (isStartOfFrame(marker)) {
       if (length < 7 || at + 9 > size) return std::nullopt;
-      return PictureHeader{PictureHeader::Format::Jpeg,
+      return PictureHeader{PictureHeader::Format::JPEG,
                            static_cast<long>(bigEndian(data + at + 7, 2)),
                            static_cast<long>(bigEndian(data + at + 5, 2))};
     }

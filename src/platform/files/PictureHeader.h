@@ -8,7 +8,7 @@ namespace fl {
 // The format and size of a picture, read from its first bytes, so that a picture too large to
 // decode safely is refused before its decoder allocates anything.
 struct PictureHeader {
-  enum class Format { Png, Jpeg };
+  enum class Format { PNG, JPEG };
 
   Format format;
   long width;

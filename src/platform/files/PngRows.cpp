@@ -73,7 +73,7 @@ class FileSource : public Source {
   std::size_t end_ = 0;
 };
 
-enum class Fault { None, Library, EndsEarly, TooSlow, EveryRowOut };
+enum class Fault { NONE, LIBRARY, ENDS_EARLY, TOO_SLOW, EVERY_ROW_OUT };
 
 // Ancillary chunks kept at most, and the memory one may take (a text or colour profile,
 // inflated); the game's pictures carry none.
@@ -92,7 +92,7 @@ struct Decoding {
   png_uint_32 height = 0;
   bool interlaced = false;
   bool reading = false;  // the rows have begun
-  Fault fault = Fault::None;
+  Fault fault = Fault::NONE;
   char message[128] = {};
 };
 
@@ -106,7 +106,7 @@ Decoding& decodingOf(png_structp png) { return *static_cast<Decoding*>(png_get_e
 [[noreturn]] void jumpBack(png_structp png, png_const_charp message) {
   Decoding& decoding = decodingOf(png);
   std::snprintf(decoding.message, sizeof decoding.message, "%s", message);
-  stop(png, Fault::Library);
+  stop(png, Fault::LIBRARY);
 }
 
 void ignoreWarning(png_structp, png_const_charp) {}
@@ -122,9 +122,9 @@ void readFromSource(png_structp png, png_bytep out, png_size_t length) {
   Decoding& decoding = decodingOf(png);
   // What follows the last row (the rest of the compressed stream, the closing chunks) changes no
   // pixel.
-  if (decoding.reading && everyRowOut(png, decoding)) stop(png, Fault::EveryRowOut);
-  if (decoding.deadline->passed()) stop(png, Fault::TooSlow);
-  if (!decoding.source->take(out, length)) stop(png, Fault::EndsEarly);
+  if (decoding.reading && everyRowOut(png, decoding)) stop(png, Fault::EVERY_ROW_OUT);
+  if (decoding.deadline->passed()) stop(png, Fault::TOO_SLOW);
+  if (!decoding.source->take(out, length)) stop(png, Fault::ENDS_EARLY);
 }
 
 // Once every row is out, from the jump back or the loop's end.
@@ -141,7 +141,7 @@ bool decode(Decoding& decoding, int maxSide, PictureBands& bands) {
   png_structp png = decoding.png;
   png_infop info = decoding.info;
   if (setjmp(png_jmpbuf(png)) != 0) {
-    if (decoding.fault != Fault::EveryRowOut) return false;
+    if (decoding.fault != Fault::EVERY_ROW_OUT) return false;
     handOverLast(decoding, bands);
     return true;
   }
@@ -187,11 +187,11 @@ bool decode(Decoding& decoding, int maxSide, PictureBands& bands) {
 
 std::string describe(const Decoding& decoding, const DecodeLimits& limits) {
   switch (decoding.fault) {
-    case Fault::EndsEarly:
+    case Fault::ENDS_EARLY:
       return "ends early";
-    case Fault::TooSlow:
+    case Fault::TOO_SLOW:
       return "takes more than " + std::to_string(limits.timeLimit.count()) + " ms to decode";
-    case Fault::Library:
+    case Fault::LIBRARY:
       return std::string("cannot be decoded: ") + decoding.message;
     default:
       return "cannot be decoded";

@@ -20,15 +20,15 @@ RegularFile::Contents failed(RegularFile::Status status, int errorCode = 0) {
 RegularFile::Opened RegularFile::open(const std::string& path, std::size_t maxBytes) {
   // Non-blocking, so that opening a FIFO without a writer returns at once.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return {errno == ENOENT ? Status::Missing : Status::Failed, -1, errno, 0};
+  if (fd < 0) return {errno == ENOENT ? Status::MISSING : Status::FAILED, -1, errno, 0};
   struct stat info {};
-  Opened opened{Status::Read, fd, 0, 0};
+  Opened opened{Status::READ, fd, 0, 0};
   if (::fstat(fd, &info) != 0) {
-    opened = {Status::Failed, -1, errno, 0};
+    opened = {Status::FAILED, -1, errno, 0};
   } else if (!S_ISREG(info.st_mode)) {
-    opened = {Status::NotRegular, -1, 0, 0};
+    opened = {Status::NOT_REGULAR, -1, 0, 0};
   } else if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
-    opened = {Status::TooLarge, -1, 0, 0};
+    opened = {Status::TOO_LARGE, -1, 0, 0};
   }
   if (opened.fd < 0) {
     ::close(fd);
@@ -40,8 +40,8 @@ RegularFile::Opened RegularFile::open(const std::string& path, std::size_t maxBy
 
 RegularFile::Contents RegularFile::read(const std::string& path, std::size_t maxBytes) {
   const Opened opened = open(path, maxBytes);
-  if (opened.status != Status::Read) return failed(opened.status, opened.errorCode);
-  Contents contents{Status::Read, {}, 0};
+  if (opened.status != Status::READ) return failed(opened.status, opened.errorCode);
+  Contents contents{Status::READ, {}, 0};
   contents.text.reserve(static_cast<std::size_t>(opened.size));
   char buffer[1 << 16];
   for (;;) {
@@ -49,12 +49,12 @@ RegularFile::Contents RegularFile::read(const std::string& path, std::size_t max
     if (count == 0) break;
     if (count < 0) {
       if (errno == EINTR) continue;
-      contents = failed(Status::Failed, errno);
+      contents = failed(Status::FAILED, errno);
       break;
     }
     // The file may have grown since it was measured.
     if (contents.text.size() + static_cast<std::size_t>(count) > maxBytes) {
-      contents = failed(Status::TooLarge);
+      contents = failed(Status::TOO_LARGE);
       break;
     }
     contents.text.append(buffer, static_cast<std::size_t>(count));
@@ -65,15 +65,15 @@ RegularFile::Contents RegularFile::read(const std::string& path, std::size_t max
 
 std::string RegularFile::describe(const Contents& contents, std::size_t maxBytes) {
   switch (contents.status) {
-    case Status::Read:
+    case Status::READ:
       return "was read";
-    case Status::Missing:
+    case Status::MISSING:
       return "does not exist";
-    case Status::NotRegular:
+    case Status::NOT_REGULAR:
       return "is not a regular file";
-    case Status::TooLarge:
+    case Status::TOO_LARGE:
       return "is larger than " + std::to_string(maxBytes) + " bytes";
-    case Status::Failed:
+    case Status::FAILED:
       return "cannot be read (" + std::string(std::strerror(contents.errorCode)) + ")";
   }
   return {};

@@ -12,15 +12,15 @@ namespace fl {
 class RegularFile {
  public:
   enum class Status {
-    Read,        // text holds the whole file
-    Missing,     // nothing at the path
-    NotRegular,  // a folder, FIFO, device or socket
-    TooLarge,    // more than the size allowed
-    Failed,      // could not be opened or read now (errorCode says why); the file may be fine
+    READ,         // text holds the whole file
+    MISSING,      // nothing at the path
+    NOT_REGULAR,  // a folder, FIFO, device or socket
+    TOO_LARGE,    // more than the size allowed
+    FAILED,       // could not be opened or read now (errorCode says why); the file may be fine
   };
 
   struct Contents {
-    Status status = Status::Missing;
+    Status status = Status::MISSING;
     std::string text;
     int errorCode = 0;
   };
@@ -28,7 +28,7 @@ class RegularFile {
   // A regular file open for reading, not larger than allowed; `fd` is -1 unless the status is
   // Read. The caller closes it.
   struct Opened {
-    Status status = Status::Missing;
+    Status status = Status::MISSING;
     int fd = -1;
     int errorCode = 0;
     std::uint64_t size = 0;

@@ -36,17 +36,17 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
 bool SharedObject::read() {
   RegularFile::Contents contents = RegularFile::read(file_.path(), MAX_FILE_BYTES);
   switch (contents.status) {
-    case RegularFile::Status::Missing:
+    case RegularFile::Status::MISSING:
       return true;
-    case RegularFile::Status::Failed:
+    case RegularFile::Status::FAILED:
       std::cerr << "Stored data " << file_.path() << " "
                 << RegularFile::describe(contents, MAX_FILE_BYTES)
                 << "; running on the defaults and leaving the file as it is.\n";
       return false;
-    case RegularFile::Status::NotRegular:
-    case RegularFile::Status::TooLarge:
+    case RegularFile::Status::NOT_REGULAR:
+    case RegularFile::Status::TOO_LARGE:
       return moveAside(RegularFile::describe(contents, MAX_FILE_BYTES));
-    case RegularFile::Status::Read:
+    case RegularFile::Status::READ:
       break;
   }
   std::string why;

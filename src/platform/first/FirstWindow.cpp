@@ -21,21 +21,21 @@ namespace fl {
 namespace {
 
 enum AtomName {
-  kDeleteWindow,
-  kTakeFocus,
-  kPing,
-  kNetWmName,
-  kUtf8String,
-  kNetWmPid,
-  kWindowType,
-  kWindowTypeNormal,
-  kNetWmIcon,
-  kNetSupported,
-  kNetWmState,
-  kNetWmStateFullScreen,
-  kAtomCount
+  DELETE_WINDOW,
+  TAKE_FOCUS,
+  PING,
+  NET_WM_NAME,
+  UTF8_STRING,
+  NET_WM_PID,
+  WINDOW_TYPE,
+  WINDOW_TYPE_NORMAL,
+  NET_WM_ICON,
+  NET_SUPPORTED,
+  NET_WM_STATE,
+  NET_WM_STATE_FULL_SCREEN,
+  ATOM_COUNT
 };
-const char* const kAtomNames[kAtomCount] = {
+const char* const kAtomNames[ATOM_COUNT] = {
     "WM_DELETE_WINDOW", "WM_TAKE_FOCUS",  "_NET_WM_PING",        "_NET_WM_NAME",
     "UTF8_STRING",      "_NET_WM_PID",    "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL",
     "_NET_WM_ICON",     "_NET_SUPPORTED", "_NET_WM_STATE",       "_NET_WM_STATE_FULLSCREEN"};
@@ -66,14 +66,14 @@ bool managerOffersFullScreen(Display* display, Window root, const Atom* atoms) {
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, root, atoms[kNetSupported], 0, 4096, False, XA_ATOM, &type,
+  if (XGetWindowProperty(display, root, atoms[NET_SUPPORTED], 0, 4096, False, XA_ATOM, &type,
                          &format, &count, &after, &data) != Success) {
     return false;
   }
   const Atom* supported = reinterpret_cast<const Atom*>(data);
   const bool offers =
       type == XA_ATOM && format == 32 && data != nullptr &&
-      std::find(supported, supported + count, atoms[kNetWmStateFullScreen]) != supported + count;
+      std::find(supported, supported + count, atoms[NET_WM_STATE_FULL_SCREEN]) != supported + count;
   if (data != nullptr) XFree(data);
   return offers;
 }
@@ -85,7 +85,7 @@ void describe(Display* display, Window window, const Atom* atoms, const std::str
   const bool ascii = std::all_of(title.begin(), title.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   XTextProperty name{reinterpret_cast<unsigned char*>(const_cast<char*>(title.c_str())),
-                     ascii ? XA_STRING : atoms[kUtf8String], 8, title.size()};
+                     ascii ? XA_STRING : atoms[UTF8_STRING], 8, title.size()};
   XSizeHints size{};
   size.flags = USPosition;
   size.x = x;
@@ -95,18 +95,18 @@ void describe(Display* display, Window window, const Atom* atoms, const std::str
   input.input = True;
   XClassHint kind{program_invocation_short_name, program_invocation_short_name};
   XSetWMProperties(display, window, &name, &name, nullptr, 0, &size, &input, &kind);
-  XChangeProperty(display, window, atoms[kNetWmName], atoms[kUtf8String], 8, PropModeReplace,
+  XChangeProperty(display, window, atoms[NET_WM_NAME], atoms[UTF8_STRING], 8, PropModeReplace,
                   name.value, int(title.size()));
   const long pid = getpid();
-  XChangeProperty(display, window, atoms[kNetWmPid], XA_CARDINAL, 32, PropModeReplace,
+  XChangeProperty(display, window, atoms[NET_WM_PID], XA_CARDINAL, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&pid), 1);
-  XChangeProperty(display, window, atoms[kWindowType], XA_ATOM, 32, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(&atoms[kWindowTypeNormal]), 1);
+  XChangeProperty(display, window, atoms[WINDOW_TYPE], XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&atoms[WINDOW_TYPE_NORMAL]), 1);
   if (!icon.empty()) {
-    XChangeProperty(display, window, atoms[kNetWmIcon], XA_CARDINAL, 32, PropModeReplace,
+    XChangeProperty(display, window, atoms[NET_WM_ICON], XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(icon.data()), int(icon.size()));
   }
-  Atom protocols[] = {atoms[kDeleteWindow], atoms[kTakeFocus], atoms[kPing]};
+  Atom protocols[] = {atoms[DELETE_WINDOW], atoms[TAKE_FOCUS], atoms[PING]};
   XSetWMProtocols(display, window, protocols, 3);
 }
 
@@ -161,8 +161,8 @@ std::unique_ptr<FirstWindow> FirstWindow::open(const WindowSettings& settings,
   if (display == nullptr) return nullptr;
   const int screen = DefaultScreen(display);
   const Window root = RootWindow(display, screen);
-  Atom atoms[kAtomCount];
-  XInternAtoms(display, const_cast<char**>(kAtomNames), kAtomCount, False, atoms);
+  Atom atoms[ATOM_COUNT];
+  XInternAtoms(display, const_cast<char**>(kAtomNames), ATOM_COUNT, False, atoms);
   const FirstWindowState state = FirstWindowState::decide(
       settings, {DisplayWidth(display, screen), DisplayHeight(display, screen),
                  settings.fullScreen && managerOffersFullScreen(display, root, atoms)});
@@ -178,8 +178,8 @@ std::unique_ptr<FirstWindow> FirstWindow::open(const WindowSettings& settings,
   describe(display, window, atoms, settings.title, icon, x, y);
   if (state.fullScreen()) {
     // Before mapping: the window manager maps it full screen, and SDL, adopting it, finds it so.
-    XChangeProperty(display, window, atoms[kNetWmState], XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&atoms[kNetWmStateFullScreen]), 1);
+    XChangeProperty(display, window, atoms[NET_WM_STATE], XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&atoms[NET_WM_STATE_FULL_SCREEN]), 1);
   }
   XMapWindow(display, window);
   return std::unique_ptr<FirstWindow>(new FirstWindow(display, window, state, settings.background));

@@ -11,7 +11,7 @@
 namespace fl {
 namespace {
 
-enum class Fault { None, Library, TooLarge, TooManyScans, TooSlow };
+enum class Fault { NONE, LIBRARY, TOO_LARGE, TOO_MANY_SCANS, TOO_SLOW };
 
 // libjpeg's default error handler ends the process; this one jumps back to the decoder. What the
 // jump leaves behind lives here: in memory, not in a register that the jump would leave
@@ -36,7 +36,7 @@ Decoding& decodingOf(j_common_ptr info) { return *static_cast<Decoding*>(info->c
 
 [[noreturn]] void jumpBack(j_common_ptr info) {
   info->err->format_message(info, decodingOf(info).message);
-  giveUp(info, Fault::Library);
+  giveUp(info, Fault::LIBRARY);
 }
 
 void ignoreMessage(j_common_ptr) {}
@@ -46,9 +46,9 @@ void ignoreMessage(j_common_ptr) {}
 void watch(j_common_ptr info) {
   Decoding& decoding = decodingOf(info);
   if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > decoding.maxScans) {
-    giveUp(info, Fault::TooManyScans);
+    giveUp(info, Fault::TOO_MANY_SCANS);
   }
-  if (decoding.deadline->passed()) giveUp(info, Fault::TooSlow);
+  if (decoding.deadline->passed()) giveUp(info, Fault::TOO_SLOW);
 }
 
 // Plain C state only between setjmp and longjmp: nothing here has a destructor to skip.
@@ -72,7 +72,7 @@ bool decodeInto(jpeg_decompress_struct& info, Decoding& decoding, const unsigned
   jpeg_read_header(&info, TRUE);
   if (info.image_width == 0 || info.image_height == 0 || info.image_width > unsigned(maxSide) ||
       info.image_height > unsigned(maxSide)) {
-    giveUp(reinterpret_cast<j_common_ptr>(&info), Fault::TooLarge);
+    giveUp(reinterpret_cast<j_common_ptr>(&info), Fault::TOO_LARGE);
   }
   // Blue, green, red, alpha: 0xAARRGGBB read as little-endian 32-bit pixels.
   info.out_color_space = JCS_EXT_BGRA;
@@ -103,16 +103,16 @@ bool decodeInto(jpeg_decompress_struct& info, Decoding& decoding, const unsigned
 std::string describe(const Decoding& decoding, const jpeg_decompress_struct& info,
                      const DecodeLimits& limits) {
   switch (decoding.fault) {
-    case Fault::TooLarge:
+    case Fault::TOO_LARGE:
       return "is " + std::to_string(info.image_width) + " x " + std::to_string(info.image_height) +
              " pixels, more than " + std::to_string(limits.maxSide) + " a side";
-    case Fault::TooManyScans:
+    case Fault::TOO_MANY_SCANS:
       return "has more than " + std::to_string(limits.maxScans) + " scans";
-    case Fault::TooSlow:
+    case Fault::TOO_SLOW:
       return "takes more than " + std::to_string(limits.timeLimit.count()) + " ms to decode";
-    case Fault::Library:
+    case Fault::LIBRARY:
       return std::string("cannot be decoded: ") + decoding.message;
-    case Fault::None:
+    case Fault::NONE:
       break;
   }
   return "cannot be decoded: out of memory";

@@ -11,11 +11,11 @@ namespace fl {
 class StoreLock {
  public:
   enum class State {
-    Owned,
+    OWNED,
     // Another running copy owns the store.
-    HeldElsewhere,
+    HELD_ELSEWHERE,
     // No lock can be had (no data folder, a file system without locks): the caller goes on.
-    Unavailable
+    UNAVAILABLE
   };
 
   // Locks the store called name in folder (which ends with a separator; empty when there is no

@@ -7,22 +7,22 @@ namespace fl {
 // What a backend reports between frames, in window pixels.
 struct InputEvent {
   enum class Kind {
-    MouseMove,
-    MouseDown,
-    MouseUp,
-    MouseWheel,
-    KeyDown,
-    KeyUp,
+    MOUSE_MOVE,
+    MOUSE_DOWN,
+    MOUSE_UP,
+    MOUSE_WHEEL,
+    KEY_DOWN,
+    KEY_UP,
     // Typed text (UTF-8), after the keyboard layout and input method have made it.
-    TextInput,
-    FocusIn,
-    FocusOut,
-    Resize,
+    TEXT_INPUT,
+    FOCUS_IN,
+    FOCUS_OUT,
+    RESIZE,
     // The window lost what it showed and must be drawn again.
-    Exposed,
-    Quit,
+    EXPOSED,
+    QUIT,
     // The window is gone (destroyed from outside, its connection to the display broken).
-    WindowLost
+    WINDOW_LOST
   };
   Kind kind;
   double x = 0;

@@ -39,24 +39,24 @@ void PointerInput::handle(const InputEvent& event, const StageView& view) {
   stage_.setMousePosition(stagePoint.x, stagePoint.y);
   const auto target = targetAt(stagePoint, view);
   switch (event.kind) {
-    case InputEvent::Kind::MouseMove:
+    case InputEvent::Kind::MOUSE_MOVE:
       trackHover(target);
       dispatch(target, MouseEvent::MOUSE_MOVE);
       break;
-    case InputEvent::Kind::MouseDown:
+    case InputEvent::Kind::MOUSE_DOWN:
       trackHover(target);
       pressed_ = target;
       stage_.setFocus(target && target->takesFocus() ? target : nullptr);
       dispatch(target, MouseEvent::MOUSE_DOWN);
       break;
-    case InputEvent::Kind::MouseUp: {
+    case InputEvent::Kind::MOUSE_UP: {
       const auto pressed = pressed_.lock();
       pressed_.reset();
       dispatch(target, MouseEvent::MOUSE_UP);
       if (pressed && pressed == target) dispatch(target, MouseEvent::CLICK);
       break;
     }
-    case InputEvent::Kind::MouseWheel:
+    case InputEvent::Kind::MOUSE_WHEEL:
       dispatch(target, MouseEvent::MOUSE_WHEEL, event.value * kWheelDeltaPerNotch);
       break;
     default:

@@ -27,10 +27,10 @@ CurlLibrary::~CurlLibrary() {
 }
 
 CurlLibrary::State CurlLibrary::prepare() {
-  State expected = State::Unloaded;
-  if (state_.compare_exchange_strong(expected, State::Loading)) {
+  State expected = State::UNLOADED;
+  if (state_.compare_exchange_strong(expected, State::LOADING)) {
     loading_ = std::thread([this] { load(); });
-    return State::Loading;
+    return State::LOADING;
   }
   return expected;
 }
@@ -52,12 +52,12 @@ void CurlLibrary::load() {
                         resolve(library, "curl_easy_cleanup", api.easyCleanup);
   if (!complete || api.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
     std::cerr << "vestrel: no network (" << soname_ << " cannot be used)\n";
-    state_ = State::Missing;
+    state_ = State::MISSING;
     return;
   }
   api_ = api;
   // The release pairs with prepare()'s read: whoever sees Ready sees the functions.
-  state_.store(State::Ready, std::memory_order_release);
+  state_.store(State::READY, std::memory_order_release);
 }
 
 }  // namespace fl

@@ -13,7 +13,7 @@ namespace fl {
 // start, while most sessions send nothing.
 class CurlLibrary {
  public:
-  enum class State { Unloaded, Loading, Ready, Missing };
+  enum class State { UNLOADED, LOADING, READY, MISSING };
 
   // The functions the transfers use; set once the state is Ready.
   struct Api {
@@ -47,7 +47,7 @@ class CurlLibrary {
   void load();
 
   std::string soname_;
-  std::atomic<State> state_{State::Unloaded};
+  std::atomic<State> state_{State::UNLOADED};
   Api api_;
   std::thread loading_;
 };

@@ -64,7 +64,7 @@ UrlTransfers::Id UrlTransfers::post(const std::string& url, const std::string& b
   transfer->done = std::move(done);
   if (!isHttp(url)) {
     ready_.emplace_back(id, std::nullopt);
-  } else if (curl_.prepare() == CurlLibrary::State::Ready && multi_ != nullptr) {
+  } else if (curl_.prepare() == CurlLibrary::State::READY && multi_ != nullptr) {
     start(id, *transfer);
   } else {
     waiting_.push_back(id);
@@ -106,12 +106,12 @@ void UrlTransfers::start(Id id, Transfer& transfer) {
 
 void UrlTransfers::startWaiting() {
   const CurlLibrary::State state = curl_.prepare();
-  if (state == CurlLibrary::State::Loading) return;
-  if (state == CurlLibrary::State::Ready && multi_ == nullptr) multi_ = curl_.api().multiInit();
+  if (state == CurlLibrary::State::LOADING) return;
+  if (state == CurlLibrary::State::READY && multi_ == nullptr) multi_ = curl_.api().multiInit();
   for (const Id id : waiting_) {
     const auto found = transfers_.find(id);
     if (found == transfers_.end()) continue;  // cancelled meanwhile
-    if (state == CurlLibrary::State::Ready) {
+    if (state == CurlLibrary::State::READY) {
       start(id, *found->second);
     } else {
       ready_.emplace_back(id, std::nullopt);

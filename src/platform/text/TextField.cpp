@@ -188,8 +188,8 @@ void TextField::paint(double scale) {
   box.caret = showsCaret();
   box.inset = inset();
   box.middle = verticalCentre_;
-  box.clip = type_ == TextFieldType::Input || ellipsis_;
-  box.endInView = type_ == TextFieldType::Input;
+  box.clip = type_ == TextFieldType::INPUT || ellipsis_;
+  box.endInView = type_ == TextFieldType::INPUT;
   const TextPainter painter(format_, box, filters());
   // The caret needs the face for its height even with no text.
   const bool drawsGlyphs = !text_.empty() || box.caret;

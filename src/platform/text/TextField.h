@@ -16,7 +16,7 @@
 namespace fl {
 
 // Dynamic text is set by the program; input text also takes the player's typing.
-enum class TextFieldType { Dynamic, Input };
+enum class TextFieldType { DYNAMIC, INPUT };
 
 // A box of text drawn in one format with a registered font, with its glow filters. The glyphs,
 // box and glows are drawn once into a cached picture, redrawn only when something shown changes
@@ -83,8 +83,8 @@ class TextField : public DisplayObject {
   void typeText(const std::string& typed);
   // The editing keys of the focused field: Backspace, and Enter in a multi-line field.
   void pressKey(unsigned keyCode);
-  bool takesFocus() const override { return type_ == TextFieldType::Input; }
-  bool isInteractive() const override { return type_ == TextFieldType::Input; }
+  bool takesFocus() const override { return type_ == TextFieldType::INPUT; }
+  bool isInteractive() const override { return type_ == TextFieldType::INPUT; }
 
   bool border() const { return border_; }
   void setBorder(bool on);
@@ -131,7 +131,7 @@ class TextField : public DisplayObject {
   bool ellipsis_ = false;
   bool verticalCentre_ = false;
   bool selectable_ = true;
-  TextFieldType type_ = TextFieldType::Dynamic;
+  TextFieldType type_ = TextFieldType::DYNAMIC;
   int maxChars_ = 0;
   bool multiline_ = false;
   bool border_ = false;
@@ -146,7 +146,7 @@ class TextField : public DisplayObject {
   TextPicture picture_;
   std::vector<GlowFilter> paintedGlows_;
   bool paintedCaret_ = false;
-  Bitmap shown_{nullptr, PixelSnapping::Auto, true};  // draws the picture; in no display list
+  Bitmap shown_{nullptr, PixelSnapping::AUTO, true};  // draws the picture; in no display list
   double lastScale_ = 0;
   int paintCount_ = 0;
 };

@@ -3,9 +3,9 @@
 namespace fl {
 
 TextFormatAlign TextFormat::alignFromName(const std::optional<std::string>& name) {
-  if (name == "center") return TextFormatAlign::Center;
-  if (name == "right") return TextFormatAlign::Right;
-  return TextFormatAlign::Left;
+  if (name == "center") return TextFormatAlign::CENTER;
+  if (name == "right") return TextFormatAlign::RIGHT;
+  return TextFormatAlign::LEFT;
 }
 
 }  // namespace fl

@@ -6,7 +6,7 @@
 
 namespace fl {
 
-enum class TextFormatAlign { Left, Center, Right };
+enum class TextFormatAlign { LEFT, CENTER, RIGHT };
 
 // How a text field draws its characters: which registered font, how large, in what colour.
 struct TextFormat {
@@ -14,7 +14,7 @@ struct TextFormat {
   double size = 12;         // em height in pixels
   std::uint32_t color = 0;  // 0xRRGGBB
   bool bold = false;
-  TextFormatAlign align = TextFormatAlign::Left;
+  TextFormatAlign align = TextFormatAlign::LEFT;
 
   bool operator==(const TextFormat&) const = default;
 

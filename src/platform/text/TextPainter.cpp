@@ -66,11 +66,11 @@ Slice visibleSlice(TTF_Font* font, const std::string& line, int x, int width, Sp
 
 int TextPainter::alignedX(int lineWidth, int boxWidth, int inset) const {
   switch (format_.align) {
-    case TextFormatAlign::Center:
+    case TextFormatAlign::CENTER:
       return (boxWidth - lineWidth) / 2;
-    case TextFormatAlign::Right:
+    case TextFormatAlign::RIGHT:
       return boxWidth - inset - lineWidth;
-    case TextFormatAlign::Left:
+    case TextFormatAlign::LEFT:
       break;
   }
   return inset;

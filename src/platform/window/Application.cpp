@@ -126,14 +126,14 @@ void Application::end() {
 }
 
 bool Application::changeDisplayState(StageDisplayState state) {
-  if (state != StageDisplayState::Normal) {
+  if (state != StageDisplayState::NORMAL) {
     stage_->setSize(int(Capabilities::screenResolutionX()), int(Capabilities::screenResolutionY()));
   }
   if (!presentedChanges_) {
     pendingDisplayState_ = state;
     return true;
   }
-  const bool done = backend_->setFullScreen(state != StageDisplayState::Normal);
+  const bool done = backend_->setFullScreen(state != StageDisplayState::NORMAL);
   PictureChanges::note();  // the window's picture is gone with its old size
   return done;
 }
@@ -146,45 +146,45 @@ StageView Application::view() {
 
 void Application::deliver(const InputEvent& e) {
   switch (e.kind) {
-    case InputEvent::Kind::Quit:
+    case InputEvent::Kind::QUIT:
       exit();
       break;
-    case InputEvent::Kind::WindowLost:
+    case InputEvent::Kind::WINDOW_LOST:
       loseWindow();
       break;
-    case InputEvent::Kind::FocusIn:
-    case InputEvent::Kind::FocusOut: {
-      Event event(e.kind == InputEvent::Kind::FocusIn ? Event::FOCUS_IN : Event::FOCUS_OUT);
+    case InputEvent::Kind::FOCUS_IN:
+    case InputEvent::Kind::FOCUS_OUT: {
+      Event event(e.kind == InputEvent::Kind::FOCUS_IN ? Event::FOCUS_IN : Event::FOCUS_OUT);
       stage_->dispatchEvent(event);
       break;
     }
-    case InputEvent::Kind::Resize: {
+    case InputEvent::Kind::RESIZE: {
       // The stage keeps its size; the window shows it at another scale, all of it anew.
       PictureChanges::note();
       Event event(Event::RESIZE);
       stage_->dispatchEvent(event);
       break;
     }
-    case InputEvent::Kind::Exposed:
+    case InputEvent::Kind::EXPOSED:
       // The window lost what it showed.
       PictureChanges::note();
       break;
-    case InputEvent::Kind::KeyDown:
-    case InputEvent::Kind::KeyUp: {
+    case InputEvent::Kind::KEY_DOWN:
+    case InputEvent::Kind::KEY_UP: {
       // Keys go to the focused field and bubble up to the stage, so that the stage's keys
       // (Escape) work while the player types.
       const auto focus = stage_->focus();
       KeyboardEvent event(
-          e.kind == InputEvent::Kind::KeyDown ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP,
+          e.kind == InputEvent::Kind::KEY_DOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP,
           unsigned(e.value));
       (focus ? static_cast<DisplayObject&>(*focus) : *stage_).dispatchEvent(event);
       if (auto field = std::dynamic_pointer_cast<TextField>(focus);
-          field && e.kind == InputEvent::Kind::KeyDown) {
+          field && e.kind == InputEvent::Kind::KEY_DOWN) {
         field->pressKey(unsigned(e.value));
       }
       break;
     }
-    case InputEvent::Kind::TextInput:
+    case InputEvent::Kind::TEXT_INPUT:
       if (auto field = std::dynamic_pointer_cast<TextField>(stage_->focus()))
         field->typeText(e.text);
       break;

@@ -36,7 +36,7 @@ constexpr int kMaxJsonDepth = 16;
 
 std::optional<std::string> readFile(const std::filesystem::path& path, std::string* why = nullptr) {
   RegularFile::Contents file = RegularFile::read(path.string(), kMaxTextBytes);
-  if (file.status == RegularFile::Status::Read) return std::move(file.text);
+  if (file.status == RegularFile::Status::READ) return std::move(file.text);
   if (why) *why = RegularFile::describe(file, kMaxTextBytes);
   return std::nullopt;
 }

@@ -94,7 +94,7 @@ GameWindow::GameWindow(FirstWindow& first) {
   // An accelerated renderer draws with OpenGL, which SDL sets up for a window it did not open
   // only when told to beforehand.
   SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL,
-              choice.kind() == RendererChoice::Kind::Accelerated ? "1" : "0");
+              choice.kind() == RendererChoice::Kind::ACCELERATED ? "1" : "0");
   // A window the window manager holds full screen looks to SDL like one that changed the screen's
   // mode, which SDL would minimise whenever it loses the focus.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -123,7 +123,7 @@ RendererChoice GameWindow::chooseRenderer(_XDisplay* display) {
 
 void GameWindow::createRenderer(const RendererChoice& choice) {
   rendererDescription_ = choice.describe();
-  if (choice.kind() == RendererChoice::Kind::Software) {
+  if (choice.kind() == RendererChoice::Kind::SOFTWARE) {
     // Where the video driver can do without, SDL would otherwise put an OpenGL texture behind the
     // window's surface.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, choice.framebufferAcceleration() ? "1" : "0");

@@ -34,7 +34,7 @@ void HeadlessBackend::makeSurface(int width, int height) {
 
 void HeadlessBackend::resizeWindow(int width, int height) {
   makeSurface(width, height);
-  queue({InputEvent::Kind::Resize});
+  queue({InputEvent::Kind::RESIZE});
 }
 
 void HeadlessBackend::poll(std::vector<InputEvent>& out) {

@@ -31,9 +31,9 @@ RendererChoice RendererChoice::shownBy(std::string_view videoDriver) && {
   // SDL's video drivers that show a software surface without an accelerated renderer.
   constexpr std::array<std::string_view, 3> kOwnFramebuffer = {"x11", "offscreen", "dummy"};
   framebufferAcceleration_ =
-      kind_ == Kind::Accelerated || std::find(kOwnFramebuffer.begin(), kOwnFramebuffer.end(),
+      kind_ == Kind::ACCELERATED || std::find(kOwnFramebuffer.begin(), kOwnFramebuffer.end(),
                                               videoDriver) == kOwnFramebuffer.end();
-  if (kind_ == Kind::Software && framebufferAcceleration_) {
+  if (kind_ == Kind::SOFTWARE && framebufferAcceleration_) {
     reason_ += "; " + std::string(videoDriver) + " shows it through an accelerated texture";
   }
   return std::move(*this);
@@ -45,22 +45,22 @@ RendererChoice RendererChoice::choose(const Machine& machine) {
 
 RendererChoice RendererChoice::pick(const Machine& machine) {
   if (!machine.requested.empty()) {
-    const Kind kind = machine.requested == kSoftware ? Kind::Software : Kind::Accelerated;
+    const Kind kind = machine.requested == kSoftware ? Kind::SOFTWARE : Kind::ACCELERATED;
     return {kind, machine.requested, "SDL_RENDER_DRIVER asks for it"};
   }
   const bool accelerated = std::any_of(machine.drivers.begin(), machine.drivers.end(),
                                        [](const std::string& d) { return d != kSoftware; });
-  if (!accelerated) return {Kind::Software, std::string(kSoftware), "no accelerated renderer"};
-  if (machine.glDriver.empty()) return {Kind::Accelerated, "", "OpenGL's driver is not known"};
+  if (!accelerated) return {Kind::SOFTWARE, std::string(kSoftware), "no accelerated renderer"};
+  if (machine.glDriver.empty()) return {Kind::ACCELERATED, "", "OpenGL's driver is not known"};
   if (isSoftwareRasteriser(machine.glDriver)) {
-    return {Kind::Software, std::string(kSoftware),
+    return {Kind::SOFTWARE, std::string(kSoftware),
             "OpenGL would run on " + machine.glDriver + ", a software rasteriser"};
   }
-  return {Kind::Accelerated, "", "OpenGL runs on " + machine.glDriver};
+  return {Kind::ACCELERATED, "", "OpenGL runs on " + machine.glDriver};
 }
 
 std::string RendererChoice::describe() const {
-  const std::string name = kind_ == Kind::Software
+  const std::string name = kind_ == Kind::SOFTWARE
                                ? std::string(kSoftware)
                                : "accelerated" + (driver_.empty() ? "" : " (" + driver_ + ")");
   return name + ": " + reason_;

@@ -12,7 +12,7 @@ namespace fl {
 // straight into the window's surface, with no OpenGL texture behind it.
 class RendererChoice {
  public:
-  enum class Kind { Accelerated, Software };
+  enum class Kind { ACCELERATED, SOFTWARE };
 
   // What the machine offers.
   struct Machine {

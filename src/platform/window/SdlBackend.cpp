@@ -46,10 +46,10 @@ std::uint64_t SdlBackend::now() { return SDL_GetTicks64() - startTicks_; }
 void SdlBackend::poll(std::vector<InputEvent>& out) {
   out.insert(out.end(), waiting_.begin(), waiting_.end());
   waiting_.clear();
-  if (StopSignals::takeRequest()) out.push_back({InputEvent::Kind::Quit});
+  if (StopSignals::takeRequest()) out.push_back({InputEvent::Kind::QUIT});
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) translate(e, out);
-  if (windowLost()) out.push_back({InputEvent::Kind::WindowLost});
+  if (windowLost()) out.push_back({InputEvent::Kind::WINDOW_LOST});
 }
 
 bool SdlBackend::windowLost() const {
@@ -59,16 +59,16 @@ bool SdlBackend::windowLost() const {
 void SdlBackend::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
   switch (e.type) {
     case SDL_QUIT:
-      out.push_back({InputEvent::Kind::Quit});
+      out.push_back({InputEvent::Kind::QUIT});
       break;
     case SDL_MOUSEMOTION:
-      out.push_back({InputEvent::Kind::MouseMove, double(e.motion.x), double(e.motion.y)});
+      out.push_back({InputEvent::Kind::MOUSE_MOVE, double(e.motion.x), double(e.motion.y)});
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT) {
-        out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown
-                                                     : InputEvent::Kind::MouseUp,
+        out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MOUSE_DOWN
+                                                     : InputEvent::Kind::MOUSE_UP,
                        double(e.button.x), double(e.button.y)});
       }
       break;
@@ -77,31 +77,33 @@ void SdlBackend::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
       SDL_GetMouseState(&x, &y);
       const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
       if (notches != 0)
-        out.push_back({InputEvent::Kind::MouseWheel, double(x), double(y), notches});
+        out.push_back({InputEvent::Kind::MOUSE_WHEEL, double(x), double(y), notches});
       break;
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const unsigned code = keyCodeOf(e.key.keysym.sym);
       if (code != 0) {
-        out.push_back({e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp,
-                       0, 0, int(code)});
+        out.push_back(
+            {e.type == SDL_KEYDOWN ? InputEvent::Kind::KEY_DOWN : InputEvent::Kind::KEY_UP, 0, 0,
+             int(code)});
       }
       break;
     }
     case SDL_TEXTINPUT:
-      out.push_back({.kind = InputEvent::Kind::TextInput, .text = e.text.text});
+      out.push_back({.kind = InputEvent::Kind::TEXT_INPUT, .text = e.text.text});
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-        out.push_back({InputEvent::Kind::FocusIn});
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.push_back({InputEvent::Kind::FocusOut});
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) out.push_back({InputEvent::Kind::Exposed});
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) out.push_back({InputEvent::Kind::Resize});
+        out.push_back({InputEvent::Kind::FOCUS_IN});
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        out.push_back({InputEvent::Kind::FOCUS_OUT});
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) out.push_back({InputEvent::Kind::EXPOSED});
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) out.push_back({InputEvent::Kind::RESIZE});
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      out.push_back({InputEvent::Kind::Exposed});
+      out.push_back({InputEvent::Kind::EXPOSED});
       break;
     default:
       break;

@@ -32,14 +32,14 @@ SurfacePtr paintAppIcon(int size) {
   cairo_t* cr = context.get();
   const double s = size;
   if (size < kLineFrom) {
-    paintBall(cr, BallStyle::kStones, kRed, s / 2, s * 0.46, s * 0.42);
+    paintBall(cr, BallStyle::STONES, kRed, s / 2, s * 0.46, s * 0.42);
     return icon;
   }
   cell(cr, s);
   // Three of a colour on a diagonal, the move the game is about.
   for (int i = 0; i < 3; ++i) {
     const double at = s * (0.27 + 0.23 * i);
-    paintBall(cr, BallStyle::kStones, kRed, at, s - at - s * 0.02, s * 0.15);
+    paintBall(cr, BallStyle::STONES, kRed, at, s - at - s * 0.02, s * 0.15);
   }
   return icon;
 }

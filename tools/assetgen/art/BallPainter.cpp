@@ -296,13 +296,13 @@ const char* tilePrefix(BallStyle style) {
 
 void paintBall(cairo_t* cr, BallStyle style, int color, double cx, double cy, double r) {
   switch (style) {
-    case BallStyle::kStones:
+    case BallStyle::STONES:
       paintStone(cr, ballColors()[static_cast<std::size_t>(color)], cx, cy, r);
       break;
-    case BallStyle::kGems:
+    case BallStyle::GEMS:
       paintGem(cr, color, cx, cy, r);
       break;
-    case BallStyle::kSymbols:
+    case BallStyle::SYMBOLS:
       paintCarved(cr, color, cx, cy, r);
       break;
   }

@@ -10,7 +10,7 @@ namespace assetgen::art {
 
 // The three ball styles the player chooses between, in the order of their names in
 // core/AssetNames.h.
-enum class BallStyle { kStones, kGems, kSymbols };
+enum class BallStyle { STONES, GEMS, SYMBOLS };
 
 const char* tilePrefix(BallStyle style);
 

@@ -284,15 +284,15 @@ void paintBottleContents(cairo_t* cr, const ThemeStyle& style, int width, int /*
   cairo_clip(cr);
 
   switch (style.fill) {
-    case FillKind::kSandLayers:
+    case FillKind::SAND_LAYERS:
       sandLayers(cr, shape, width);
       specks(cr, random, shape, 1400, Rgb::hex(0x8A4B12), Rgb::hex(0xFFF8E0), 1.0);
       break;
-    case FillKind::kSunsetLiquid:
+    case FillKind::SUNSET_LIQUID:
       verticalFill(cr, shape, Rgb::hex(0xFFC46B), Rgb::hex(0xF4553B), Rgb::hex(0x8E1238));
       bubbles(cr, random, shape, 26, Rgb::hex(0xFFE0A0), 5);
       break;
-    case FillKind::kNebula:
+    case FillKind::NEBULA:
       verticalFill(cr, shape, Rgb::hex(0x6B2FD0), Rgb::hex(0x3A1490), Rgb::hex(0x160642));
       for (int i = 0; i < 16; ++i) {
         const double y = random.range(shape.top() + 40, shape.innerBottom());
@@ -303,7 +303,7 @@ void paintBottleContents(cairo_t* cr, const ThemeStyle& style, int width, int /*
       twinkles(cr, random, shape, 18, 4.5);
       specks(cr, random, shape, 120, Rgb{1, 1, 1}, style.light, 1.2);
       break;
-    case FillKind::kHoney:
+    case FillKind::HONEY:
       verticalFill(cr, shape, Rgb::hex(0xFFD86B), Rgb::hex(0xF59A1B), Rgb::hex(0xA84A05));
       for (int i = 0; i < 5; ++i) {
         // Slow swirls of lighter honey.
@@ -317,12 +317,12 @@ void paintBottleContents(cairo_t* cr, const ThemeStyle& style, int width, int /*
       }
       bubbles(cr, random, shape, 14, Rgb::hex(0xFFE9A8), 4);
       break;
-    case FillKind::kPotion:
+    case FillKind::POTION:
       verticalFill(cr, shape, Rgb::hex(0xC8FF7A), Rgb::hex(0x3CD05A), Rgb::hex(0x0E6B3A));
       cloud(cr, cx, shape.innerBottom() - 70, 90, Rgb::hex(0xE8FF9A), 0.45);
       bubbles(cr, random, shape, 34, Rgb::hex(0xEFFFB0), 7);
       break;
-    case FillKind::kSeaWater:
+    case FillKind::SEA_WATER:
       // Light, minty water: it must stand out from the deep blue-green sea behind the bottle.
       verticalFill(cr, shape, Rgb::hex(0xE0FFF6), Rgb::hex(0x6AF2CC), Rgb::hex(0x1CA89C));
       for (int i = 0; i < 7; ++i) {
@@ -338,7 +338,7 @@ void paintBottleContents(cairo_t* cr, const ThemeStyle& style, int width, int /*
       }
       bubbles(cr, random, shape, 30, Rgb::hex(0xE0FDFF), 7);
       break;
-    case FillKind::kStarlight:
+    case FillKind::STARLIGHT:
       // Bright starlight, so that the level shows against the dark night sky.
       verticalFill(cr, shape, Rgb::hex(0xF0F4FF), Rgb::hex(0xA6BCFF), Rgb::hex(0x5C70EC));
       cloud(cr, cx, shape.top() + 130, 80, Rgb::hex(0xD8E4FF), 0.35);

@@ -75,7 +75,7 @@ SurfacePtr paintLoadingPicture(const TitleFont& font) {
     const double x = kLoadingWidth / 2.0 + t * 330;
     const double y = 470 - 26 * (1 - t * t);
     scenery::glow(cr, x, y, 72, Rgb{1, 1, 1}, 0.8);
-    paintBall(cr, BallStyle::kStones, i, x, y, 40);
+    paintBall(cr, BallStyle::STONES, i, x, y, 40);
   }
 
   font.use(cr, 34);

@@ -11,7 +11,7 @@
 namespace assetgen::art {
 
 // What fills a theme's bottle.
-enum class FillKind { kSandLayers, kSunsetLiquid, kNebula, kHoney, kPotion, kSeaWater, kStarlight };
+enum class FillKind { SAND_LAYERS, SUNSET_LIQUID, NEBULA, HONEY, POTION, SEA_WATER, STARLIGHT };
 
 // Everything a theme's pictures share: its colours, the outline of its bottle and its fill.
 struct ThemeStyle {

@@ -15,9 +15,9 @@ constexpr double kDrive = 1.6;
 Bass::Bass(double cutoff, double release) : cutoff_(cutoff), envelope_(0.006, 0.4, 0.55, release) {}
 
 std::vector<float> Bass::render(const Note& note) const {
-  Oscillator sine(Waveform::sine);
-  Oscillator triangle(Waveform::triangle);
-  Biquad lowpass(Biquad::Response::lowpass, cutoff_, 0.8);
+  Oscillator sine(Waveform::SINE);
+  Oscillator triangle(Waveform::TRIANGLE);
+  Biquad lowpass(Biquad::Response::LOWPASS, cutoff_, 0.8);
   const double normal = std::tanh(kDrive);
   std::vector<float> output = envelope_.render(note.seconds);
   for (float& sample : output) {

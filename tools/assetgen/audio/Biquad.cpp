@@ -18,17 +18,17 @@ void Biquad::tune(double cutoff, double q) {
   const double alpha = std::sin(w) / (2.0 * std::max(q, 0.05));
   const double a0 = 1.0 + alpha;
   switch (response_) {
-    case Response::lowpass:
+    case Response::LOWPASS:
       b0_ = (1.0 - cosW) / 2.0;
       b1_ = 1.0 - cosW;
       b2_ = b0_;
       break;
-    case Response::highpass:
+    case Response::HIGHPASS:
       b0_ = (1.0 + cosW) / 2.0;
       b1_ = -(1.0 + cosW);
       b2_ = b0_;
       break;
-    case Response::bandpass:  // unity gain at the centre
+    case Response::BANDPASS:  // unity gain at the centre
       b0_ = alpha;
       b1_ = 0.0;
       b2_ = -alpha;

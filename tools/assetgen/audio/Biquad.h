@@ -6,7 +6,7 @@ namespace assetgen::audio {
 // its cutoff may be moved while it runs, for sweeps and filter envelopes.
 class Biquad {
  public:
-  enum class Response { lowpass, highpass, bandpass };
+  enum class Response { LOWPASS, HIGHPASS, BANDPASS };
 
   Biquad(Response response, double cutoff, double q);
 

@@ -11,7 +11,7 @@ namespace assetgen::audio {
 class Chirp : public Instrument {
  public:
   struct Tone {
-    Waveform waveform = Waveform::sine;
+    Waveform waveform = Waveform::SINE;
     double from = 1.0;        // pitch at the start, × the note's frequency
     double to = 1.0;          // pitch at the end
     double trillHz = 0.0;     // rate of a pitch trill

@@ -16,7 +16,7 @@ class Drum : public Instrument {
     double bodyDrop = 0.05;  // time constant of the pitch fall, seconds
     double bodyDecay = 0.1;  // time constant of the body's level, seconds
     double bodyLevel = 1.0;
-    Biquad::Response noiseResponse = Biquad::Response::bandpass;
+    Biquad::Response noiseResponse = Biquad::Response::BANDPASS;
     double noiseCentre = 3000.0;  // Hz
     double noiseQ = 1.0;
     double noiseDecay = 0.05;  // time constant, seconds

@@ -20,7 +20,7 @@ Flute::Flute(double breath) : breath_(breath), envelope_(0.07, 0.15, 0.8, 0.14) 
 
 std::vector<float> Flute::render(const Note& note) const {
   Random random(note.seed);
-  Biquad breathBand(Biquad::Response::bandpass, note.frequency * 2.0, 1.5);
+  Biquad breathBand(Biquad::Response::BANDPASS, note.frequency * 2.0, 1.5);
   std::vector<float> output = envelope_.render(note.seconds);
   double phase = 0.0;
   for (std::size_t i = 0; i < output.size(); ++i) {

@@ -30,7 +30,7 @@ std::vector<float> Marimba::render(const Note& note) const {
   const auto length = static_cast<std::size_t>(ring_ * kSampleRate);
   const auto fade = static_cast<std::size_t>(kFadeSeconds * kSampleRate);
   Random random(note.seed);
-  Biquad knockTone(Biquad::Response::bandpass, note.frequency * 3.0, 1.0);
+  Biquad knockTone(Biquad::Response::BANDPASS, note.frequency * 3.0, 1.0);
   std::array<double, kPartials.size()> levels{};
   std::array<double, kPartials.size()> falls{};
   for (std::size_t p = 0; p < kPartials.size(); ++p) {

@@ -34,7 +34,7 @@ std::shared_ptr<const Instrument> softKick() {
                                  .bodyTo = 50.0,
                                  .bodyDrop = 0.025,
                                  .bodyDecay = 0.12,
-                                 .noiseResponse = Biquad::Response::lowpass,
+                                 .noiseResponse = Biquad::Response::LOWPASS,
                                  .noiseCentre = 1000.0,
                                  .noiseQ = 0.7,
                                  .noiseDecay = 0.005,
@@ -42,7 +42,7 @@ std::shared_ptr<const Instrument> softKick() {
 }
 
 std::shared_ptr<const Instrument> shaker() {
-  return make<Drum>(Drum::Recipe{.noiseResponse = Biquad::Response::highpass,
+  return make<Drum>(Drum::Recipe{.noiseResponse = Biquad::Response::HIGHPASS,
                                  .noiseCentre = 6000.0,
                                  .noiseQ = 0.7,
                                  .noiseDecay = 0.025,
@@ -53,7 +53,7 @@ std::shared_ptr<const Instrument> shaker() {
 // Desert: E phrygian dominant; an oud over a drone, a ney, the maqsum rhythm on hand drums.
 Song yellow() {
   const auto oud = make<Pluck>(Pluck::Tone{.ring = 1.2, .brightness = 0.85, .release = 0.15});
-  const auto drone = make<Pad>(Pad::Tone{.waveform = Waveform::triangle,
+  const auto drone = make<Pad>(Pad::Tone{.waveform = Waveform::TRIANGLE,
                                          .voices = 3,
                                          .detuneCents = 6.0,
                                          .cutoff = 900.0,
@@ -63,7 +63,7 @@ Song yellow() {
                                            .bodyTo = 85.0,
                                            .bodyDrop = 0.03,
                                            .bodyDecay = 0.12,
-                                           .noiseResponse = Biquad::Response::lowpass,
+                                           .noiseResponse = Biquad::Response::LOWPASS,
                                            .noiseCentre = 800.0,
                                            .noiseQ = 0.7,
                                            .noiseDecay = 0.02,
@@ -73,7 +73,7 @@ Song yellow() {
                                            .bodyDrop = 0.01,
                                            .bodyDecay = 0.025,
                                            .bodyLevel = 0.4,
-                                           .noiseResponse = Biquad::Response::bandpass,
+                                           .noiseResponse = Biquad::Response::BANDPASS,
                                            .noiseCentre = 3200.0,
                                            .noiseQ = 1.2,
                                            .noiseDecay = 0.03,
@@ -96,7 +96,7 @@ Song yellow() {
            .reverb = 0.3,
            .patterns = {{"*", "0+4:64"}}},
           {.instrument = oud,
-           .follow = Follow::chord,
+           .follow = Follow::CHORD,
            .gain = 0.45,
            .pan = -0.3,
            .reverb = 0.25,
@@ -120,7 +120,7 @@ Song yellow() {
                          "7 7 7 7 6:2 5:2 4:4 5:4 | 6:2 8:2 7:2 6:2 5 5 5 5 5:4 | "
                          "5:2 4:2 3:4 2:2 3:2 1:4 | 2:4 1:4 0 0 0 0 0:4"}}},
           {.instrument = make<Bass>(500.0),
-           .follow = Follow::chord,
+           .follow = Follow::CHORD,
            .octave = -1,
            .gain = 0.5,
            .patterns = {{"AB", "0:4 . . 0:2 0:4 . . -3:2"}}},
@@ -146,7 +146,7 @@ Song yellow() {
 // Sea at sunset: D major in a swaying 6/8; a harp under soft bells, warm pads, the surf. In the
 // second section the harp runs in eighths, the bass walks and a flute answers the bells.
 Song red() {
-  const auto pad = make<Pad>(Pad::Tone{.waveform = Waveform::saw,
+  const auto pad = make<Pad>(Pad::Tone{.waveform = Waveform::SAW,
                                        .voices = 5,
                                        .detuneCents = 14.0,
                                        .cutoff = 1000.0,
@@ -172,13 +172,13 @@ Song red() {
       .echoFeedback = 0.35,
       .parts = {
           {.instrument = pad,
-           .follow = Follow::chord,
+           .follow = Follow::CHORD,
            .gain = 0.16,
            .reverb = 0.4,
            .chorus = true,
            .patterns = {{"*", "*:12"}, {"B", "0+2+4+6:6 0+2+4+6:6"}}},
           {.instrument = harp,
-           .follow = Follow::chord,
+           .follow = Follow::CHORD,
            .gain = 0.55,
            .pan = -0.25,
            .reverb = 0.35,
@@ -198,7 +198,7 @@ Song red() {
            .reverb = 0.6,
            .patterns = {{"I", ".:4 4 .:7 | .:8 7 .:3 | .:2 9 .:9 | .:6 11 .:5"}}},
           {.instrument = make<Bass>(400.0, 0.4),
-           .follow = Follow::chord,
+           .follow = Follow::CHORD,
            .octave = -1,
            .gain = 0.5,
            .patterns = {{"*", "0:6 -3:6"}, {"B", "0:3 2:3 4:3 2:3"}}},
@@ -219,13 +219,13 @@ Song red() {
 
 // Outer space: C lydian; slow seventh-chord pads, a glassy arpeggio, a distant shimmer.
 Song purple() {
-  const auto pad = make<Pad>(Pad::Tone{.waveform = Waveform::saw,
+  const auto pad = make<Pad>(Pad::Tone{.waveform = Waveform::SAW,
                                        .voices = 6,
                                        .detuneCents = 18.0,
                                        .cutoff = 1400.0,
                                        .attack = 2.0,
                                        .release = 3.0});
-  const auto glass = make<Synth>(Synth::Tone{.waveform = Waveform::square,
+  const auto glass = make<Synth>(Synth::Tone{.waveform = Waveform::SQUARE,
                                              .detuneCents = 5.0,
                                              .cutoff = 1200.0,
                                              .sweep = 3.0,
@@ -237,7 +237,7 @@ Song purple() {
                                              .release = 0.15});
   const auto shimmer = make<FmBell>(
       FmBell::Tone{.ratio = 4.0, .index = 1.0, .indexDecay = 0.5, .ring = 4.0, .detuneCents = 4.0});
-  const auto lead = make<Synth>(Synth::Tone{.waveform = Waveform::triangle,
+  const auto lead = make<Synth>(Synth::Tone{.waveform = Waveform::TRIANGLE,
                                             .detuneCents = 4.0,
                                             .cutoff = 1800.0,
                                             .sweep = 1.5,
@@ -257,13 +257,13 @@ Song purple() {
               .echoFeedback = 0.45,
               .parts = {
                   {.instrument = pad,
-                   .follow = Follow::chord,
+                   .follow = Follow::CHORD,
                    .gain = 0.28,
                    .reverb = 0.6,
                    .chorus = true,
                    .patterns = {{"*", "0+2+4+6:16"}}},
                   {.instrument = glass,
-                   .follow = Follow::chord,
+                   .follow = Follow::CHORD,
                    .octave = 1,
                    .gain = 0.22,
                    .pan = 0.3,
@@ -278,7 +278,7 @@ Song purple() {
                    .echo = 0.4,
                    .patterns = {{"*", ".:8 4:8 | .:16 | 6:8 .:8 | .:4 8:12"}}},
                   {.instrument = make<Bass>(250.0, 1.0),
-                   .follow = Follow::chord,
+                   .follow = Follow::CHORD,
                    .octave = -1,
                    .gain = 0.45,
                    .patterns = {{"*", "0:16"}}},
@@ -296,7 +296,7 @@ Song purple() {
 // Autumn: A minor folk; finger-picked strings, a marimba tune, brushes and a shaker.
 Song orange() {
   const auto strings = make<Pluck>(Pluck::Tone{.ring = 1.8, .brightness = 0.45, .release = 0.4});
-  const auto pad = make<Pad>(Pad::Tone{.waveform = Waveform::triangle,
+  const auto pad = make<Pad>(Pad::Tone{.waveform = Waveform::TRIANGLE,
                                        .voices = 4,
                                        .detuneCents = 8.0,
                                        .cutoff = 1500.0,
@@ -307,7 +307,7 @@ Song orange() {
                                              .bodyDrop = 0.01,
                                              .bodyDecay = 0.03,
                                              .bodyLevel = 0.25,
-                                             .noiseResponse = Biquad::Response::bandpass,
+                                             .noiseResponse = Biquad::Response::BANDPASS,
                                              .noiseCentre = 2500.0,
                                              .noiseQ = 0.6,
                                              .noiseDecay = 0.08,
@@ -323,7 +323,7 @@ Song orange() {
               .echoFeedback = 0.25,
               .parts = {
                   {.instrument = strings,
-                   .follow = Follow::chord,
+                   .follow = Follow::CHORD,
                    .gain = 0.45,
                    .pan = -0.3,
                    .reverb = 0.25,
@@ -342,14 +342,14 @@ Song orange() {
                                  "7:2 9:2 7:2 5:2 7:4 9:4 | 8:2 10:2 8:2 6:2 10:8 | "
                                  "9:4 8:2 7:2 4:4 7:4 | 6:6 4:2 8:8"}}},
                   {.instrument = pad,
-                   .follow = Follow::chord,
+                   .follow = Follow::CHORD,
                    .octave = 1,
                    .gain = 0.08,
                    .reverb = 0.3,
                    .chorus = true,
                    .patterns = {{"*", "*:16"}}},
                   {.instrument = make<Bass>(600.0),
-                   .follow = Follow::chord,
+                   .follow = Follow::CHORD,
                    .octave = -1,
                    .gain = 0.5,
                    .patterns = {{"*", "0:8 -3:8"}}},
@@ -376,18 +376,18 @@ Song green() {
                                            .bodyDrop = 0.01,
                                            .bodyDecay = 0.01,
                                            .bodyLevel = 0.5,
-                                           .noiseResponse = Biquad::Response::bandpass,
+                                           .noiseResponse = Biquad::Response::BANDPASS,
                                            .noiseCentre = 1800.0,
                                            .noiseQ = 2.0,
                                            .noiseDecay = 0.015,
                                            .noiseLevel = 0.6});
-  const auto bird = make<Chirp>(Chirp::Tone{.waveform = Waveform::sine,
+  const auto bird = make<Chirp>(Chirp::Tone{.waveform = Waveform::SINE,
                                             .from = 0.85,
                                             .to = 1.25,
                                             .trillHz = 28.0,
                                             .trillDepth = 0.06,
                                             .attack = 0.01});
-  const auto pad = make<Pad>(Pad::Tone{.waveform = Waveform::triangle,
+  const auto pad = make<Pad>(Pad::Tone{.waveform = Waveform::TRIANGLE,
                                        .voices = 4,
                                        .detuneCents = 8.0,
                                        .cutoff = 1600.0,
@@ -417,13 +417,13 @@ Song green() {
                          "7:4 9:4 8:2 7:2 4:4 | 5:8 .:4 4:4"},
                         {"C", "7:8 6:8 | 4:12 2:4 | 3:8 5:8 | 4:16"}}},
           {.instrument = guitar,
-           .follow = Follow::chord,
+           .follow = Follow::CHORD,
            .gain = 0.5,
            .pan = -0.35,
            .reverb = 0.2,
            .patterns = {{"*", "0:2 4+7:2 2:2 4+7:2 0:2 4+7:2 2:2 4+7:2"}}},
           {.instrument = make<Bass>(700.0),
-           .follow = Follow::chord,
+           .follow = Follow::CHORD,
            .octave = -1,
            .gain = 0.35,
            .patterns = {{"*", "0:6 . . 4:4 . . 0:2"}}},
@@ -443,7 +443,7 @@ Song green() {
            .reverb = 0.4,
            .patterns = {{"*", ".:12 4 2 . . | .:16 | .:5 7 5 7 .:8 | .:16"}}},
           {.instrument = pad,
-           .follow = Follow::chord,
+           .follow = Follow::CHORD,
            .octave = 1,
            .gain = 0.1,
            .reverb = 0.3,
@@ -455,7 +455,7 @@ Song green() {
 // Underwater: F major sevenths; a bubbling resonant arpeggio, vibes, a dark pad, bubbles. The
 // second section swims faster: a wider arpeggio, a busier beat and a moving bass.
 Song cyan() {
-  const auto ripple = make<Synth>(Synth::Tone{.waveform = Waveform::square,
+  const auto ripple = make<Synth>(Synth::Tone{.waveform = Waveform::SQUARE,
                                               .detuneCents = 7.0,
                                               .cutoff = 700.0,
                                               .sweep = 5.0,
@@ -465,17 +465,17 @@ Song cyan() {
                                               .decay = 0.12,
                                               .sustain = 0.25,
                                               .release = 0.12});
-  const auto pad = make<Pad>(Pad::Tone{.waveform = Waveform::saw,
+  const auto pad = make<Pad>(Pad::Tone{.waveform = Waveform::SAW,
                                        .voices = 5,
                                        .detuneCents = 16.0,
                                        .cutoff = 650.0,
                                        .attack = 1.5,
                                        .release = 2.0});
   const auto bubble = make<Chirp>(Chirp::Tone{
-      .waveform = Waveform::sine, .from = 0.6, .to = 1.6, .attack = 0.002, .decay = 0.03});
+      .waveform = Waveform::SINE, .from = 0.6, .to = 1.6, .attack = 0.002, .decay = 0.03});
   const auto vibes = make<FmBell>(FmBell::Tone{
       .ratio = 4.0, .index = 0.6, .indexDecay = 0.15, .ring = 2.0, .detuneCents = 3.0});
-  const auto hat = make<Drum>(Drum::Recipe{.noiseResponse = Biquad::Response::highpass,
+  const auto hat = make<Drum>(Drum::Recipe{.noiseResponse = Biquad::Response::HIGHPASS,
                                            .noiseCentre = 7000.0,
                                            .noiseQ = 0.7,
                                            .noiseDecay = 0.02,
@@ -493,7 +493,7 @@ Song cyan() {
       .echoFeedback = 0.4,
       .parts = {
           {.instrument = ripple,
-           .follow = Follow::chord,
+           .follow = Follow::CHORD,
            .octave = 1,
            .gain = 0.2,
            .pan = 0.25,
@@ -502,7 +502,7 @@ Song cyan() {
            .chorus = true,
            .patterns = {{"*", "0 2 4 6 7 6 4 2"}, {"B", "0:2 4:2 7:2 4:2 9:3 7 4:2 2:2"}}},
           {.instrument = pad,
-           .follow = Follow::chord,
+           .follow = Follow::CHORD,
            .gain = 0.16,
            .reverb = 0.5,
            .chorus = true,
@@ -514,7 +514,7 @@ Song cyan() {
            .reverb = 0.5,
            .patterns = {{"*", ".:3 4 .:5 7 .:6 | .:9 2 5 .:5 | .:2 9 .:13 | .:6 4 .:3 6 8 .:4"}}},
           {.instrument = make<Bass>(450.0, 0.2),
-           .follow = Follow::chord,
+           .follow = Follow::CHORD,
            .octave = -1,
            .gain = 0.45,
            .patterns = {{"IA", "0:3 0:3 . . 4:2 . . 2:4"}, {"B", "0:4 4:4 0:2 . 7:2 4:3"}}},
@@ -544,7 +544,7 @@ Song blue() {
       make<FmBell>(FmBell::Tone{.ratio = 5.0, .index = 1.3, .indexDecay = 0.04, .ring = 1.8});
   const auto waltzBell =
       make<FmBell>(FmBell::Tone{.ratio = 2.0, .index = 0.7, .indexDecay = 0.2, .ring = 1.5});
-  const auto pad = make<Pad>(Pad::Tone{.waveform = Waveform::triangle,
+  const auto pad = make<Pad>(Pad::Tone{.waveform = Waveform::TRIANGLE,
                                        .voices = 4,
                                        .detuneCents = 10.0,
                                        .cutoff = 1000.0,
@@ -572,20 +572,20 @@ Song blue() {
                                 {"A", "2:4 4:4 7:4 | 6:4 5:4 2:4 | 5:6 4:2 3:4 | 4:12"},
                                 {"B", "5:4 7:4 5:4 | 4:6 2:2 0:4 | 1:4 3:4 5:4 | 4:6 3:2 1:4"}}},
                   {.instrument = waltzBell,
-                   .follow = Follow::chord,
+                   .follow = Follow::CHORD,
                    .octave = 1,
                    .gain = 0.25,
                    .pan = -0.3,
                    .reverb = 0.4,
                    .patterns = {{"*", "0:4 2+4:4 2+4:4"}}},
                   {.instrument = pad,
-                   .follow = Follow::chord,
+                   .follow = Follow::CHORD,
                    .gain = 0.15,
                    .reverb = 0.5,
                    .chorus = true,
                    .patterns = {{"*", "*:12"}}},
                   {.instrument = make<Bass>(300.0, 0.8),
-                   .follow = Follow::chord,
+                   .follow = Follow::CHORD,
                    .octave = -1,
                    .gain = 0.4,
                    .patterns = {{"*", "0:12"}}},

@@ -19,8 +19,8 @@ std::vector<float> NoiseSweep::render(const Note& note) const {
   const auto length = static_cast<std::size_t>(note.seconds * kSampleRate);
   Random random(note.seed);
   // Two band-passes in a row: a single one lets through too much hiss far from its centre.
-  Biquad band(Biquad::Response::bandpass, tone_.from, tone_.q);
-  Biquad narrower(Biquad::Response::bandpass, tone_.from, tone_.q);
+  Biquad band(Biquad::Response::BANDPASS, tone_.from, tone_.q);
+  Biquad narrower(Biquad::Response::BANDPASS, tone_.from, tone_.q);
   const double glide = std::log(tone_.to / tone_.from);
   std::vector<float> output(length);
   for (std::size_t i = 0; i < length; ++i) {

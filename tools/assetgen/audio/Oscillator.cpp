@@ -31,16 +31,16 @@ float Oscillator::next(double frequency) {
   const double increment = frequency / kSampleRate;
   double value = 0.0;
   switch (waveform_) {
-    case Waveform::sine:
+    case Waveform::SINE:
       value = SineTable::at(phase_);
       break;
-    case Waveform::triangle:
+    case Waveform::TRIANGLE:
       value = phase_ < 0.5 ? 4.0 * phase_ - 1.0 : 3.0 - 4.0 * phase_;
       break;
-    case Waveform::saw:
+    case Waveform::SAW:
       value = 2.0 * phase_ - 1.0 - polyBlep(phase_, increment);
       break;
-    case Waveform::square: {
+    case Waveform::SQUARE: {
       const double half = phase_ < 0.5 ? phase_ + 0.5 : phase_ - 0.5;
       value = (phase_ < 0.5 ? 1.0 : -1.0) + polyBlep(phase_, increment) - polyBlep(half, increment);
       break;

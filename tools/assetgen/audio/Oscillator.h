@@ -2,7 +2,7 @@
 
 namespace assetgen::audio {
 
-enum class Waveform { sine, triangle, saw, square };
+enum class Waveform { SINE, TRIANGLE, SAW, SQUARE };
 
 // A phase-accumulating oscillator; saw and square are band-limited with polyBLEP so that high
 // notes do not alias into harsh inharmonic tones.

@@ -21,7 +21,7 @@ std::vector<float> Pad::render(const Note& note) const {
     frequencies.push_back(note.frequency * std::pow(2.0, spread * tone_.detuneCents / 1200.0));
     oscillators.emplace_back(tone_.waveform, random.uniform());
   }
-  Biquad lowpass(Biquad::Response::lowpass, tone_.cutoff, 0.7);
+  Biquad lowpass(Biquad::Response::LOWPASS, tone_.cutoff, 0.7);
   const double gateSeconds = std::max(note.seconds, tone_.attack);
   const auto gain = static_cast<float>(note.velocity / std::sqrt(static_cast<double>(voices)));
   std::vector<float> output = envelope_.render(gateSeconds);

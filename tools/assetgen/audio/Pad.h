@@ -11,7 +11,7 @@ namespace assetgen::audio {
 class Pad : public Instrument {
  public:
   struct Tone {
-    Waveform waveform = Waveform::saw;
+    Waveform waveform = Waveform::SAW;
     int voices = 4;
     double detuneCents = 10.0;  // spread between the outermost voices
     double cutoff = 1200.0;     // Hz

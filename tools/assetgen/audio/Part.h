@@ -10,14 +10,14 @@ namespace assetgen::audio {
 
 // What a part's degrees are counted from.
 enum class Follow {
-  key,    // the scale's tonic: melodies, and drums
-  chord,  // the root of the chord playing at the note's onset: basses, arpeggios, pads
+  KEY,    // the scale's tonic: melodies, and drums
+  CHORD,  // the root of the chord playing at the note's onset: basses, arpeggios, pads
 };
 
 // One instrument's line through a song.
 struct Part {
   std::shared_ptr<const Instrument> instrument;
-  Follow follow = Follow::key;
+  Follow follow = Follow::KEY;
   int octave = 0;  // octaves above the scale's tonic
   double gain = 1.0;
   double pan = 0.0;        // -1 left … 1 right

@@ -87,7 +87,7 @@ void SongRenderer::renderPart(const Part& part, std::size_t partIndex, StereoBuf
     for (int repeat = 0; repeat < stepsPerSection_; repeat += pattern.steps()) {
       for (const PatternNote& patternNote : pattern.notes()) {
         const int stepInSection = repeat + patternNote.step;
-        const int root = part.follow == Follow::chord ? chordRootAt(section, stepInSection) : 0;
+        const int root = part.follow == Follow::CHORD ? chordRootAt(section, stepInSection) : 0;
         const int step = sectionStart + stepInSection;
         double onset = static_cast<double>(step) * stepSeconds;
         if (song_.stepsPerBeat % 2 == 0 && step % 2 == 1) onset += song_.swing * stepSeconds;

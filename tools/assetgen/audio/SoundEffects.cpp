@@ -68,7 +68,7 @@ StereoBuffer click() {
                    .bodyDrop = 0.006,
                    .bodyDecay = 0.007,
                    .bodyLevel = 0.8,
-                   .noiseResponse = Biquad::Response::highpass,
+                   .noiseResponse = Biquad::Response::HIGHPASS,
                    .noiseCentre = 3500.0,
                    .noiseQ = 0.7,
                    .noiseDecay = 0.003,
@@ -76,7 +76,7 @@ StereoBuffer click() {
   // A moment of silence first: the encoder smears so sharp an attack a little backwards.
   play(sound, tick, 0.003, 0, 0.05, 1.0);
   // Twice through a low-pass: the hiss above it is harsh on small speakers and headphones.
-  for (int pass = 0; pass < 2; ++pass) filter(sound, Biquad::Response::lowpass, kClickCutoff);
+  for (int pass = 0; pass < 2; ++pass) filter(sound, Biquad::Response::LOWPASS, kClickCutoff);
   return sound;
 }
 
@@ -94,7 +94,7 @@ StereoBuffer select() {
 StereoBuffer move() {
   StereoBuffer sound = silence(0.25);
   const NoiseSweep air({.from = 350.0, .to = 2600.0, .q = 1.4, .rise = 0.55});
-  const Chirp slide({.waveform = Waveform::sine, .from = 1.0, .to = 1.5, .attack = 0.05});
+  const Chirp slide({.waveform = Waveform::SINE, .from = 1.0, .to = 1.5, .attack = 0.05});
   play(sound, air, 0.0, 0, 0.25, 1.0);
   play(sound, slide, 0.0, 57, 0.22, 0.12);
   return sound;
@@ -103,7 +103,7 @@ StereoBuffer move() {
 // A low "no": two dull bonks, the second lower.
 StereoBuffer nomove() {
   StereoBuffer sound = silence(0.3);
-  const Chirp bonk({.waveform = Waveform::triangle, .from = 1.0, .to = 0.85, .decay = 0.045});
+  const Chirp bonk({.waveform = Waveform::TRIANGLE, .from = 1.0, .to = 0.85, .decay = 0.045});
   const Drum thump({.bodyFrom = 180.0, .bodyTo = 110.0, .bodyDrop = 0.02, .bodyDecay = 0.03});
   for (const auto& [at, note] : {std::pair{0.0, 57}, std::pair{0.13, 53}}) {
     play(sound, bonk, at, note, 0.12, 0.8);
@@ -134,7 +134,7 @@ StereoBuffer line() {
 // A short triumphant fanfare: a brass arpeggio up to a held chord, with bells on top.
 StereoBuffer levelup() {
   StereoBuffer sound = silence(1.2);
-  const Synth brass({.waveform = Waveform::saw,
+  const Synth brass({.waveform = Waveform::SAW,
                      .detuneCents = 8.0,
                      .cutoff = 900.0,
                      .sweep = 3.0,
@@ -162,7 +162,7 @@ StereoBuffer end() {
   StereoBuffer sound = silence(1.5);
   const Marimba bar(1.1);
   const FmBell tine({.ratio = 1.0, .index = 0.8, .indexDecay = 0.2, .ring = 1.2});
-  const Pad swell({.waveform = Waveform::triangle,
+  const Pad swell({.waveform = Waveform::TRIANGLE,
                    .voices = 3,
                    .detuneCents = 8.0,
                    .cutoff = 1400.0,

@@ -20,7 +20,7 @@ std::vector<float> Synth::render(const Note& note) const {
   Oscillator first(tone_.waveform, random.uniform());
   Oscillator second(tone_.waveform, random.uniform());
   const double detune = std::pow(2.0, tone_.detuneCents / 1200.0);
-  Biquad lowpass(Biquad::Response::lowpass, tone_.cutoff * tone_.sweep, tone_.resonance);
+  Biquad lowpass(Biquad::Response::LOWPASS, tone_.cutoff * tone_.sweep, tone_.resonance);
   std::vector<float> output = envelope_.render(note.seconds);
   for (std::size_t i = 0; i < output.size(); ++i) {
     const double t = static_cast<double>(i) / kSampleRate;

@@ -11,7 +11,7 @@ namespace assetgen::audio {
 class Synth : public Instrument {
  public:
   struct Tone {
-    Waveform waveform = Waveform::saw;
+    Waveform waveform = Waveform::SAW;
     double detuneCents = 6.0;
     double cutoff = 800.0;     // Hz, where the filter settles
     double sweep = 4.0;        // the cutoff at the strike, as a multiple of cutoff

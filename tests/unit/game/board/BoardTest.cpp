@@ -272,7 +272,7 @@ TEST_F(BoardTest, TheTimeModeEndsWhenTheBottleRunsDryWhileThePausedBoardDoesNotD
   EXPECT_EQ(board->bottle().gauge().drainTimer(), 2500);  // no drain while fading in
 
   int playing = 0;
-  while (driver.result() == Board::Outcome::kGoesOn && playing < 100) {
+  while (driver.result() == Board::Outcome::GOES_ON && playing < 100) {
     driver.frames(1, 100);
     if (board->state() == Board::STATE_OK) ++playing;
     if (playing == 10 && board->state() == Board::STATE_OK) {
@@ -283,7 +283,7 @@ TEST_F(BoardTest, TheTimeModeEndsWhenTheBottleRunsDryWhileThePausedBoardDoesNotD
       board->show();
     }
   }
-  EXPECT_EQ(driver.result(), Board::Outcome::kGameOver);
+  EXPECT_EQ(driver.result(), Board::Outcome::GAME_OVER);
   EXPECT_EQ(playing, 26);  // 2500 ms to the first step, then one step every 100 ms
   EXPECT_LE(board->bottle().gauge().fillAmount(), 0);
 }
@@ -380,11 +380,11 @@ TEST_F(BoardTest, AnUndoEndsTheTimeGameWhenTheDrainSinceTheMoveEmptiedTheBottleI
 
   board->undo();
   int frames = 0;
-  while (driver.result() == Board::Outcome::kGoesOn && frames < 20) {
+  while (driver.result() == Board::Outcome::GOES_ON && frames < 20) {
     driver.frames(1);
     ++frames;
   }
-  EXPECT_EQ(driver.result(), Board::Outcome::kGameOver);
+  EXPECT_EQ(driver.result(), Board::Outcome::GAME_OVER);
   // Ended where the undo was applied, on the position from before the move.
   EXPECT_EQ(board->state(), Board::STATE_UNDOSHOW);
   EXPECT_EQ(board->cells().ballsOn(), reds);
@@ -525,10 +525,10 @@ TEST_F(BoardTest, ABoardOnItsWayOutStartsNoMove) {
        }},
       {"the end of the game", TIME,
        [this](Board& board) {
-         for (int i = 0; i < 100 && driver.result() == Board::Outcome::kGoesOn; ++i) {
+         for (int i = 0; i < 100 && driver.result() == Board::Outcome::GOES_ON; ++i) {
            driver.frames(1, 100);
          }
-         ASSERT_EQ(driver.result(), Board::Outcome::kGameOver);
+         ASSERT_EQ(driver.result(), Board::Outcome::GAME_OVER);
          board.hide();  // as the controller does
        }},
   };
@@ -716,11 +716,11 @@ TEST_F(BoardTest, TheGameEndsWhenAJoiningWaveLeavesNoFreeCell) {
     play.bottle = 50;  // the time mode's drain is far off
     auto board = startPlaying(play);
     int frames = 0;
-    while (driver.result() == Board::Outcome::kGoesOn && frames < 20) {
+    while (driver.result() == Board::Outcome::GOES_ON && frames < 20) {
       driver.frames(1);
       ++frames;
     }
-    EXPECT_EQ(driver.result(), Board::Outcome::kGameOver);
+    EXPECT_EQ(driver.result(), Board::Outcome::GAME_OVER);
     EXPECT_EQ(frames, 7);  // the first of the eight growth steps came with the end of the fade
     EXPECT_EQ(board->cells().numFree(), 0);
     EXPECT_EQ(auditBoard(*board), "");

@@ -138,19 +138,19 @@ TEST_F(BoardCellsTest, AWalkTakesOneCellPerStepAndLandsUnselectedOnItsTarget) {
   EXPECT_EQ(cells.numFree(), numFree);
   for (std::size_t i = 0; i + 1 < walk.size(); ++i) {
     const BoardCells::Step step = cells.step();
-    EXPECT_EQ(step.kind, StepKind::kMoved);
+    EXPECT_EQ(step.kind, StepKind::MOVED);
     EXPECT_EQ(step.cell, walk[i]);
     EXPECT_EQ(cells.selected(), walk[i]);
     expectConsistent(cells);
   }
   const BoardCells::Step last = cells.step();
-  EXPECT_EQ(last.kind, StepKind::kLanded);
+  EXPECT_EQ(last.kind, StepKind::LANDED);
   EXPECT_EQ(last.cell, 80);
   EXPECT_EQ(last.displacedTo, BoardCells::NONE);
   EXPECT_EQ(cells.ballOn(80), 3);
   EXPECT_EQ(cells.selected(), BoardCells::NONE);
   EXPECT_EQ(cells.numFree(), numFree);
-  EXPECT_EQ(cells.step().kind, StepKind::kIdle);
+  EXPECT_EQ(cells.step().kind, StepKind::IDLE);
   expectConsistent(cells);
 }
 
@@ -217,7 +217,7 @@ TEST_F(BoardCellsTest, LandingOnASmallBallMovesItToAnotherEmptyCell) {
   startWalk(cells, 0, target);
   const BoardCells::Step landed = walkToEnd(cells);
 
-  ASSERT_EQ(landed.kind, StepKind::kLanded);
+  ASSERT_EQ(landed.kind, StepKind::LANDED);
   EXPECT_EQ(cells.ballOn(target), 1);
   EXPECT_EQ(cells.ballNew(target), 0);
   ASSERT_NE(landed.displacedTo, BoardCells::NONE);
@@ -245,7 +245,7 @@ TEST_F(BoardCellsTest, AWalkBlockedByAJoiningWaveStopsThenGoesAround) {
   cells.joinWave();
 
   const BoardCells::Step blocked = cells.step();
-  EXPECT_EQ(blocked.kind, StepKind::kBlocked);
+  EXPECT_EQ(blocked.kind, StepKind::BLOCKED);
   EXPECT_EQ(blocked.cell, 1);
   EXPECT_EQ(blocked.target, 4);
   EXPECT_EQ(cells.ballOn(1), 1);
@@ -254,7 +254,7 @@ TEST_F(BoardCellsTest, AWalkBlockedByAJoiningWaveStopsThenGoesAround) {
 
   ASSERT_TRUE(cells.resumeWalk(blocked.target));
   const BoardCells::Step landed = walkToEnd(cells);
-  EXPECT_EQ(landed.kind, StepKind::kLanded);
+  EXPECT_EQ(landed.kind, StepKind::LANDED);
   EXPECT_EQ(cells.ballOn(4), 1);
   EXPECT_EQ(cells.ballOn(2), 1);
   EXPECT_EQ(ballCount(cells), 2);
@@ -276,7 +276,7 @@ TEST_F(BoardCellsTest, ABlockedWalkWhoseTargetWasTakenEndsUnselected) {
   startWalk(cells, 0, 1);
   cells.joinWave();
   const BoardCells::Step blocked = cells.step();
-  ASSERT_EQ(blocked.kind, StepKind::kBlocked);
+  ASSERT_EQ(blocked.kind, StepKind::BLOCKED);
   EXPECT_EQ(blocked.cell, 0);
 
   EXPECT_FALSE(cells.resumeWalk(blocked.target));
@@ -303,7 +303,7 @@ TEST_F(BoardCellsTest, ABallGoneWithTheLineOfItsBlockedLandingWalksNoFurther) {
   cells.step();
   cells.joinWave();
   const BoardCells::Step blocked = cells.step();
-  ASSERT_EQ(blocked.kind, StepKind::kBlocked);
+  ASSERT_EQ(blocked.kind, StepKind::BLOCKED);
   ASSERT_EQ(blocked.cell, 1);
 
   cells.removeBalls(LineFinder::find(cells.ballsOn(), 4));
@@ -361,7 +361,7 @@ TEST_F(BoardCellsTest, AWaveJoiningUnderTheWalkingBallMovesThatSmallBallAway) {
   expectConsistent(cells);
 
   const BoardCells::Step blocked = cells.step();
-  ASSERT_EQ(blocked.kind, StepKind::kBlocked);
+  ASSERT_EQ(blocked.kind, StepKind::BLOCKED);
   EXPECT_EQ(blocked.cell, 1);
   EXPECT_EQ(cells.ballOn(1), 1);
   EXPECT_EQ(ballCount(cells), 3);
@@ -424,10 +424,10 @@ TEST_F(BoardCellsTest, RandomPlayKeepsTheBoardConsistent) {
         case 1:
         case 2: {
           const BoardCells::Step step = cells.step();
-          if (step.kind == StepKind::kLanded || step.kind == StepKind::kBlocked) {
+          if (step.kind == StepKind::LANDED || step.kind == StepKind::BLOCKED) {
             expectedCount -= removeLines();
           }
-          if (step.kind == StepKind::kBlocked) {
+          if (step.kind == StepKind::BLOCKED) {
             ++blocks;
             cells.resumeWalk(step.target);
           }

@@ -17,10 +17,10 @@ TEST_P(BlueLayout, FirstStarsShowTheSecondWaitAndTheCloudStartsOnTheLeft) {
   ThemeKit kit("blue", GetParam().width, GetParam().height);
   Blue theme(kit.sound());
   expectLayout(theme, kit,
-               {{"back", Fit::Stretched, centreX, centreY},
-                {"stars0", Fit::Stretched, centreX, centreY},
-                {"stars1", Fit::Stretched, centreX, centreY, false},
-                {"cloud", Fit::Uniform, centreX, [](double, double) { return Config::CENTERY; }}});
+               {{"back", Fit::STRETCHED, centreX, centreY},
+                {"stars0", Fit::STRETCHED, centreX, centreY},
+                {"stars1", Fit::STRETCHED, centreX, centreY, false},
+                {"cloud", Fit::UNIFORM, centreX, [](double, double) { return Config::CENTERY; }}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BlueLayout, screens());

@@ -20,13 +20,13 @@ TEST_P(CyanLayout, WavesOnTopAndBottomHiddenFishAndTheFirstRaysShowing) {
   const auto middle = [](double, double) { return Config::CENTERX; };
   expectLayout(
       theme, kit,
-      {{"back", Fit::Stretched, centreX, centreY},
-       {"up0", Fit::Stretched, middle, centreY},
-       {"down0", Fit::Stretched, middle, [](double, double h) { return Config::HEIGHT - h / 2; }},
-       {"fish0", Fit::Stretched, nullptr, nullptr, false},
-       {"fish1", Fit::Stretched, nullptr, nullptr, false},
-       {"rays0", Fit::Stretched, middle, centreY, true, 1},
-       {"rays1", Fit::Stretched, middle, centreY, true, 0}});
+      {{"back", Fit::STRETCHED, centreX, centreY},
+       {"up0", Fit::STRETCHED, middle, centreY},
+       {"down0", Fit::STRETCHED, middle, [](double, double h) { return Config::HEIGHT - h / 2; }},
+       {"fish0", Fit::STRETCHED, nullptr, nullptr, false},
+       {"fish1", Fit::STRETCHED, nullptr, nullptr, false},
+       {"rays0", Fit::STRETCHED, middle, centreY, true, 1},
+       {"rays1", Fit::STRETCHED, middle, centreY, true, 0}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CyanLayout, screens());

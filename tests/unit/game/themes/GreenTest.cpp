@@ -18,13 +18,13 @@ TEST_P(GreenLayout, CloudsBetweenATreeInEachTopCorner) {
   ThemeKit kit("green", GetParam().width, GetParam().height);
   Green theme(kit.sound());
   expectLayout(theme, kit,
-               {{"back", Fit::Stretched, centreX, centreY},
-                {"cloud0", Fit::Stretched, [](double, double) { return Config::CENTERX; }, centreY},
-                {"cloud1", Fit::Stretched, [](double w, double) { return w + Config::WIDTH; },
+               {{"back", Fit::STRETCHED, centreX, centreY},
+                {"cloud0", Fit::STRETCHED, [](double, double) { return Config::CENTERX; }, centreY},
+                {"cloud1", Fit::STRETCHED, [](double w, double) { return w + Config::WIDTH; },
                  [](double, double h) { return h / 2 + Config::HEIGHT / 10.0; }},
-                {"tree_left", Fit::Stretched, centreX, centreY},
-                {"leaves0", Fit::Stretched, centreX, centreY},
-                {"tree_right", Fit::Stretched,
+                {"tree_left", Fit::STRETCHED, centreX, centreY},
+                {"leaves0", Fit::STRETCHED, centreX, centreY},
+                {"tree_right", Fit::STRETCHED,
                  [](double w, double) { return Config::WIDTH - w / 2; }, centreY}});
 }
 

@@ -21,11 +21,11 @@ TEST_P(OrangeLayout, TreeAndItsHiddenFoliageOnTheLeftEdgeAndAHiddenLeaf) {
   Orange theme(kit.sound());
   const auto treeY = [](double, double) { return Config::CENTERY * 1.5; };
   expectLayout(theme, kit,
-               {{"back", Fit::Stretched, centreX, centreY},
-                {"tree", Fit::Stretched, centreX, treeY},
-                {"tree_leaves0", Fit::Stretched, centreX, treeY, false},
-                {"tree_leaves1", Fit::Stretched, centreX, treeY, false},
-                {"leaf0", Fit::Uniform, nullptr, nullptr, false}});
+               {{"back", Fit::STRETCHED, centreX, centreY},
+                {"tree", Fit::STRETCHED, centreX, treeY},
+                {"tree_leaves0", Fit::STRETCHED, centreX, treeY, false},
+                {"tree_leaves1", Fit::STRETCHED, centreX, treeY, false},
+                {"leaf0", Fit::UNIFORM, nullptr, nullptr, false}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OrangeLayout, screens());

@@ -20,12 +20,12 @@ TEST_P(PurpleLayout, SkyGalaxyStarMeteorAndTheForegroundOnTheBottomEdge) {
   ThemeKit kit("purple", GetParam().width, GetParam().height);
   Purple theme(kit.sound());
   expectLayout(theme, kit,
-               {{"top", Fit::Stretched, centreX, centreY},
-                {"galaxy", Fit::Uniform, [](double, double) { return Config::WIDTH * 0.2; },
+               {{"top", Fit::STRETCHED, centreX, centreY},
+                {"galaxy", Fit::UNIFORM, [](double, double) { return Config::WIDTH * 0.2; },
                  [](double, double) { return Config::HEIGHT * 0.12; }},
-                {"star", Fit::Uniform, nullptr, nullptr, false},
-                {"meteor", Fit::Uniform, nullptr, nullptr, false},
-                {"bottom", Fit::Stretched, centreX,
+                {"star", Fit::UNIFORM, nullptr, nullptr, false},
+                {"meteor", Fit::UNIFORM, nullptr, nullptr, false},
+                {"bottom", Fit::STRETCHED, centreX,
                  [](double, double h) { return Config::HEIGHT - h / 2; }}});
 }
 

@@ -21,9 +21,9 @@ TEST_P(RedLayout, TwoBoatPosesShareOnePlaceAndOnlyTheFirstShows) {
   const double firstW = kit.sizeOf("boat0").width * Config::SCALEX;
   const auto boatX = [firstW](double, double) { return firstW / 2; };
   expectLayout(theme, kit,
-               {{"back", Fit::Stretched, centreX, centreY},
-                {"boat0", Fit::Stretched, boatX, boatY},
-                {"boat1", Fit::Stretched, boatX, boatY, false}});
+               {{"back", Fit::STRETCHED, centreX, centreY},
+                {"boat0", Fit::STRETCHED, boatX, boatY},
+                {"boat1", Fit::STRETCHED, boatX, boatY, false}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RedLayout, screens());

@@ -19,8 +19,8 @@ TEST_P(YellowLayout, SandStartsLeftOfTheScreenOverTheStretchedBackground) {
   Yellow theme(kit.sound());
   EXPECT_EQ(theme.id_, "yellow");
   expectLayout(theme, kit,
-               {{"back", Fit::Stretched, centreX, centreY},
-                {"sand0", Fit::Stretched, [](double w, double) { return -w; },
+               {{"back", Fit::STRETCHED, centreX, centreY},
+                {"sand0", Fit::STRETCHED, [](double w, double) { return -w; },
                  [](double, double) { return Config::CENTERY; }}});
 }
 

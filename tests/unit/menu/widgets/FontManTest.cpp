@@ -36,8 +36,8 @@ TEST(FontMan, FormatsDrawInTheGameFontWithTheValuesAskedFor) {
   EXPECT_DOUBLE_EQ(format->size, 43.75);
   EXPECT_EQ(format->color, 0x123456u);
   EXPECT_TRUE(format->bold);
-  EXPECT_EQ(format->align, fl::TextFormatAlign::Right);
-  EXPECT_EQ(FontMan::getFormat(30, 0, false, std::nullopt)->align, fl::TextFormatAlign::Left);
+  EXPECT_EQ(format->align, fl::TextFormatAlign::RIGHT);
+  EXPECT_EQ(FontMan::getFormat(30, 0, false, std::nullopt)->align, fl::TextFormatAlign::LEFT);
 }
 
 TEST(FontMan, WithoutTheFontAssetFormatsNameNoFont) {

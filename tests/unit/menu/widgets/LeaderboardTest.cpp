@@ -169,10 +169,10 @@ TEST_F(LeaderboardTest, ALongPressInTheListStillClicks) {
   int clicks = 0;
   const auto onClick =
       run.stage().addEventListener(fl::MouseEvent::CLICK, this, [&](fl::Event&) { ++clicks; });
-  run.input({InputEvent::Kind::MouseMove, 400, 10});
-  run.input({InputEvent::Kind::MouseDown, 400, 10});
+  run.input({InputEvent::Kind::MOUSE_MOVE, 400, 10});
+  run.input({InputEvent::Kind::MOUSE_DOWN, 400, 10});
   run.frames(1);
-  run.input({InputEvent::Kind::MouseUp, 400, 10});
+  run.input({InputEvent::Kind::MOUSE_UP, 400, 10});
   run.frames(1, 500);
   EXPECT_EQ(clicks, 1);
 }

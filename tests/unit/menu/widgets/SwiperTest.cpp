@@ -41,16 +41,16 @@ class SwiperTest : public MenuItemFixture {
     return item;
   }
   void press(double x, double y) {
-    run.input({InputEvent::Kind::MouseMove, x, y});
-    run.input({InputEvent::Kind::MouseDown, x, y});
+    run.input({InputEvent::Kind::MOUSE_MOVE, x, y});
+    run.input({InputEvent::Kind::MOUSE_DOWN, x, y});
     run.frames(1, 10);
   }
   void moveTo(double x, double y) {
-    run.input({InputEvent::Kind::MouseMove, x, y});
+    run.input({InputEvent::Kind::MOUSE_MOVE, x, y});
     run.frames(1, 10);
   }
   void release(double x, double y, int afterMs = 10) {
-    run.input({InputEvent::Kind::MouseUp, x, y});
+    run.input({InputEvent::Kind::MOUSE_UP, x, y});
     run.frames(1, afterMs);
   }
   void drag(double fromX, double toX, double y = 110) {
@@ -152,12 +152,12 @@ TEST_F(SwiperTest, TheWheelScrollsFiveStepsOfTextScalePerUnit) {
     s->dispatchEvent(wheel);
     EXPECT_DOUBLE_EQ(s->position(), after);
   }
-  run.input({InputEvent::Kind::MouseMove, 500, 100});
-  run.input({InputEvent::Kind::MouseWheel, 500, 100, -1});  // a notch towards the end
+  run.input({InputEvent::Kind::MOUSE_MOVE, 500, 100});
+  run.input({InputEvent::Kind::MOUSE_WHEEL, 500, 100, -1});  // a notch towards the end
   run.frames(1);
   EXPECT_DOUBLE_EQ(s->position(), -118);
   s->setPosition(-10);
-  run.input({InputEvent::Kind::MouseWheel, 500, 100, 1});
+  run.input({InputEvent::Kind::MOUSE_WHEEL, 500, 100, 1});
   run.frames(1);
   EXPECT_DOUBLE_EQ(s->position(), 0);
 }

@@ -103,7 +103,7 @@ TEST_F(TextTest, DrawsADisplayTextTooLargeForItsBoxAsMuchSmallerAsItTakes) {
                 false},
            Case{"kept at its size by its owner",
                 {.width = 0.1, .texts = allLanguages(sentence)},
-                Text::Overflow::Keep,
+                Text::Overflow::KEEP,
                 false},
        }) {
     SCOPED_TRACE(c.what);
@@ -206,8 +206,8 @@ TEST_F(TextTest, SetsUpTheBoxFromTheOptionalKeys) {
   EXPECT_TRUE(name.text_->wordWrap());
   EXPECT_TRUE(name.text_->multiline());
   EXPECT_EQ(name.text_->maxChars(), 12);
-  EXPECT_EQ(name.text_->type(), fl::TextFieldType::Input);
-  EXPECT_EQ(plain.text_->type(), fl::TextFieldType::Dynamic);
+  EXPECT_EQ(name.text_->type(), fl::TextFieldType::INPUT);
+  EXPECT_EQ(plain.text_->type(), fl::TextFieldType::DYNAMIC);
   EXPECT_TRUE(name.text_->border());
   EXPECT_EQ(name.text_->borderColor(), 0x000000u);
   EXPECT_TRUE(name.text_->background());
@@ -292,12 +292,12 @@ TEST_F(TextTest, AnInputTextTakesTypingUpToItsLengthCountedInLetters) {
       ItemDef{.type = "itext", .x = 0.1, .y = 0.1, .width = 0.5, .size = 20, .length = 5});
   run.app().root()->addChild(name);
   const auto type = [&](const std::string& text) {
-    run.input({.kind = fl::InputEvent::Kind::TextInput, .text = text});
+    run.input({.kind = fl::InputEvent::Kind::TEXT_INPUT, .text = text});
     run.frames(1);
   };
   const auto key = [&](unsigned code) {
-    run.input({fl::InputEvent::Kind::KeyDown, 0, 0, int(code)});
-    run.input({fl::InputEvent::Kind::KeyUp, 0, 0, int(code)});
+    run.input({fl::InputEvent::Kind::KEY_DOWN, 0, 0, int(code)});
+    run.input({fl::InputEvent::Kind::KEY_UP, 0, 0, int(code)});
     run.frames(1);
   };
 
@@ -322,9 +322,9 @@ TEST_F(TextTest, AMultilineInputTextTakesLineBreaksFromEnter) {
       ItemDef{.type = "itext", .x = 0.1, .y = 0.1, .width = 0.5, .height = 0.3, .multiline = true});
   run.app().root()->addChild(note);
   run.click(110, 70);
-  run.input({.kind = fl::InputEvent::Kind::TextInput, .text = "one"});
-  run.input({fl::InputEvent::Kind::KeyDown, 0, 0, int(fl::Keyboard::ENTER)});
-  run.input({.kind = fl::InputEvent::Kind::TextInput, .text = "two"});
+  run.input({.kind = fl::InputEvent::Kind::TEXT_INPUT, .text = "one"});
+  run.input({fl::InputEvent::Kind::KEY_DOWN, 0, 0, int(fl::Keyboard::ENTER)});
+  run.input({.kind = fl::InputEvent::Kind::TEXT_INPUT, .text = "two"});
   run.frames(1);
   EXPECT_EQ(note->text(), "one\ntwo");
 }

@@ -90,7 +90,7 @@ TEST(RenderContext, FullScreenComesAfterTheFirstPictureWhichFitsTheWindow) {
   };
   app.root()->addChild(
       std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(1920, 1080, true, kRed)));
-  app.stage().setDisplayState(fl::StageDisplayState::FullScreenInteractive);
+  app.stage().setDisplayState(fl::StageDisplayState::FULL_SCREEN_INTERACTIVE);
   EXPECT_EQ(app.stage().stageWidth(), 1920);  // laid out for the size it is about to have
   EXPECT_FALSE(backend.fullScreen());
   frame();
@@ -101,7 +101,7 @@ TEST(RenderContext, FullScreenComesAfterTheFirstPictureWhichFitsTheWindow) {
   EXPECT_EQ(rgb(shot->getPixel32(1023, 599)), 0u);         // above and below a bar
   frame();
   EXPECT_TRUE(backend.fullScreen());
-  EXPECT_EQ(app.stage().displayState(), fl::StageDisplayState::FullScreenInteractive);
+  EXPECT_EQ(app.stage().displayState(), fl::StageDisplayState::FULL_SCREEN_INTERACTIVE);
   shot = backend.screenshot();
   ASSERT_EQ(shot->width(), 1920);
   EXPECT_EQ(rgb(shot->getPixel32(1919, 1079)), 0xFF0000u);
@@ -110,7 +110,7 @@ TEST(RenderContext, FullScreenComesAfterTheFirstPictureWhichFitsTheWindow) {
 TEST(RenderContext, AFullScreenRequestAfterTheFirstPictureIsMetAtOnce) {
   HeadlessRun big(true, 1920, 1080);
   big.frames(1);
-  big.stage().setDisplayState(fl::StageDisplayState::FullScreenInteractive);
+  big.stage().setDisplayState(fl::StageDisplayState::FULL_SCREEN_INTERACTIVE);
   EXPECT_TRUE(big.backend().fullScreen());
   EXPECT_EQ(big.stage().stageWidth(), 1920);
 }
@@ -162,7 +162,7 @@ TEST_F(RedrawTest, EveryChangeThatShowsIsDrawn) {
       {"pixels", [&] { b->bitmapData()->setPixel32(0, 0, 0xFF0000FF); }},
       {"text", [&] { text->setText("changed"); }},
       {"stage size", [&] { run.stage().setSize(800, 500); }},
-      {"window exposed", [&] { run.input({fl::InputEvent::Kind::Exposed}); }},
+      {"window exposed", [&] { run.input({fl::InputEvent::Kind::EXPOSED}); }},
   };
   for (const auto& [what, change] : changes) {
     run.frames(3);  // settles

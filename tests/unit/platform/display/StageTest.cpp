@@ -21,7 +21,7 @@ class StageTest : public ::testing::Test {
   std::shared_ptr<fl::TextField> field = std::make_shared<fl::TextField>();  // 100 x 100
 
   void SetUp() override {
-    field->setType(fl::TextFieldType::Input);
+    field->setType(fl::TextFieldType::INPUT);
     field->setX(100);
     run.app().root()->addChild(field);
   }
@@ -53,11 +53,11 @@ TEST_F(StageTest, KeysReachTheStageThroughAFocusedField) {
         log.push_back(std::to_string(static_cast<fl::KeyboardEvent&>(e).keyCode()) +
                       (e.target() == field.get() ? " via field" : " on stage"));
       });
-  key(InputEvent::Kind::KeyUp, fl::Keyboard::ESCAPE);
+  key(InputEvent::Kind::KEY_UP, fl::Keyboard::ESCAPE);
   run.click(150, 50);
   field->setText("name");
-  key(InputEvent::Kind::KeyDown, fl::Keyboard::ESCAPE);
-  key(InputEvent::Kind::KeyUp, fl::Keyboard::ESCAPE);
+  key(InputEvent::Kind::KEY_DOWN, fl::Keyboard::ESCAPE);
+  key(InputEvent::Kind::KEY_UP, fl::Keyboard::ESCAPE);
   EXPECT_EQ(log, (std::vector<std::string>{"27 on stage", "27 via field"}));
   EXPECT_EQ(field->text(), "name");  // Escape edits nothing
 }

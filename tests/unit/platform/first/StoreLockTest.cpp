@@ -28,11 +28,11 @@ class StoreLockTest : public ::testing::Test {
 TEST_F(StoreLockTest, OneCopyOwnsTheStoreUntilItLetsGo) {
   {
     const StoreLock first = take();
-    EXPECT_EQ(first.state(), State::Owned);
-    EXPECT_EQ(take().state(), State::HeldElsewhere);
+    EXPECT_EQ(first.state(), State::OWNED);
+    EXPECT_EQ(take().state(), State::HELD_ELSEWHERE);
   }
   // The lock file stays behind and blocks nobody.
-  EXPECT_EQ(take().state(), State::Owned);
+  EXPECT_EQ(take().state(), State::OWNED);
 }
 
 TEST_F(StoreLockTest, AKilledOwnerBlocksNobody) {
@@ -42,18 +42,18 @@ TEST_F(StoreLockTest, AKilledOwnerBlocksNobody) {
   ASSERT_GE(owner, 0);
   if (owner == 0) {
     const StoreLock held = take();
-    const char state = held.state() == State::Owned ? 'o' : '-';
+    const char state = held.state() == State::OWNED ? 'o' : '-';
     if (::write(ready[1], &state, 1) != 1) ::_exit(1);
     for (;;) ::pause();
   }
   char state = 0;
   ASSERT_EQ(::read(ready[0], &state, 1), 1);
   EXPECT_EQ(state, 'o');
-  EXPECT_EQ(take().state(), State::HeldElsewhere);
+  EXPECT_EQ(take().state(), State::HELD_ELSEWHERE);
 
   ::kill(owner, SIGKILL);
   ::waitpid(owner, nullptr, 0);
-  EXPECT_EQ(take().state(), State::Owned);
+  EXPECT_EQ(take().state(), State::OWNED);
   ::close(ready[0]);
   ::close(ready[1]);
 }
@@ -62,19 +62,19 @@ TEST_F(StoreLockTest, AProgramTheOwnerStartsDoesNotKeepTheLock) {
   pid_t child = 0;
   {
     const StoreLock held = take();
-    ASSERT_EQ(held.state(), State::Owned);
+    ASSERT_EQ(held.state(), State::OWNED);
     const char* argv[] = {"sleep", "30", nullptr};
     ASSERT_EQ(::posix_spawnp(&child, "sleep", nullptr, nullptr, const_cast<char**>(argv), environ),
               0);
   }
-  EXPECT_EQ(take().state(), State::Owned);
+  EXPECT_EQ(take().state(), State::OWNED);
   ::kill(child, SIGKILL);
   ::waitpid(child, nullptr, 0);
 }
 
 TEST_F(StoreLockTest, NoLockToBeHadIsNotAnotherCopy) {
-  EXPECT_EQ(StoreLock::take("", "vestrel").state(), State::Unavailable);  // no data folder
-  EXPECT_EQ(StoreLock::take(folder_ + "missing/", "vestrel").state(), State::Unavailable);
+  EXPECT_EQ(StoreLock::take("", "vestrel").state(), State::UNAVAILABLE);  // no data folder
+  EXPECT_EQ(StoreLock::take(folder_ + "missing/", "vestrel").state(), State::UNAVAILABLE);
 }
 
 }  // namespace

@@ -52,9 +52,9 @@ TEST_F(PointerInputTest, ClickFollowsUpOnlyWhenPressAndReleaseHitTheSameObject) 
   EXPECT_EQ(log, (std::vector<std::string>{"a.mouseDown", "a.mouseUp", "a.click"}));
 
   log.clear();
-  run.input({fl::InputEvent::Kind::MouseDown, 10, 10});
-  run.input({fl::InputEvent::Kind::MouseMove, 110, 10});
-  run.input({fl::InputEvent::Kind::MouseUp, 110, 10});
+  run.input({fl::InputEvent::Kind::MOUSE_DOWN, 10, 10});
+  run.input({fl::InputEvent::Kind::MOUSE_MOVE, 110, 10});
+  run.input({fl::InputEvent::Kind::MOUSE_UP, 110, 10});
   run.frames(1);
   EXPECT_EQ(log, (std::vector<std::string>{"a.mouseDown", "a.mouseOut", "b.mouseUp"}));
 }
@@ -99,7 +99,7 @@ TEST_F(PointerInputTest, WheelCarriesThreeStepsPerNotchAndEmptyStageTakesMisses)
   run.app().root()->addChild(a);
   listen(*a, "a");
   listen(run.stage(), "stage");
-  run.input({fl::InputEvent::Kind::MouseWheel, 5, 5, -2});
+  run.input({fl::InputEvent::Kind::MOUSE_WHEEL, 5, 5, -2});
   run.click(500, 500);
   EXPECT_EQ(log.front(), "a.mouseWheel-6");
   EXPECT_EQ(log.back(), "stage.click");
@@ -108,7 +108,7 @@ TEST_F(PointerInputTest, WheelCarriesThreeStepsPerNotchAndEmptyStageTakesMisses)
 TEST_F(PointerInputTest, ButtonModeAsksForTheHandCursor) {
   auto a = button(0, 0);
   run.app().root()->addChild(a);
-  run.input({fl::InputEvent::Kind::MouseMove, 5, 5});
+  run.input({fl::InputEvent::Kind::MOUSE_MOVE, 5, 5});
   run.frames(1);
   EXPECT_FALSE(run.backend().handCursor());
   a->setButtonMode(true);

@@ -16,7 +16,7 @@ using fl::UrlTransfers;
 
 // Polls as frames would until `library` has settled, loaded or not.
 void pollUntilSettled(UrlTransfers& transfers, CurlLibrary& library) {
-  for (int frame = 0; frame < 1000 && library.prepare() == CurlLibrary::State::Loading; ++frame) {
+  for (int frame = 0; frame < 1000 && library.prepare() == CurlLibrary::State::LOADING; ++frame) {
     transfers.poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
@@ -34,7 +34,7 @@ TEST(UrlTransfers, WithoutLibcurlATransferFailsInsteadOfWaitingForever) {
   });
   EXPECT_EQ(calls, 0) << "never from inside post";
   pollUntilSettled(transfers, missing);
-  EXPECT_EQ(missing.prepare(), CurlLibrary::State::Missing);
+  EXPECT_EQ(missing.prepare(), CurlLibrary::State::MISSING);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(reply, std::nullopt);
   EXPECT_EQ(transfers.running(), 0u);

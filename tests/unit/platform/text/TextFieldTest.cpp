@@ -23,7 +23,7 @@ class TextFieldTest : public ::testing::Test {
 
   // A green field at (100, 100), 600 x 60, on the black stage.
   std::shared_ptr<fl::TextField> field(const std::string& text,
-                                       fl::TextFormatAlign align = fl::TextFormatAlign::Left) {
+                                       fl::TextFormatAlign align = fl::TextFormatAlign::LEFT) {
     auto f = std::make_shared<fl::TextField>();
     f->setDefaultTextFormat({.font = fontName, .size = 30, .color = kGreen, .align = align});
     f->setText(text);
@@ -63,8 +63,8 @@ TEST_F(TextFieldTest, AlignsItsTextInTheBoxWithinTheGutter) {
   auto f = field("Mid");
   const double half = f->textWidth() / 2;
   for (const Case& c :
-       {Case{fl::TextFormatAlign::Left, 102 + half}, Case{fl::TextFormatAlign::Center, 400},
-        Case{fl::TextFormatAlign::Right, 698 - half}}) {
+       {Case{fl::TextFormatAlign::LEFT, 102 + half}, Case{fl::TextFormatAlign::CENTER, 400},
+        Case{fl::TextFormatAlign::RIGHT, 698 - half}}) {
     SCOPED_TRACE(int(c.align));
     fl::TextFormat format = f->defaultTextFormat();
     format.align = c.align;
@@ -119,7 +119,7 @@ TEST_F(TextFieldTest, DrawsItsPictureOnceUntilWhatItShowsChanges) {
 
 TEST_F(TextFieldTest, AFocusedInputFieldShowsACaretAfterItsText) {
   auto f = field("");
-  f->setType(fl::TextFieldType::Input);
+  f->setType(fl::TextFieldType::INPUT);
   EXPECT_EQ(inkOf(kGreen).count, 0);
   run.click(150, 120);
   const Ink caret = inkOf(kGreen);
@@ -137,7 +137,7 @@ TEST_F(TextFieldTest, AFocusedInputFieldShowsACaretAfterItsText) {
 
 TEST_F(TextFieldTest, AnInputFieldShowsOnlyItsBoxWithTheEndOfItsTextInView) {
   auto f = field(std::string(24, 'W'));
-  f->setType(fl::TextFieldType::Input);
+  f->setType(fl::TextFieldType::INPUT);
   f->setWidth(300);
   ASSERT_GT(f->textWidth(), 600) << "the text must be far wider than the box";
   for (const bool focused : {false, true}) {
@@ -155,7 +155,7 @@ TEST_F(TextFieldTest, AnInputFieldShowsOnlyItsBoxWithTheEndOfItsTextInView) {
 
 TEST_F(TextFieldTest, AnInputFieldPaintsNoMoreThanItsBoxWhateverTheTextsLength) {
   auto f = field("");
-  f->setType(fl::TextFieldType::Input);
+  f->setType(fl::TextFieldType::INPUT);
   f->setText("W");
   const double lineHeight = f->textHeight();
   struct Case {
@@ -202,13 +202,13 @@ TEST_F(TextFieldTest, TypingKeepsOnlyWellFormedLettersAndItsLimitCountsThem) {
        "\xd0\x96\xd0\x96\xd0\x96\xe2\x82\xac\xf0\x9f\x8e\xb1"},
   };
   auto f = field("");
-  f->setType(fl::TextFieldType::Input);
+  f->setType(fl::TextFieldType::INPUT);
   f->setMaxChars(5);
   run.click(150, 120);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     f->setText("");
-    run.input({.kind = fl::InputEvent::Kind::TextInput, .text = c.typed});
+    run.input({.kind = fl::InputEvent::Kind::TEXT_INPUT, .text = c.typed});
     run.frames(1);
     EXPECT_EQ(f->text(), c.taken);
   }
@@ -273,7 +273,7 @@ TEST_F(TextFieldTest, AGlowOutlinesTheGlyphsBeyondTheirInkAndLeavesTheBoxAlone) 
 }
 
 TEST_F(TextFieldTest, KeepsItsGlowInsideItsBoxAndTellsWhereItDrew) {
-  for (const auto align : {fl::TextFormatAlign::Left, fl::TextFormatAlign::Right}) {
+  for (const auto align : {fl::TextFormatAlign::LEFT, fl::TextFormatAlign::RIGHT}) {
     SCOPED_TRACE(int(align));
     auto f = field("Glow", align);
     // Wider than the letters' own side bearings and the gutter.

@@ -30,8 +30,8 @@ struct WayOut {
 
 TEST(ApplicationTest, EveryWayOutOfTheFrameLoopSendsExitingOnce) {
   const WayOut waysOut[] = {
-      {"close", [](HeadlessRun& run) { run.input({InputEvent::Kind::Quit}); }, false},
-      {"window lost", [](HeadlessRun& run) { run.input({InputEvent::Kind::WindowLost}); }, false},
+      {"close", [](HeadlessRun& run) { run.input({InputEvent::Kind::QUIT}); }, false},
+      {"window lost", [](HeadlessRun& run) { run.input({InputEvent::Kind::WINDOW_LOST}); }, false},
       {"an error while drawing",
        [](HeadlessRun& run) { run.app().root()->addChild(std::make_shared<FailingPicture>()); },
        true},
@@ -61,8 +61,8 @@ TEST(ApplicationDeathTest, TheProcessEndsWithAStatusThatTellsALostWindowFromAClo
     run.app().run();
     run.app().end();
   };
-  EXPECT_EXIT(endAfter(InputEvent::Kind::Quit), ::testing::ExitedWithCode(0), "");
-  EXPECT_EXIT(endAfter(InputEvent::Kind::WindowLost),
+  EXPECT_EXIT(endAfter(InputEvent::Kind::QUIT), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(endAfter(InputEvent::Kind::WINDOW_LOST),
               ::testing::ExitedWithCode(Application::WINDOW_LOST_STATUS), "");
 }
 

@@ -18,27 +18,27 @@ struct Case {
 
 TEST(RendererChoice, FollowsTheMachineAndTheOverride) {
   const Case cases[] = {
-      {"a GPU", {"", kSdlDrivers, "i915"}, Kind::Accelerated, ""},
-      {"another GPU", {"", kSdlDrivers, "amdgpu"}, Kind::Accelerated, ""},
-      {"llvmpipe", {"", kSdlDrivers, "llvmpipe"}, Kind::Software, "software"},
+      {"a GPU", {"", kSdlDrivers, "i915"}, Kind::ACCELERATED, ""},
+      {"another GPU", {"", kSdlDrivers, "amdgpu"}, Kind::ACCELERATED, ""},
+      {"llvmpipe", {"", kSdlDrivers, "llvmpipe"}, Kind::SOFTWARE, "software"},
       {"GL_RENDERER style",
        {"", kSdlDrivers, "llvmpipe (LLVM 15.0.6, 256 bits)"},
-       Kind::Software,
+       Kind::SOFTWARE,
        "software"},
-      {"softpipe", {"", kSdlDrivers, "softpipe"}, Kind::Software, "software"},
-      {"swrast", {"", kSdlDrivers, "swrast"}, Kind::Software, "software"},
-      {"classic swrast", {"", kSdlDrivers, "Software Rasterizer"}, Kind::Software, "software"},
-      {"no accelerated renderer", {"", {"software"}, "i915"}, Kind::Software, "software"},
-      {"no renderer listed", {"", {}, "i915"}, Kind::Software, "software"},
+      {"softpipe", {"", kSdlDrivers, "softpipe"}, Kind::SOFTWARE, "software"},
+      {"swrast", {"", kSdlDrivers, "swrast"}, Kind::SOFTWARE, "software"},
+      {"classic swrast", {"", kSdlDrivers, "Software Rasterizer"}, Kind::SOFTWARE, "software"},
+      {"no accelerated renderer", {"", {"software"}, "i915"}, Kind::SOFTWARE, "software"},
+      {"no renderer listed", {"", {}, "i915"}, Kind::SOFTWARE, "software"},
       {"the override wins over a GPU",
        {"software", kSdlDrivers, "i915"},
-       Kind::Software,
+       Kind::SOFTWARE,
        "software"},
       {"the override wins over llvmpipe",
        {"opengl", kSdlDrivers, "llvmpipe"},
-       Kind::Accelerated,
+       Kind::ACCELERATED,
        "opengl"},
-      {"an unknown GL driver", {"", kSdlDrivers, ""}, Kind::Accelerated, ""},
+      {"an unknown GL driver", {"", kSdlDrivers, ""}, Kind::ACCELERATED, ""},
   };
   for (const Case& c : cases) {
     const RendererChoice choice = RendererChoice::choose(c.machine);
@@ -56,17 +56,17 @@ TEST(RendererChoice, KeepsOpenGlOutOnlyWhereTheVideoDriverShowsASurfaceWithoutIt
     bool framebufferAcceleration;
   };
   const Shown cases[] = {
-      {"x11 without a GPU", {"", kSdlDrivers, "llvmpipe", "x11"}, Kind::Software, false},
-      {"x11 with a GPU", {"", kSdlDrivers, "i915", "x11"}, Kind::Accelerated, true},
-      {"x11, software asked for", {"software", kSdlDrivers, "i915", "x11"}, Kind::Software, false},
-      {"wayland without a GPU", {"", kSdlDrivers, "swrast", "wayland"}, Kind::Software, true},
-      {"wayland with a GPU", {"", kSdlDrivers, "amdgpu", "wayland"}, Kind::Accelerated, true},
+      {"x11 without a GPU", {"", kSdlDrivers, "llvmpipe", "x11"}, Kind::SOFTWARE, false},
+      {"x11 with a GPU", {"", kSdlDrivers, "i915", "x11"}, Kind::ACCELERATED, true},
+      {"x11, software asked for", {"software", kSdlDrivers, "i915", "x11"}, Kind::SOFTWARE, false},
+      {"wayland without a GPU", {"", kSdlDrivers, "swrast", "wayland"}, Kind::SOFTWARE, true},
+      {"wayland with a GPU", {"", kSdlDrivers, "amdgpu", "wayland"}, Kind::ACCELERATED, true},
       {"wayland, software asked for",
        {"software", kSdlDrivers, "i915", "wayland"},
-       Kind::Software,
+       Kind::SOFTWARE,
        true},
-      {"a driver not known", {"", kSdlDrivers, "llvmpipe", "kmsdrm"}, Kind::Software, true},
-      {"off screen", {"", kSdlDrivers, "llvmpipe", "offscreen"}, Kind::Software, false},
+      {"a driver not known", {"", kSdlDrivers, "llvmpipe", "kmsdrm"}, Kind::SOFTWARE, true},
+      {"off screen", {"", kSdlDrivers, "llvmpipe", "offscreen"}, Kind::SOFTWARE, false},
   };
   for (const Shown& c : cases) {
     const RendererChoice choice = RendererChoice::choose(c.machine);

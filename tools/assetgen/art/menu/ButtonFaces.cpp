@@ -69,7 +69,7 @@ FacePainter ballLineFace(int length, int color) {
     cairo_set_source_rgba(cr, 0.05, 0.02, 0.15, 0.45);
     cairo_fill(cr);
     for (int i = 0; i < length; ++i) {
-      paintBall(cr, BallStyle::kStones, color, left + pitch * (i + 0.5), cy, pitch * 0.45);
+      paintBall(cr, BallStyle::STONES, color, left + pitch * (i + 0.5), cy, pitch * 0.45);
     }
   };
 }

@@ -123,8 +123,8 @@ void paintButton(cairo_t* cr, const IconSet& icons, const ButtonLook& look,
                  const FacePainter& picture, int width, int height) {
   const double room = std::min(width, height) * kGlowRoom + kTileMargin;
   Body b{width / 2.0, height / 2.0 - room * 0.2, width / 2.0 - room, height / 2.0 - room, 0};
-  b.radius = look.shape == ButtonShape::kDisc ? std::min(b.halfWidth, b.halfHeight)
-                                              : std::min(b.halfWidth, b.halfHeight) * 0.42;
+  b.radius = look.shape == ButtonShape::DISC ? std::min(b.halfWidth, b.halfHeight)
+                                             : std::min(b.halfWidth, b.halfHeight) * 0.42;
   glowAndShadow(cr, b, look.color);
   body(cr, b, look.color, picture);
   const double iconSize = std::min(b.halfWidth, b.halfHeight) * 1.2;

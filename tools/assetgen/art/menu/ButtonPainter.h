@@ -10,7 +10,7 @@
 
 namespace assetgen::art {
 
-enum class ButtonShape { kDisc, kRoundedSquare };
+enum class ButtonShape { DISC, ROUNDED_SQUARE };
 
 // A picture on a button's face in place of a pictogram: drawn clipped to the face, whose centre
 // is (cx, cy) and half sides halfWidth and halfHeight, under the button's gloss.
@@ -20,7 +20,7 @@ using FacePainter =
 // What one menu button looks like: every button shares the painter's light, rim and glow, so
 // only the shape, colour and pictograms differ.
 struct ButtonLook {
-  ButtonShape shape = ButtonShape::kDisc;
+  ButtonShape shape = ButtonShape::DISC;
   Rgb color;
   std::string pictogram;  // in the icon set, e.g. "outline/settings"; may be empty
   std::string badge;      // an optional small pictogram on a white coin at the lower right

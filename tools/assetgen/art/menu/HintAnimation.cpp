@@ -25,22 +25,22 @@ constexpr double kRestY = 156;
 constexpr int kBurstFrames = tavrin::core::assets::board::BLOW_FRAMES;
 
 // The timeline, in frames at 30 a second.
-enum class Phase { kIdle, kReach, kPick, kCarry, kDrop, kWalk, kBurst, kEmpty, kReturn };
+enum class Phase { IDLE, REACH, PICK, CARRY, DROP, WALK, BURST, EMPTY, RETURN };
 struct Span {
   Phase phase;
   int frames;
 };
 constexpr int kStepFrames = 4;  // the ball walks one cell in this many frames
 constexpr int kBurstHold = 3;   // each burst picture stays this many frames
-constexpr Span kTimeline[] = {{Phase::kIdle, 12},
-                              {Phase::kReach, 18},
-                              {Phase::kPick, 8},
-                              {Phase::kCarry, 18},
-                              {Phase::kDrop, 6},
-                              {Phase::kWalk, 3 * kStepFrames},
-                              {Phase::kBurst, kBurstFrames* kBurstHold},
-                              {Phase::kEmpty, 10},
-                              {Phase::kReturn, 12}};
+constexpr Span kTimeline[] = {{Phase::IDLE, 12},
+                              {Phase::REACH, 18},
+                              {Phase::PICK, 8},
+                              {Phase::CARRY, 18},
+                              {Phase::DROP, 6},
+                              {Phase::WALK, 3 * kStepFrames},
+                              {Phase::BURST, kBurstFrames* kBurstHold},
+                              {Phase::EMPTY, 10},
+                              {Phase::RETURN, 12}};
 constexpr int kPressFrames = 4;  // the hand stays down this long at the start of a press
 constexpr int kHold = 2;         // moving poses change every other frame
 
@@ -55,7 +55,7 @@ Moment momentOf(int frame) {
     if (frame < span.frames) return {span.phase, frame - frame % kHold, span.frames};
     frame -= span.frames;
   }
-  return {Phase::kIdle, 0, 1};
+  return {Phase::IDLE, 0, 1};
 }
 
 double centerX(int column) { return kLeft + kCell * (column + 0.5); }
@@ -76,7 +76,7 @@ void drawScaled(cairo_t* cr, double cx, double cy, double size, void (*paint)(ca
 
 void ball(cairo_t* cr, int color, double cx, double cy, double alpha = 1) {
   cairo_push_group(cr);
-  paintBall(cr, BallStyle::kStones, color, cx, cy - 1, kCell * 0.43);
+  paintBall(cr, BallStyle::STONES, color, cx, cy - 1, kCell * 0.43);
   cairo_pop_group_to_source(cr);
   cairo_paint_with_alpha(cr, alpha);
 }
@@ -100,15 +100,15 @@ HandPose handAt(const Moment& now, Point ball, Point gap) {
   };
   const bool pressing = now.frame < kPressFrames;
   switch (now.phase) {
-    case Phase::kReach:
+    case Phase::REACH:
       return glide(rest, ball);
-    case Phase::kPick:
+    case Phase::PICK:
       return {ball, pressing};
-    case Phase::kCarry:
+    case Phase::CARRY:
       return glide(ball, gap);
-    case Phase::kDrop:
+    case Phase::DROP:
       return {gap, pressing};
-    case Phase::kWalk:
+    case Phase::WALK:
       return glide(gap, rest);
     default:
       return {rest, false};
@@ -159,12 +159,12 @@ void HintAnimation::paint(cairo_t* cr, int frame, int, int) const {
   double lineAlpha = 1;
   bool lineShown = true;
   switch (now.phase) {
-    case Phase::kWalk: {
+    case Phase::WALK: {
       const std::size_t step = 1 + static_cast<std::size_t>(now.frame / kStepFrames);
       mover = path_[std::min(step, path_.size() - 1)];
       break;
     }
-    case Phase::kBurst: {
+    case Phase::BURST: {
       lineShown = false;
       lineNow.push_back(gap);
       const int burst = now.frame / kBurstHold;
@@ -178,10 +178,10 @@ void HintAnimation::paint(cairo_t* cr, int frame, int, int) const {
       }
       break;
     }
-    case Phase::kEmpty:
+    case Phase::EMPTY:
       lineShown = false;
       break;
-    case Phase::kReturn:
+    case Phase::RETURN:
       lineAlpha = std::min(1.0, (now.frame + kHold) / static_cast<double>(now.frames));
       break;
     default:
@@ -193,8 +193,8 @@ void HintAnimation::paint(cairo_t* cr, int frame, int, int) const {
     }
     ball(cr, lineColor_, centerX(mover.first), centerY(mover.second), lineAlpha);
   }
-  const bool selected = (now.phase == Phase::kPick && now.frame >= kPressFrames / 2) ||
-                        now.phase == Phase::kCarry || now.phase == Phase::kDrop;
+  const bool selected = (now.phase == Phase::PICK && now.frame >= kPressFrames / 2) ||
+                        now.phase == Phase::CARRY || now.phase == Phase::DROP;
   if (selected) {
     // The marker turns as in the game, a step every held pose.
     const double angle = (frame - frame % kHold) * (50.0 / 30.0) * std::numbers::pi / 180;

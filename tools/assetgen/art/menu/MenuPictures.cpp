@@ -44,7 +44,7 @@ void MenuPictures::paintLogo(cairo_t* cr, int width, int height) const {
   for (std::size_t i = 0; i < colors.size(); ++i) {
     // On an arc over the top, clear of the name below.
     const double a = kPi * (0.85 + 1.3 * static_cast<double>(i) / (colors.size() - 1));
-    paintBall(cr, BallStyle::kStones, static_cast<int>(i), cx + std::cos(a) * emblemR * 1.12,
+    paintBall(cr, BallStyle::STONES, static_cast<int>(i), cx + std::cos(a) * emblemR * 1.12,
               emblemY + std::sin(a) * emblemR * 1.12, emblemR * 0.2);
   }
   cairo_arc(cr, cx, emblemY, emblemR * 0.86, 0, 2 * kPi);
@@ -99,7 +99,7 @@ void MenuPictures::paintTitle(cairo_t* cr, int width, int height) const {
   const double r = height * 0.075;
   for (std::size_t i = 0; i < colors.size(); ++i) {
     const double t = (static_cast<double>(i) - (colors.size() - 1) / 2.0) / 3.0;
-    paintBall(cr, BallStyle::kStones, static_cast<int>(i), width / 2.0 + t * r * 7.5,
+    paintBall(cr, BallStyle::STONES, static_cast<int>(i), width / 2.0 + t * r * 7.5,
               height * 0.84 + t * t * r * 0.25, r);
   }
   whiteSparkle(cr, width * 0.1, height * 0.2, height * 0.06);

@@ -18,8 +18,8 @@ namespace assets = tavrin::core::assets;
 namespace names = assets::menu;
 using namespace menuPalette;
 
-constexpr ButtonShape kTile = ButtonShape::kRoundedSquare;
-constexpr ButtonShape kDisc = ButtonShape::kDisc;
+constexpr ButtonShape kTile = ButtonShape::ROUNDED_SQUARE;
+constexpr ButtonShape kDisc = ButtonShape::DISC;
 
 constexpr int kThemeButton = 176;
 constexpr int kDifficultyButton = 168;
@@ -75,9 +75,9 @@ void addSettingsButtons(Atlas& atlas, const ButtonPainter& button) {
                {kDisc, kOff, std::string(pictogram) + "-off", ""});
   }
 
-  const std::pair<BallStyle, int> ballOf[] = {{BallStyle::kStones, kRedBall},
-                                              {BallStyle::kGems, kPurpleBall},
-                                              {BallStyle::kSymbols, kYellowBall}};
+  const std::pair<BallStyle, int> ballOf[] = {{BallStyle::STONES, kRedBall},
+                                              {BallStyle::GEMS, kPurpleBall},
+                                              {BallStyle::SYMBOLS, kYellowBall}};
   for (const auto& [style, color] : ballOf) {
     addPair(atlas, button, tilePrefix(style), kStyleButton, {kTile, kOff, "", ""}, kBlue,
             ballStyleFace(style, color));
