@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# The house conventions, held by tools: every tracked C/C++ source formatted as .clang-format says,
-# and every name as .clang-tidy's naming rules say. Usage: scripts/check-style.sh [BUILD_DIR]
+# The house conventions, held by tools: includes point down the rooms of src/, every tracked C/C++
+# source is formatted as .clang-format says, and every name is as .clang-tidy's naming rules say. Usage: scripts/check-style.sh [BUILD_DIR]
 # (the build folder's compile_commands.json tells clang-tidy how each source is compiled).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+
+echo "== rooms"
+python3 scripts/check-rooms.py src
 
 echo "== format"
 git ls-files -z '*.h' '*.cpp' '*.c' ':!:third_party/**' | xargs -0 clang-format --dry-run -Werror

@@ -13,7 +13,7 @@ run_packages=(
 test_packages=(
   libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils matchbox-window-manager
-  appstream desktop-file-utils
+  appstream desktop-file-utils clang-format clang-tidy
 )
 
 case "${1:-run}" in

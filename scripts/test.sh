@@ -11,6 +11,7 @@ werror=OFF
 echo "== build"
 cmake -S . -B build -G Ninja -DVESTREL_TESTS=ON -DVESTREL_WERROR="$werror" >/dev/null
 cmake --build build -j "$jobs"
+scripts/check-style.sh build
 echo "== tests"
 (cd build && ctest --output-on-failure -j "$jobs")
 

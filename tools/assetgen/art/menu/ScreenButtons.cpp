@@ -102,7 +102,7 @@ void addLeaderboardArt(Atlas& atlas, const ButtonPainter& button) {
   for (const auto& [name, even] :
        {std::pair{names::ROW_EVEN, true}, std::pair{names::ROW_ODD, false}}) {
     atlas.add(name, RowStripe::kWidth, RowStripe::kHeight,
-              [even](cairo_t* cr, int w, int h) { RowStripe::paint(cr, even, w, h); });
+              [even = even](cairo_t* cr, int w, int h) { RowStripe::paint(cr, even, w, h); });
   }
 }
 
