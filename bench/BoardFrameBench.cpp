@@ -93,7 +93,7 @@ class BusyFrame {
   // A new board, shown at once, with the move that clears the lines just made.
   void prepare() {
     if (board_) app_->root()->removeChild(board_);
-    board_ = Board::create(busyRecord(), *theme_, "balls");
+    board_ = Board::create(busyRecord(), theme_->bottle_, "balls");
     app_->root()->addChild(board_);
     frame(1000);  // fully faded in
     click(kMover);

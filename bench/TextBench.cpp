@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Config.h"
-#include "menu/widgets/FontMan.h"
+#include "core/FontMan.h"
 #include "menu/widgets/Text.h"
 #include "platform/window/Application.h"
 #include "platform/window/Assets.h"
@@ -31,8 +31,8 @@ class TextScreen {
                                              fl::WindowSettings{1024, 600, 30, 0, 0, "bench"});
     tavrin::core::Config::init();
     fonted_ = fl::Assets::initialize(VESTREL_GAME_DIR) &&
-              fl::Assets::exists(tavrin::menu::FontMan::FONT_ID);
-    tavrin::menu::FontMan::init();
+              fl::Assets::exists(tavrin::core::FontMan::FONT_ID);
+    tavrin::core::FontMan::init();
     for (int i = 0; i < kFields; ++i) {
       auto text = std::make_shared<Text>(
           ItemDef{.x = 0.02 + 0.33 * (i / 10),

@@ -6,11 +6,12 @@
 
 #include "core/AssetNames.h"
 #include "core/Config.h"
+#include "core/FontMan.h"
 #include "core/Globals.h"
 #include "core/Tools.h"
 #include "game/themes/ThemeFactory.h"
 #include "menu/screens/Menu.h"
-#include "menu/widgets/FontMan.h"
+#include "online/OnlineDevice.h"
 #include "online/ScoreEntry.h"
 #include "platform/window/Assets.h"
 #include "platform/window/Lib.h"
@@ -56,7 +57,7 @@ void Game::construct() {
 }
 
 void Game::init() {
-  menu::FontMan::init();
+  core::FontMan::init();
   param_ = std::make_shared<core::Param>();
   save_ = Save::create();
   std::weak_ptr<Game> self = std::static_pointer_cast<Game>(shared_from_this());
@@ -117,7 +118,7 @@ void Game::update() {
       menu_->scoreDisplay().updateScore(*param_, *board_);
     } else {
       sndMan_->playSound(core::assets::sound::END);
-      pause(0);
+      pause(PAUSE_DROP);
       // The count-up may still be short of the final score: the end shows the board's own.
       menu_->scoreDisplay().settle(board_->score());
       menu_->show("theend");
@@ -185,26 +186,26 @@ void Game::start(Continue how) {
   if (stored && how == CONTINUE_LAST) adoptCombination(play);
   createTheme(play.theme);
   if (!theme_) return;
-  board_ = Board::create(play, *theme_, save_->data_.balls.value_or("balls"));
+  board_ = Board::create(play, theme_->bottle_, save_->data_.balls.value_or("balls"));
   addBelowMenu(board_);
 }
 
-void Game::pause(int how) {
+void Game::pause(Pause how) {
   if (board_ && theme_) {
     board_->hide();
-    storeBoard(how == 1);
+    storeBoard(how == PAUSE_KEEP);
   }
   state_ = Globals::STATE_PAUSE;
 }
 
 void Game::restart() {
   finish();
-  start();
+  start(CONTINUE_NONE);
 }
 
 void Game::finish() {
   if (!board_) return;
-  if (state_ != Globals::STATE_PAUSE) pause();
+  if (state_ != Globals::STATE_PAUSE) pause(PAUSE_KEEP);
   removeChild(board_);
   board_ = nullptr;
 }
@@ -261,7 +262,8 @@ void Game::loadScores(ScoreQuery query, UserData::Callback callback) {
 }
 
 void Game::submitScore(const std::string& name, int score, UserData::Callback callback) {
-  const ScoreEntry entry{leaderboardId(), name, score, save_->data_.country, DEVICEID};
+  const ScoreEntry entry{leaderboardId(), name, score, save_->data_.country,
+                         OnlineDevice::DEVICEID};
   userData_->submitScore(entry, std::move(callback));
 }
 

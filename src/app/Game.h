@@ -14,6 +14,7 @@
 #include "game/rules/GameMode.h"
 #include "game/store/Save.h"
 #include "game/themes/Theme.h"
+#include "menu/screens/GameControl.h"
 #include "online/ScoreQuery.h"
 #include "online/UserData.h"
 #include "platform/display/Sprite.h"
@@ -29,20 +30,12 @@ namespace tavrin::game {
 // The controller of the whole program once the window exists: brings it up in a fixed order,
 // measures the frame clock, updates theme, board and menu, and suspends everything while the
 // window has lost the focus.
-class Game : public fl::Sprite {
+class Game : public fl::Sprite, public menu::GameControl {
  public:
   using PlayState = core::Globals::PlayState;
-  // Which game start() plays when no board is paused.
-  enum class Continue {
-    CONTINUE_NONE = 0,  // a new game of the chosen combination
-    CONTINUE_OLD = 1,   // the stored game of the chosen mode, theme and difficulty
-    CONTINUE_LAST = 2,  // the game stored last
-  };
   using enum Continue;
+  using enum Pause;
 
-  static constexpr int VERSION = 100;
-  static constexpr const char* DEVICE = "win_pelmor";
-  static constexpr int DEVICEID = 7;
   // How long the loading picture stands before the heavy start-up work begins.
   static constexpr int INIT_DELAY_MS = 100;
 
@@ -61,17 +54,12 @@ class Game : public fl::Sprite {
   // Shows a paused board again, or builds the board of the game that how names. Every game
   // starts with its combination's best score; the last game (CONTINUE_LAST) also becomes the
   // chosen combination, theme included.
-  void start(Continue how = CONTINUE_NONE);
-  // Fades the board out and stores its game (1) or deletes it (any other value); play stops.
-  void pause(int how = 1);
-  // Replaces the board by a new game of the chosen combination.
-  void restart();
-  // Stores a game that is being played, then drops the board; nothing without a board.
-  void finish();
-  // Chooses the mode of the next game by name: "classic", "action" or "time", exactly.
-  void mode(std::string_view name);
-  // Chooses the difficulty of the next game by name: "easy", "medium" or "hard", exactly.
-  void hard(std::string_view name);
+  void start(Continue how) override;
+  void pause(Pause how) override;
+  void restart() override;
+  void finish() override;
+  void mode(std::string_view name) override;
+  void hard(std::string_view name) override;
 
   // The user-data service: leaderboards, score submissions and the player's country.
   static constexpr std::string_view COUNTRIES =
@@ -79,9 +67,9 @@ class Game : public fl::Sprite {
       "il,in,ir,it,jp,ke,kr,kz,lt,lv,ma,md,mx,my,ng,nl,no,nz,pe,ph,pk,pl,pt,ro,ru,sa,sd,se,si,sk,"
       "sy,th,tn,tr,tw,ua,us,uz,ve,vn,za";
   // Asks for the leaderboard of the combination chosen in the menu.
-  void loadScores(ScoreQuery query, UserData::Callback callback);
+  void loadScores(ScoreQuery query, UserData::Callback callback) override;
   // Sends a score to the leaderboard of the combination chosen in the menu.
-  void submitScore(const std::string& name, int score, UserData::Callback callback);
+  void submitScore(const std::string& name, int score, UserData::Callback callback) override;
   // The country reply: taken only when it is one of COUNTRIES, in any case.
   void onGeoIP(const std::optional<std::string>& reply);
   // The mode, the saved theme and the difficulty chosen in the menu, as a PlayKey.
@@ -90,10 +78,10 @@ class Game : public fl::Sprite {
 
   // The play state; the menu sets STATE_PLAY when it shows the game screen.
   PlayState state() const { return state_; }
-  void setState(PlayState state) { state_ = state; }
+  void setState(PlayState state) override { state_ = state; }
   // The mode and difficulty of the next game.
-  GameMode mode() const { return mode_; }
-  int hard() const { return hard_; }
+  GameMode mode() const override { return mode_; }
+  int hard() const override { return hard_; }
   // Whether frames run: not before the image library has loaded, nor while the focus is lost.
   bool isActive() const { return deact_ == 0; }
   // Milliseconds between the last two frames.
@@ -102,7 +90,7 @@ class Game : public fl::Sprite {
   std::int64_t past() const { return past_; }
   const std::shared_ptr<core::Param>& param() const { return param_; }
   const std::shared_ptr<themes::Theme>& theme() const { return theme_; }
-  const std::shared_ptr<Board>& board() const { return board_; }
+  const std::shared_ptr<Board>& board() const override { return board_; }
   const std::shared_ptr<Save>& save() const { return save_; }
   const std::shared_ptr<core::PreloadCpp>& preload() const { return preload_; }
   const std::shared_ptr<menu::Menu>& menu() const { return menu_; }

@@ -5,8 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/Game.h"
-#include "menu/widgets/Text.h"
+#include "online/OnlineDevice.h"
 #include "platform/net/IOErrorEvent.h"
 
 namespace tavrin::menu {
@@ -38,10 +37,10 @@ std::optional<std::vector<std::string>> boundedFields(std::string_view line) {
 
 }  // namespace
 
-PromoLoader::PromoLoader(std::shared_ptr<game::Save> save, PromoSettings settings)
-    : save_(std::move(save)), settings_(std::move(settings)) {
+PromoLoader::PromoLoader(std::string opened, Remember remember, PromoSettings settings)
+    : opened_(std::move(opened)), remember_(std::move(remember)), settings_(std::move(settings)) {
   fl::URLVariables variables;
-  variables.set("name", game::Game::DEVICE);
+  variables.set("name", game::OnlineDevice::DEVICE);
   loader_ = std::make_shared<fl::URLLoader>();
   infoComplete_ =
       loader_->addEventListener(fl::Event::COMPLETE, this, [this](fl::Event&) { infoOk(); });
@@ -69,14 +68,13 @@ void PromoLoader::infoOk() {
 }
 
 void PromoLoader::readList(const std::string& list) {
-  const std::string opened = save_->data_.promo.value_or("");
   std::vector<std::string> lines = split(list, "\n");
   if (lines.size() > MAX_LINES) lines.resize(MAX_LINES);
   for (const std::string& line : lines) {
     const auto fields = boundedFields(line);
     if (!fields) continue;
     // An id found anywhere in the opened ones counts as opened; an empty line's empty id too.
-    if (opened.find(fields->front()) != std::string::npos) continue;
+    if (opened_.find(fields->front()) != std::string::npos) continue;
     auto info = PromoInfo::fromFields(*fields);
     if (!info) continue;
     if (info->id == GAMENAME) {
@@ -160,9 +158,9 @@ std::shared_ptr<fl::BitmapData> PromoLoader::getImage() const {
   return picture_;
 }
 
-std::optional<std::string> PromoLoader::getTitle() const {
+std::optional<std::string> PromoLoader::getTitle(const std::string& lang) const {
   if (state_ != State::READY) return std::nullopt;
-  return infoCur_->title(Text::LANG);
+  return infoCur_->title(lang);
 }
 
 std::string PromoLoader::getURL() const {
@@ -173,12 +171,13 @@ std::string PromoLoader::getURL() const {
 void PromoLoader::click() {
   if (!infoCur_) return;
   const std::string id = infoCur_->id;
-  save_->data_.promo = save_->data_.promo.value_or("") + ";" + id;
+  opened_ += ";" + id;
+  remember_(opened_);
   std::erase_if(infos_, [&](const PromoInfo& info) { return info.id == id; });
   // Separate variables: an id holding "&" or "=" stays one value.
   fl::URLVariables variables;
   variables.set("id", id);
-  variables.set("device", game::Game::DEVICE);
+  variables.set("device", game::OnlineDevice::DEVICE);
   variables.set("game", GAMENAME);
   loader_ = std::make_shared<fl::URLLoader>();
   try {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "game/store/Save.h"
 #include "online/PromoInfo.h"
 #include "online/PromoSettings.h"
 #include "platform/display/BitmapData.h"
@@ -37,9 +36,14 @@ class PromoLoader {
     READY = 2,      // the picture of the current title is ready
   };
 
-  // Sends the list request at once. The save's settings record keeps the opened titles.
-  explicit PromoLoader(std::shared_ptr<game::Save> save,
-                       PromoSettings settings = PromoSettings::fromEnvironment());
+  // Keeps the ids of the titles the player has opened in the settings: one string, ";" before
+  // each id.
+  using Remember = std::function<void(const std::string& opened)>;
+
+  // Sends the list request at once. opened: the titles opened in earlier runs; remember keeps
+  // the grown list in the settings whenever the player opens one more.
+  PromoLoader(std::string opened, Remember remember,
+              PromoSettings settings = PromoSettings::fromEnvironment());
   PromoLoader(const PromoLoader&) = delete;
   PromoLoader& operator=(const PromoLoader&) = delete;
 
@@ -49,8 +53,8 @@ class PromoLoader {
   void prepareNext(std::function<void()> onReady);
   // The picture of the current title, when it is ready.
   std::shared_ptr<fl::BitmapData> getImage() const;
-  // The current title's name in the menu's language, when it is ready.
-  std::optional<std::string> getTitle() const;
+  // The current title's name in the language lang, when it is ready.
+  std::optional<std::string> getTitle(const std::string& lang) const;
   // The page the current title opens: for "rateit", this game's own page.
   std::string getURL() const;
   // Notes the current title as opened, in the settings and with the service.
@@ -70,7 +74,8 @@ class PromoLoader {
   void keepOfferedPictures();
 
   State state_ = State::NOTHING;
-  std::shared_ptr<game::Save> save_;
+  std::string opened_;
+  Remember remember_;
   PromoSettings settings_;
   std::shared_ptr<fl::URLLoader> loader_;  // the list request, then each click report
   fl::ListenerRegistration infoComplete_, infoFailure_;

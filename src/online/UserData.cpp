@@ -3,8 +3,8 @@
 #include <exception>
 #include <utility>
 
-#include "app/Game.h"
 #include "core/Tools.h"
+#include "online/OnlineDevice.h"
 #include "platform/net/IOErrorEvent.h"
 #include "platform/net/URLVariables.h"
 
@@ -38,7 +38,9 @@ UserData::UserData(UserDataSettings settings) : settings_(std::move(settings)) {
 
 void UserData::geoIP(const std::string& lang, Callback callback) {
   request(RequestKind::GEO_IP, "/geoip",
-          {{"name", Game::DEVICE}, {"lang", lang}, {"ver", std::to_string(Game::VERSION)}},
+          {{"name", OnlineDevice::DEVICE},
+           {"lang", lang},
+           {"ver", std::to_string(OnlineDevice::VERSION)}},
           std::move(callback));
 }
 

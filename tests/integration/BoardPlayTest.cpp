@@ -128,7 +128,7 @@ TEST_F(BoardPlayTest, AGameThatEndsWhileTheScoreCountsUpEndsOnTheBoardsScore) {
 }
 
 TEST_F(BoardPlayTest, LosingTheFocusStoresTheRunningGameAsItStands) {
-  game->start();
+  game->start(Game::CONTINUE_NONE);
   const auto board = game->board();
   game->setState(Globals::STATE_PLAY);
   g.frames(45);  // faded in, and the first wave has joined
@@ -146,11 +146,11 @@ TEST_F(BoardPlayTest, LosingTheFocusStoresTheRunningGameAsItStands) {
 }
 
 TEST_F(BoardPlayTest, StartShowsAPausedBoardAgainAndANewGameKeepsTheBestButDrainsAfresh) {
-  game->start();
+  game->start(Game::CONTINUE_NONE);
   const auto board = game->board();
   game->setState(Globals::STATE_PLAY);
   g.frames(40);
-  game->pause();
+  game->pause(Game::PAUSE_KEEP);
   EXPECT_EQ(game->state(), Globals::STATE_PAUSE);
   g.frames(40);
   game->start(Game::CONTINUE_LAST);  // whatever is asked, the paused board comes back
@@ -173,7 +173,7 @@ TEST_F(BoardPlayTest, StartShowsAPausedBoardAgainAndANewGameKeepsTheBestButDrain
 }
 
 TEST_F(BoardPlayTest, FinishStoresTheGameAndDropsTheBoardWhichTheRegistryThenForgets) {
-  game->start();
+  game->start(Game::CONTINUE_NONE);
   const std::weak_ptr<Board> board = game->board();
   game->setState(Globals::STATE_PLAY);
   g.frames(40);
@@ -227,7 +227,7 @@ TEST_F(BoardPlayTest, AnEndedGamesBestScoreSeedsTheNextGameOfItsCombination) {
   game->save()->setPlay(stored);
   game->start(Game::CONTINUE_OLD);
   game->setState(Globals::STATE_PLAY);
-  game->pause(0);  // as at the end of the game
+  game->pause(Game::PAUSE_DROP);  // as at the end of the game
   EXPECT_EQ(game->save()->getPlay(1, "purple", 4), nullptr);
   EXPECT_EQ(game->save()->bestScore("1_purple_4"), 250);
   EXPECT_EQ(storedJson()["best"]["1_purple_4"], 250);
@@ -250,7 +250,7 @@ TEST_F(BoardPlayTest, FinishStoresOnlyAGameInPlayAndWithoutABoardDoesNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.state));
     game->save()->delPlay(1, "purple", 4);
-    game->start();
+    game->start(Game::CONTINUE_NONE);
     game->setState(c.state);
     game->finish();
     EXPECT_EQ(game->state(), Globals::STATE_PAUSE);
@@ -324,7 +324,7 @@ class BoardPlayFullHdTest : public BoardPlayTest {
 };
 
 TEST_F(BoardPlayFullHdTest, TheBoardAndItsBottleScaleWithTheScreen) {
-  game->start();
+  game->start(Game::CONTINUE_NONE);
   const auto& board = *game->board();
   const auto cell = [&](int index) { return board.cellAt(index)->localToGlobal({0, 0}); };
   EXPECT_NEAR(cell(0).x, 0.46 * 1920, 1e-9);

@@ -139,7 +139,7 @@ std::vector<Scene> scenes() {
                        // Of another combination than the others': it is stored when it ends.
                        run.game->mode("time");
                        run.game->hard("medium");
-                       run.game->start();
+                       run.game->start(tavrin::game::Game::CONTINUE_NONE);
                      },
                  .after =
                      [](MenuRun& run) {

@@ -38,13 +38,19 @@ class PromoServiceTest : public testing_support::DataHomeTest {
     DataHomeTest::TearDown();
   }
 
+  // A client of the fake service that keeps the opened titles in the save's settings.
+  std::shared_ptr<PromoLoader> client() {
+    return std::make_shared<PromoLoader>(
+        save_->data_.promo.value_or(""),
+        [this](const std::string& opened) { save_->data_.promo = opened; },
+        PromoSettings::parse(service_.host().c_str()));
+  }
   // A client of the fake service once its list request has been answered.
   std::shared_ptr<PromoLoader> loaderFor(const std::string& list, const std::string& opened = "") {
     service_.setList(list);
     save_->data_.promo = opened;
     const std::size_t asked = service_.count("/info");
-    auto promo =
-        std::make_shared<PromoLoader>(save_, PromoSettings::parse(service_.host().c_str()));
+    auto promo = client();
     EXPECT_TRUE(testing_support::pumpUntil(run_, [&] { return service_.count("/info") > asked; }));
     // The reply is handled between frames, after the service has counted the request.
     run_.frames(3);
@@ -89,7 +95,7 @@ TEST_F(PromoServiceTest, ListRequestNamesTheEditionAndAFailedOneOffersNothing) {
   EXPECT_EQ(promo->state(), State::PREPARING);
 
   service_.setList("", 500);
-  auto failed = std::make_shared<PromoLoader>(save_, PromoSettings::parse(service_.host().c_str()));
+  auto failed = client();
   ASSERT_TRUE(testing_support::pumpUntil(run_, [&] { return service_.count("/info") == 2; }));
   run_.frames(3);
   bool called = false;
@@ -107,9 +113,7 @@ TEST_F(PromoServiceTest, TitlesComeInTurnEachPictureLoadedOnce) {
   EXPECT_EQ(service_.count("/png"), 3u);
   ASSERT_NE(promo->getImage(), nullptr);
   EXPECT_EQ(promo->getImage()->width(), 40);
-  Text::LANG = "ru";
-  EXPECT_EQ(promo->getTitle(), "Odin");
-  Text::LANG = "en";
+  EXPECT_EQ(promo->getTitle("ru"), "Odin");
 }
 
 TEST_F(PromoServiceTest, ListLinesAreBoundedAndCheckedBeforeTheyAreKept) {

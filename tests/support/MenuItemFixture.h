@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/Config.h"
+#include "core/FontMan.h"
 #include "core/Param.h"
-#include "menu/widgets/FontMan.h"
 #include "platform/window/Capabilities.h"
 #include "support/FontFile.h"
 #include "support/HeadlessRun.h"
@@ -23,7 +23,7 @@ class MenuItemFixture : public ::testing::Test {
     testing_support::addGameFont(assets);
     atlas = testing_support::makeAtlas(assets, tiles());
     core::Config::init();
-    FontMan::init();
+    core::FontMan::init();
   }
 
   // The atlas's tiles; a fixture that needs others adds them here.

@@ -10,7 +10,6 @@
 #include "game/rules/BoardLayouts.h"
 #include "game/rules/LineFinder.h"
 #include "game/rules/LineScore.h"
-#include "game/themes/Theme.h"
 #include "platform/input/MouseEvent.h"
 
 namespace tavrin::game {
@@ -26,14 +25,14 @@ std::shared_ptr<core::TileMan> boardAtlas() {
 
 }  // namespace
 
-std::shared_ptr<Board> Board::create(const Play& play, const themes::Theme& theme,
+std::shared_ptr<Board> Board::create(const Play& play, std::shared_ptr<Bottle> bottle,
                                      const std::string& ballStyle) {
-  std::shared_ptr<Board> board(new Board(play, theme, ballStyle));
+  std::shared_ptr<Board> board(new Board(play, std::move(bottle), ballStyle));
   core::Globals::setWeak("board", board);
   return board;
 }
 
-Board::Board(const Play& play, const themes::Theme& theme, const std::string& ballStyle)
+Board::Board(const Play& play, std::shared_ptr<Bottle> bottle, const std::string& ballStyle)
     : tm_(boardAtlas()),
       mode_(toGameMode(play.mode)),
       hard_(play.hard),
@@ -44,7 +43,7 @@ Board::Board(const Play& play, const themes::Theme& theme, const std::string& ba
       ballsOff_(tm_, ballStyle),
       blows_(tm_, *this),
       stars_(tm_, *this),
-      bottle_(theme.bottle_),
+      bottle_(std::move(bottle)),
       sndMan_(&core::SoundMan::self()) {
   setX(Config::BOARD.x * Config::WIDTH);
   setY(Config::BOARD.y * Config::HEIGHT);

@@ -26,10 +26,6 @@
 
 namespace tavrin::game {
 
-namespace themes {
-class Theme;
-}
-
 // The playing field of one game: the cells of the theme's board shape with the balls on them,
 // the small balls of the next wave, the selection marker, the theme's bottle, the explosions and
 // stars of removed balls and the level-up banner. The rules live in BoardCells, BoardTurn,
@@ -56,10 +52,10 @@ class Board : public fl::Sprite {
   static constexpr int UNDO_FADE_SPEED = 4;    // an undo fades out and in four times as fast
   static constexpr double MARKER_SPIN = 0.05;  // degrees per millisecond
 
-  // Builds the board of a game from its record, on the theme whose bottle it takes over, with
-  // the ball style "balls", "gems" or "carved", and names it in Globals as "board" for as long
-  // as its owner keeps it.
-  static std::shared_ptr<Board> create(const Play& play, const themes::Theme& theme,
+  // Builds the board of a game from its record, taking over the theme's bottle, with the ball
+  // style "balls", "gems" or "carved", and names it in Globals as "board" for as long as its
+  // owner keeps it.
+  static std::shared_ptr<Board> create(const Play& play, std::shared_ptr<Bottle> bottle,
                                        const std::string& ballStyle);
 
   // One frame; GAME_OVER in the frame in which the game ends.
@@ -111,7 +107,7 @@ class Board : public fl::Sprite {
   int flyingStars() const { return stars_.flying(); }
 
  private:
-  Board(const Play& play, const themes::Theme& theme, const std::string& ballStyle);
+  Board(const Play& play, std::shared_ptr<Bottle> bottle, const std::string& ballStyle);
 
   void initCells();
   // The player may move at once when the record holds a board ball.

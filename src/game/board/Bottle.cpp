@@ -4,6 +4,7 @@
 
 #include "core/AssetNames.h"
 #include "core/Config.h"
+#include "core/FontMan.h"
 #include "core/SoundMan.h"
 #include "core/Tools.h"
 #include "platform/display/BitmapData.h"
@@ -101,24 +102,20 @@ int Bottle::update(const core::Param& p) {
   return 1;
 }
 
-std::shared_ptr<menu::Text> Bottle::makeLevelupText() {
-  const std::string caption = "Level up!";
+std::shared_ptr<fl::TextField> Bottle::makeLevelupText() {
+  auto text = std::make_shared<fl::TextField>();
+  text->setWidth(LEVELUP_TEXT_WIDTH * Config::WIDTH);
   // Its size is in the board's space, which the board scales by SCALE.
-  return std::make_shared<menu::Text>(menu::ItemDef{
-      .visible = false,
-      .width = 0.4,
-      .size = LEVELUP_TEXT_SIZE / Config::SCALE,
-      .color = 0xFFFFFF,
-      .bold = true,
-      .align = "center",
-      .outline = 0x000000,
-      .texts = {{"en", caption},
-                {"de", caption},
-                {"fr", caption},
-                {"es", caption},
-                {"ru", caption},
-                {"by", caption}},
-  });
+  const double size = LEVELUP_TEXT_SIZE / Config::SCALE * Config::FSCALE;
+  text->setDefaultTextFormat(*core::FontMan::getFormat(size, 0xFFFFFF, true, "center"));
+  text->setText("Level up!");
+  text->setFilters({core::FontMan::outline(0x000000)});
+  // One line high, the glow included.
+  text->setHeight(text->heightOfLines(1));
+  text->setVerticalCentre(true);
+  text->setSelectable(false);
+  text->setMouseEnabled(false);
+  return text;
 }
 
 void Bottle::setMaskPosition() {

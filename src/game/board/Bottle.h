@@ -6,7 +6,7 @@
 #include "core/Param.h"
 #include "core/Some.h"
 #include "game/rules/BottleGauge.h"
-#include "menu/widgets/Text.h"
+#include "platform/text/TextField.h"
 
 namespace tavrin::game {
 
@@ -18,6 +18,7 @@ class Bottle : public core::Some {
   static constexpr int STAR_COUNT = 7;
   static constexpr int LEVELUP_DONE = STAR_COUNT + 1;  // every star at the end of its fade
   static constexpr double LEVELUP_TEXT_SIZE = 52;      // design pixels at SCALE 1
+  static constexpr double LEVELUP_TEXT_WIDTH = 0.4;    // of the screen's width
 
   // tm: the theme's atlas, with the tiles "bottle", "vestrel" and "star0" to "star6".
   explicit Bottle(std::shared_ptr<core::TileMan> tm);
@@ -43,10 +44,10 @@ class Bottle : public core::Some {
   int levelupPhase() const { return levelup_; }
   const core::Some& contents() const { return *vestrel_; }
   const std::array<std::shared_ptr<core::Some>, STAR_COUNT>& stars() const { return stars_; }
-  const menu::Text& levelupText() const { return *levelupTxt_; }
+  const fl::TextField& levelupText() const { return *levelupTxt_; }
 
  private:
-  static std::shared_ptr<menu::Text> makeLevelupText();
+  static std::shared_ptr<fl::TextField> makeLevelupText();
   // Shows the amount at once, without the rise.
   void showFillNow();
   void setMaskPosition();
@@ -60,7 +61,7 @@ class Bottle : public core::Some {
   double maskPos_ = 0;     // y of the mask's top edge when the bottle shows nothing
   double maskTravel_ = 0;  // distance the mask travels from empty to full
   std::array<std::shared_ptr<core::Some>, STAR_COUNT> stars_;
-  std::shared_ptr<menu::Text> levelupTxt_;  // "Level up!", centred over the bottle
+  std::shared_ptr<fl::TextField> levelupTxt_;  // "Level up!", centred over the bottle
   double width_ = 0;
   double height_ = 0;
   int levelup_ = 0;

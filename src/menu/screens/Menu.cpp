@@ -1,6 +1,5 @@
 #include "menu/screens/Menu.h"
 
-#include "app/Game.h"
 #include "core/AssetNames.h"
 #include "core/Config.h"
 #include "core/Globals.h"
@@ -32,7 +31,7 @@ constexpr const char* kLogo = core::assets::menu::LOGO;
 
 }  // namespace
 
-Menu::Menu(game::Game& game, std::shared_ptr<game::Save> save)
+Menu::Menu(GameControl& game, std::shared_ptr<game::Save> save)
     : game_(game),
       save_(std::move(save)),
       soundSettings_(*this),

@@ -8,6 +8,7 @@
 #include "core/Param.h"
 #include "core/Some.h"
 #include "menu/screens/Data.h"
+#include "menu/screens/GameControl.h"
 #include "menu/screens/MenuActions.h"
 #include "menu/screens/ScoreBoard.h"
 #include "menu/screens/ScoreSubmission.h"
@@ -22,9 +23,8 @@
 #include "platform/display/ListenerRegistration.h"
 
 namespace tavrin::game {
-class Game;
 class Save;
-}  // namespace tavrin::game
+}
 
 namespace tavrin::menu {
 
@@ -57,7 +57,7 @@ class Menu : public core::Some {
   // How long the logo stands after popping in.
   static constexpr int INTRO_HOLD_MS = 992;
 
-  Menu(game::Game& game, std::shared_ptr<game::Save> save);
+  Menu(GameControl& game, std::shared_ptr<game::Save> save);
 
   // One step of the state machine; called every frame.
   int update(const core::Param& p) override;
@@ -78,7 +78,7 @@ class Menu : public core::Some {
   State state() const { return state_; }
   // The screen asked for last has arrived and takes clicks.
   bool stands() const { return state_ == STATE_NONE && !showNext_; }
-  game::Game& game() const { return game_; }
+  GameControl& game() const { return game_; }
   game::Save& save() const { return *save_; }
   SoundSettings& soundSettings() { return soundSettings_; }
   ScoreDisplay& scoreDisplay() { return scoreDisplay_; }
@@ -115,7 +115,7 @@ class Menu : public core::Some {
 
   Data data_;
   Items items_;
-  game::Game& game_;
+  GameControl& game_;
   std::shared_ptr<game::Save> save_;
   std::optional<std::string> showNext_;
   std::string curName_;

@@ -5,12 +5,11 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "app/Game.h"
 #include "core/AssetNames.h"
-#include "core/Globals.h"
 #include "core/SoundMan.h"
 #include "game/board/Board.h"
 #include "game/store/Save.h"
+#include "menu/screens/GameControl.h"
 #include "menu/screens/Menu.h"
 #include "menu/widgets/GroupButton.h"
 #include "platform/input/KeyboardEvent.h"
@@ -21,7 +20,8 @@ namespace tavrin::menu {
 
 namespace {
 
-using Continue = game::Game::Continue;
+using Continue = GameControl::Continue;
+using Pause = GameControl::Pause;
 
 template <class Words = std::initializer_list<std::string_view>>
 bool isOneOf(const std::string& action, const Words& words) {
@@ -29,8 +29,6 @@ bool isOneOf(const std::string& action, const Words& words) {
 }
 
 void playClick() { core::SoundMan::self().playSound(core::assets::sound::CLICK); }
-
-std::shared_ptr<game::Board> board() { return core::Globals::get<game::Board>("board"); }
 
 // The volumes of the steps "sound1" to "sound5" as they are stored, written out: step * 0.2
 // would store the third as 0.6000000000000001.
@@ -60,7 +58,7 @@ void MenuActions::onClick(const fl::MouseEvent& event) {
 void MenuActions::act(Button& button, const fl::MouseEvent& event) {
   if (actInPlace(button, event)) return;
   const std::string& action = button.action_;
-  game::Game& game = menu_.game();
+  GameControl& game = menu_.game();
   std::string next = action;
   if (isOneOf(action, {"en", "de", "fr", "es", "ru", "by"})) {
     Menu::LANG = action;
@@ -76,7 +74,7 @@ void MenuActions::act(Button& button, const fl::MouseEvent& event) {
     game.hard(action);
     next = "play";
   } else if (isOneOf(action, {"new", "non"})) {
-    game.start();
+    game.start(Continue::CONTINUE_NONE);
     next = "game";
   } else if (action == "continue") {
     game.start(Continue::CONTINUE_OLD);
@@ -88,9 +86,9 @@ void MenuActions::act(Button& button, const fl::MouseEvent& event) {
     game.start(Continue::CONTINUE_LAST);
     next = "game";
   } else if (isOneOf(action, {"settings_main", "settings_game"})) {
-    game.pause();
+    game.pause(Pause::PAUSE_KEEP);
   } else if (action == "exit") {
-    game.pause(1);
+    game.pause(Pause::PAUSE_KEEP);
   } else if (action == "yes") {
     game.finish();
     next = "main";
@@ -104,7 +102,7 @@ void MenuActions::act(Button& button, const fl::MouseEvent& event) {
     next = "main";
   } else if (action == "save_resume") {
     menu_.save().save();
-    game.start();
+    game.start(Continue::CONTINUE_NONE);
     next = "game";
   }
   menu_.show(next);
@@ -118,9 +116,9 @@ bool MenuActions::actInPlace(Button& button, const fl::MouseEvent& event) {
   if (action == "tavrin") {
     // The logo only answers with the click.
   } else if (action == "undo") {
-    if (auto b = board()) b->undo();
+    if (const auto& board = menu_.game().board()) board->undo();
   } else if (isOneOf(action, core::assets::BALL_STYLES)) {
-    if (auto b = board()) b->setStyle(action);
+    if (const auto& board = menu_.game().board()) board->setStyle(action);
     settings.balls = action;
     if (const auto* member = dynamic_cast<GroupButton*>(&button)) menu_.updateGroup(*member);
   } else if (action == "promo") {
@@ -156,7 +154,7 @@ void MenuActions::onKeyUp(const fl::KeyboardEvent& event) {
   }
   if (event.keyCode() != fl::Keyboard::ESCAPE) return;
   playClick();
-  game::Game& game = menu_.game();
+  GameControl& game = menu_.game();
   const std::string& screen = menu_.currentScreen();
   if (screen == "main") {
     fl::Lib::exit();
@@ -167,14 +165,14 @@ void MenuActions::onKeyUp(const fl::KeyboardEvent& event) {
   } else if (screen == "play") {
     menu_.show("emh");
   } else if (screen == "game") {
-    game.pause(1);
+    game.pause(Pause::PAUSE_KEEP);
     menu_.show("exit");
   } else if (screen == "settings_main") {
     menu_.save().save();
     menu_.show("main");
   } else if (screen == "settings_game") {
     menu_.save().save();
-    game.start();
+    game.start(Continue::CONTINUE_NONE);
     menu_.show("game");
   } else if (screen == "theend") {
     game.finish();

@@ -1,6 +1,6 @@
 #include "menu/screens/ScoreBoard.h"
 
-#include "app/Game.h"
+#include "menu/screens/GameControl.h"
 #include "menu/screens/Menu.h"
 #include "menu/widgets/GroupButton.h"
 #include "menu/widgets/Leaderboard.h"

@@ -1,7 +1,7 @@
 #include "menu/screens/ScoreSubmission.h"
 
-#include "app/Game.h"
 #include "game/store/Save.h"
+#include "menu/screens/GameControl.h"
 #include "menu/screens/Menu.h"
 #include "menu/widgets/Text.h"
 #include "online/BadWords.h"

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "app/Game.h"
+#include "core/Globals.h"
 #include "core/SoundMan.h"
 #include "core/Tools.h"
 #include "game/store/Save.h"
+#include "menu/screens/GameControl.h"
 #include "menu/screens/Menu.h"
 #include "menu/widgets/GroupButton.h"
 #include "menu/widgets/ScoreDisplay.h"
@@ -38,7 +39,7 @@ void ScreenHooks::initSoundMusic() {
 }
 
 void ScreenHooks::initPlay() {
-  game::Game& game = menu_.game();
+  const GameControl& game = menu_.game();
   const int mode = game::toNumber(game.mode());
   const auto play = menu_.save().getPlay(mode, menu_.save().data_.theme.value_or(""), game.hard());
   if (play) {
@@ -64,7 +65,7 @@ void ScreenHooks::initPlay() {
 void ScreenHooks::initGame() {
   menu_.scoreDisplay().bind(menu_.item<Text>("score"), menu_.item<Text>("level"),
                             menu_.item<Text>("multi"));
-  menu_.game().setState(game::Game::PlayState::STATE_PLAY);
+  menu_.game().setState(core::Globals::STATE_PLAY);
 }
 
 void ScreenHooks::initTheEnd() {

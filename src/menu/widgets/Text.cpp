@@ -1,7 +1,7 @@
 #include "menu/widgets/Text.h"
 
 #include "core/Config.h"
-#include "menu/widgets/FontMan.h"
+#include "core/FontMan.h"
 
 namespace tavrin::menu {
 
@@ -36,12 +36,11 @@ Text::Text(const ItemDef& data, Overflow overflow)
     text_->setBackgroundColor(*data.background);
   }
   if (data.length) text_->setMaxChars(*data.length);
-  text_->setDefaultTextFormat(*FontMan::getFormat(fontSize_, data.color, data.bold, data.align));
+  text_->setDefaultTextFormat(
+      *core::FontMan::getFormat(fontSize_, data.color, data.bold, data.align));
   text_->setText(data.textIn(LANG));
   if (data.outline) {
-    const double blur = 4 * Config::FSCALE;
-    outline = fl::GlowFilter{
-        .color = *data.outline, .alpha = 1, .blurX = blur, .blurY = blur, .strength = 10};
+    outline = core::FontMan::outline(*data.outline);
     // The field is all the item draws, so its glow surrounds the whole item, box and text alike.
     text_->setFilters({*outline});
   }

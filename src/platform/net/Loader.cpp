@@ -4,15 +4,15 @@
 #include <stdexcept>
 
 #include "platform/net/IOErrorEvent.h"
-#include "platform/window/Application.h"
+#include "platform/net/RunningTransfers.h"
 
 namespace fl {
 namespace {
 
-Application& running() {
-  Application* application = Application::current();
-  if (application == nullptr) throw std::logic_error("Loader: no program is running");
-  return *application;
+PictureDecodes& running() {
+  PictureDecodes* pictures = RunningTransfers::pictures();
+  if (pictures == nullptr) throw std::logic_error("Loader: no program is running");
+  return *pictures;
 }
 
 }  // namespace
@@ -41,9 +41,7 @@ void Loader::close() {
   failure_.reset();
   transfer_.reset();
   if (decoding_) {
-    if (Application* application = Application::current()) {
-      application->pictureDecodes().cancel(*decoding_);
-    }
+    if (PictureDecodes* pictures = RunningTransfers::pictures()) pictures->cancel(*decoding_);
     decoding_.reset();
   }
 }
@@ -56,7 +54,7 @@ void Loader::onReply() {
 
 void Loader::decode() {
   std::weak_ptr<EventDispatcher> self = weak_from_this();
-  decoding_ = running().pictureDecodes().decode(
+  decoding_ = running().decode(
       bytes_, LIMITS, [this, self](std::shared_ptr<BitmapData> picture, const std::string& why) {
         // Kept alive while its listeners run, whatever they drop.
         if (const auto alive = self.lock()) onDecoded(std::move(picture), why);

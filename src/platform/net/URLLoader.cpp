@@ -4,31 +4,28 @@
 #include <stdexcept>
 
 #include "platform/net/IOErrorEvent.h"
-#include "platform/window/Application.h"
+#include "platform/net/RunningTransfers.h"
 
 namespace fl {
 
 URLLoader::~URLLoader() { close(); }
 
 void URLLoader::load(const URLRequest& request) {
-  Application* application = Application::current();
-  if (application == nullptr) throw std::logic_error("URLLoader: no program is running");
+  UrlTransfers* transfers = RunningTransfers::urls();
+  if (transfers == nullptr) throw std::logic_error("URLLoader: no program is running");
   close();
   std::weak_ptr<EventDispatcher> self = weak_from_this();
-  transfer_ = application->urlTransfers().post(request.url, request.data.toString(),
-                                               [this, self](std::optional<std::string> reply) {
-                                                 // Kept alive while its listeners run, whatever
-                                                 // they drop.
-                                                 if (const auto alive = self.lock())
-                                                   onDone(std::move(reply));
-                                               });
+  transfer_ = transfers->post(request.url, request.data.toString(),
+                              [this, self](std::optional<std::string> reply) {
+                                // Kept alive while its listeners run, whatever
+                                // they drop.
+                                if (const auto alive = self.lock()) onDone(std::move(reply));
+                              });
 }
 
 void URLLoader::close() {
   if (!transfer_) return;
-  if (Application* application = Application::current()) {
-    application->urlTransfers().cancel(*transfer_);
-  }
+  if (UrlTransfers* transfers = RunningTransfers::urls()) transfers->cancel(*transfer_);
   transfer_.reset();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/display/RenderContext.h"
 #include "platform/files/DamagedInstallation.h"
 #include "platform/input/KeyboardEvent.h"
+#include "platform/net/RunningTransfers.h"
 #include "platform/sound/AudioDevice.h"
 #include "platform/text/TextField.h"
 #include "platform/window/Capabilities.h"
@@ -27,6 +28,7 @@ Application::Application(std::unique_ptr<Backend> backend, const WindowSettings&
   if (current_ != nullptr) throw std::logic_error("only one application runs at a time");
   backend_->open(settings_);
   current_ = this;
+  RunningTransfers::set(&urlTransfers_, &pictureDecodes_);
   int w = 0, h = 0;
   backend_->outputSize(w, h);
   stage_->setSize(w, h);
@@ -39,6 +41,7 @@ Application::Application(std::unique_ptr<Backend> backend, const WindowSettings&
 
 Application::~Application() {
   AudioDevice::close();
+  RunningTransfers::set(nullptr, nullptr);
   current_ = nullptr;
 }
 

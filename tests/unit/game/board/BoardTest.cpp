@@ -50,7 +50,7 @@ class BoardTest : public ::testing::Test {
   std::shared_ptr<Board> start(const Play& play) {
     auto& theme = themes[play.theme];
     if (!theme) theme = makeTheme(play.theme);
-    auto board = Board::create(play, *theme, "balls");
+    auto board = Board::create(play, theme->bottle_, "balls");
     driver.put(board);
     return board;
   }

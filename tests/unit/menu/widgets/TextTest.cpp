@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Config.h"
-#include "menu/widgets/FontMan.h"
+#include "core/FontMan.h"
 #include "platform/input/KeyboardEvent.h"
 #include "platform/window/Capabilities.h"
 #include "support/FontFile.h"
@@ -26,7 +26,7 @@ class TextTest : public ::testing::Test {
     testing_support::addGameFont(assets);
     assets.open();
     Config::init();
-    FontMan::init();
+    core::FontMan::init();
   }
   void TearDown() override { Text::LANG = "en"; }
 
@@ -144,7 +144,8 @@ TEST_F(TextTest, FitsAgainWhenItsTextOrItsBoxChanges) {
 
 TEST_F(TextTest, TakesItsFormatFromTheSharedFormats) {
   Text text({.width = 0.5, .size = 30, .color = 0xFFEE00, .bold = true, .align = "center"});
-  EXPECT_EQ(text.text_->defaultTextFormat(), *FontMan::getFormat(37.5, 0xFFEE00, true, "center"));
+  EXPECT_EQ(text.text_->defaultTextFormat(),
+            *core::FontMan::getFormat(37.5, 0xFFEE00, true, "center"));
   EXPECT_EQ(text.text_->defaultTextFormat().font, "Ruslan Display");
 }
 

@@ -1,10 +1,10 @@
-#include "menu/widgets/FontMan.h"
+#include "core/FontMan.h"
 
 #include <gtest/gtest.h>
 
 #include "support/FontFile.h"
 
-namespace tavrin::menu {
+namespace tavrin::core {
 namespace {
 
 const std::optional<std::string> kCenter = "center";
@@ -48,4 +48,4 @@ TEST(FontMan, WithoutTheFontAssetFormatsNameNoFont) {
 }
 
 }  // namespace
-}  // namespace tavrin::menu
+}  // namespace tavrin::core

@@ -1,10 +1,11 @@
-#include "menu/widgets/FontMan.h"
+#include "core/FontMan.h"
 
 #include <iostream>
 
+#include "core/Config.h"
 #include "platform/window/Assets.h"
 
-namespace tavrin::menu {
+namespace tavrin::core {
 
 void FontMan::init() {
   formats_.clear();
@@ -31,4 +32,9 @@ std::shared_ptr<const fl::TextFormat> FontMan::getFormat(double size, std::uint3
   return format;
 }
 
-}  // namespace tavrin::menu
+fl::GlowFilter FontMan::outline(std::uint32_t color) {
+  const double blur = 4 * Config::FSCALE;
+  return fl::GlowFilter{.color = color, .alpha = 1, .blurX = blur, .blurY = blur, .strength = 10};
+}
+
+}  // namespace tavrin::core

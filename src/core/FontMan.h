@@ -7,10 +7,11 @@
 #include <string>
 #include <tuple>
 
+#include "platform/display/GlowFilter.h"
 #include "platform/text/Font.h"
 #include "platform/text/TextFormat.h"
 
-namespace tavrin::menu {
+namespace tavrin::core {
 
 // The game's one font and the text formats drawn with it, made once for each combination of
 // size, colour, weight and alignment and shared by every text that asks for it.
@@ -25,6 +26,9 @@ class FontMan {
                                                          bool bold,
                                                          const std::optional<std::string>& align);
 
+  // The glow around a text in the colour given, which outlines its letters at any text scale.
+  static fl::GlowFilter outline(std::uint32_t color);
+
   static constexpr const char* FONT_ID = "fonts/ruslan.ttf";
 
  private:
@@ -34,4 +38,4 @@ class FontMan {
   static inline std::map<FormatKey, std::shared_ptr<const fl::TextFormat>> formats_;
 };
 
-}  // namespace tavrin::menu
+}  // namespace tavrin::core
