@@ -40,10 +40,10 @@ Text::Text(const ItemDef& data, Overflow overflow)
   text_->setText(data.textIn(LANG));
   if (data.outline) {
     const double blur = 4 * Config::FSCALE;
-    outline = fl::GlowFilter{
+    outline_ = fl::GlowFilter{
         .color = *data.outline, .alpha = 1, .blurX = blur, .blurY = blur, .strength = 10};
     // The field is all the item draws, so its glow surrounds the whole item, box and text alike.
-    text_->setFilters({*outline});
+    text_->setFilters({*outline_});
   }
   if (data.height) {
     text_->setHeight(*data.height * Config::HEIGHT);
@@ -83,7 +83,7 @@ void Text::updateXYWHA(double x, double y, double w, double h) {
   text_->setWidth(w);
   if (h != -1) text_->setHeight(h);
   fit();
-  state_ = STATE_OK;
+  setState(State::STATE_OK);
 }
 
 void Text::fit() {
