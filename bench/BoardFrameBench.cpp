@@ -69,7 +69,8 @@ class BusyFrame {
     fl::Assets::initialize(VESTREL_GAME_DIR);
     fl::Assets::loadLibrary(Config::IMGPATH, {});
     theme_ = std::make_shared<tavrin::game::themes::Theme>(
-        Config::IMGPATH + ":" + kTheme + "_png", Config::XMLPATH + "/themes/" + kTheme + ".xml");
+        kTheme, Config::IMGPATH + ":" + kTheme + "_png",
+        Config::XMLPATH + "/themes/" + kTheme + ".xml");
     auto atlas = std::make_shared<tavrin::core::TileMan>(
         Config::IMGPATH + ":" + kTheme + "_png", Config::XMLPATH + "/themes/" + kTheme + ".xml");
     auto back = std::make_shared<tavrin::core::Some>(atlas, "back");

@@ -59,7 +59,7 @@ class TextScreen {
   Text& text(int i) { return *texts_[i]; }
   int paints() const {
     int n = 0;
-    for (const auto& t : texts_) n += t->text_->paintCount();
+    for (const auto& t : texts_) n += t->field()->paintCount();
     return n;
   }
 

@@ -133,7 +133,7 @@ void Game::update() {
 void Game::createTheme(const std::string& requested) {
   // An id without a theme gets the default one, so that a board always finds its bottle.
   const std::string id = themes::ThemeFactory::resolve(requested);
-  if (theme_ && theme_->id_ == id) return;
+  if (theme_ && theme_->id() == id) return;
   if (theme_) {
     sndMan_->stopMusic();
     removeChild(theme_);
@@ -186,7 +186,7 @@ void Game::start(Continue how) {
   if (stored && how == CONTINUE_LAST) adoptCombination(play);
   createTheme(play.theme);
   if (!theme_) return;
-  board_ = Board::create(play, theme_->bottle_, save_->data_.balls.value_or("balls"));
+  board_ = Board::create(play, theme_->bottle(), save_->data_.balls.value_or("balls"));
   addBelowMenu(board_);
 }
 
@@ -223,7 +223,7 @@ void Game::hard(std::string_view name) {
 }
 
 void Game::storeBoard(bool keep) {
-  const auto play = board_->getPlay(theme_->id_);
+  const auto play = board_->getPlay(theme_->id());
   save_->raiseBest(play->key(), play->bestScore);
   if (keep) {
     save_->setPlay(play);

@@ -16,14 +16,13 @@ class Main : public fl::Sprite {
 
   Main();
 
-  bool inited_ = false;
-  std::shared_ptr<game::Game> game_;
-
  private:
   void added();
   void resize();
   void init();
   void onEnterFrame();
+  bool inited_ = false;
+  std::shared_ptr<game::Game> game_;
   fl::Stage* stage_ = nullptr;
   fl::ListenerRegistration addedListener_;
   fl::ListenerRegistration resizeListener_;

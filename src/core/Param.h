@@ -10,6 +10,13 @@ class Param {
  public:
   void init(int tick, double mx, double my);
 
+  int tick() const { return tick_; }
+  double rtick() const { return rtick_; }
+  std::int64_t time() const { return time_; }
+  double mx() const { return mx_; }
+  double my() const { return my_; }
+
+ private:
   int tick_ = 0;      // milliseconds since the previous frame
   double rtick_ = 0;  // the same step in seconds
   // Sum of every tick; 64 bits so that a session of weeks cannot overflow it.

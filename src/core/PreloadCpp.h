@@ -12,6 +12,7 @@ class PreloadCpp : public fl::Sprite {
  public:
   PreloadCpp(double sx, double sy);
 
+ private:
   std::shared_ptr<fl::Bitmap> back_;
 };
 

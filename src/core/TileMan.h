@@ -20,7 +20,12 @@ class TileMan {
   bool exists(const std::string& name) const;
   // The tile's pixels, or null.
   std::shared_ptr<fl::BitmapData> get(const std::string& name) const;
+  // Every tile by name.
+  const std::unordered_map<std::string, std::shared_ptr<fl::BitmapData>>& tiles() const {
+    return tiles_;
+  }
 
+ private:
   std::unordered_map<std::string, std::shared_ptr<fl::BitmapData>> tiles_;
 };
 

@@ -13,10 +13,6 @@ class Tools {
   static constexpr double DIV_1000 = 0.001;  // milliseconds to seconds
   static constexpr double PI6 = 0.5235987755982988;
 
-  static inline std::vector<double> sin_;  // sine of 0..359 degrees; empty before init
-  static inline std::vector<double> cos_;  // cosine of 0..359 degrees; empty before init
-  static inline double tempn_ = 0;         // the unrounded number of the last randRound
-
   Tools() = delete;
 
   // Fills the sine and cosine tables.
@@ -32,8 +28,9 @@ class Tools {
   static double rand01();
   // Uniform in [min, max).
   static double rand(double min, double max);
-  // A uniform number in [min, max), rounded as round does; the unrounded one goes to tempn_.
+  // A uniform number in [min, max), rounded as round does; tempn keeps the unrounded one.
   static int randRound(double min, double max);
+  static double tempn() { return tempn_; }
 
   // Halves go away from zero.
   static int round(double x);
@@ -54,6 +51,11 @@ class Tools {
   // applying it twice with the same key gives text back. An empty key keeps the text.
   // (xor itself is a reserved token in C++.)
   static std::string xor_(const std::string& text, const std::string& key);
+
+ private:
+  static inline std::vector<double> sin_;  // sine of 0..359 degrees; empty before init
+  static inline std::vector<double> cos_;  // cosine of 0..359 degrees; empty before init
+  static inline double tempn_ = 0;         // the unrounded number of the last randRound
 };
 
 }  // namespace tavrin::core

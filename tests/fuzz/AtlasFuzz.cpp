@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static FuzzAssets assets;
   assets.describe(data, size);
   const tavrin::core::TileMan atlas("img:atlas_png", "atlas.xml");
-  for (const auto& [name, tile] : atlas.tiles_) {
+  for (const auto& [name, tile] : atlas.tiles()) {
     fuzzing::check(tile != nullptr, "every tile has pixels");
     fuzzing::check(tile->width() >= 1 && tile->width() <= kWidth, "a tile as wide as its picture");
     fuzzing::check(tile->height() >= 1 && tile->height() <= kHeight,

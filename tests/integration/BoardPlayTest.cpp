@@ -206,7 +206,7 @@ TEST_F(BoardPlayTest, StartPlaysANewTheChosenOrTheLastStoredGame) {
     ASSERT_NE(game->board(), nullptr);
     EXPECT_EQ(game->board()->score(), c.score);
     EXPECT_EQ(game->board()->level(), c.level);
-    EXPECT_EQ(game->theme()->id_, c.theme);
+    EXPECT_EQ(game->theme()->id(), c.theme);
     // Directly below the menu, which stays on top.
     EXPECT_EQ(game->getChildIndex(game->board().get()), game->numChildren() - 2);
     EXPECT_EQ(game->getChildIndex(game->menu().get()), game->numChildren() - 1);

@@ -46,7 +46,7 @@ TEST(GameStartup, InitRunsAboutAFifthOfASecondLaterAndTheClockStartsAtTheLibrary
   EXPECT_EQ(game->preload(), nullptr);  // off the screen and out of memory
   g.frames(1, 40);
   EXPECT_EQ(game->tick(), 40);
-  EXPECT_EQ(game->param()->time_, 40);
+  EXPECT_EQ(game->param()->time(), 40);
 }
 
 TEST(GameStartup, WithoutTheLibraryDescriptionTheLoadingPictureStays) {
@@ -57,7 +57,7 @@ TEST(GameStartup, WithoutTheLibraryDescriptionTheLoadingPictureStays) {
   g.frames(30);
   EXPECT_FALSE(game->isActive());
   EXPECT_NE(game->param(), nullptr);
-  EXPECT_EQ(game->param()->time_, 0);
+  EXPECT_EQ(game->param()->time(), 0);
   EXPECT_EQ(game->preload()->parent(), game.get());
 }
 
@@ -113,9 +113,9 @@ TEST_F(GameFocusTest, LosingTheFocusInTheMenusStopsFramesAndStoresNothing) {
   EXPECT_FALSE(game->isActive());
   EXPECT_EQ(game->state(), Globals::STATE_PAUSE);
   EXPECT_FALSE(std::filesystem::exists(g.storeFile()));
-  const auto time = game->param()->time_;
+  const auto time = game->param()->time();
   g.frames(10);
-  EXPECT_EQ(game->param()->time_, time);
+  EXPECT_EQ(game->param()->time(), time);
 
   g.frames(1, 5000);
   g.focus(true);  // the time without focus never reaches the game

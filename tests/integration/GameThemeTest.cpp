@@ -26,7 +26,7 @@ class GameThemeTest : public ::testing::Test {
 
 TEST_F(GameThemeTest, TheStoredThemeLiesUnderEverythingElse) {
   ASSERT_NE(game->theme(), nullptr);
-  EXPECT_EQ(game->theme()->id_, "purple");  // the default settings
+  EXPECT_EQ(game->theme()->id(), "purple");  // the default settings
   EXPECT_EQ(game->getChildAt(0), game->theme());
 }
 
@@ -43,7 +43,7 @@ TEST_F(GameThemeTest, TheSameIdKeepsThemeAndMusicAnotherReplacesBoth) {
   EXPECT_EQ(sound->musicChan_, channel);  // the music goes on
 
   game->createTheme("cyan");
-  EXPECT_EQ(game->theme()->id_, "cyan");
+  EXPECT_EQ(game->theme()->id(), "cyan");
   EXPECT_EQ(red->parent(), nullptr);
   EXPECT_EQ(game->getChildAt(0), game->theme());
   EXPECT_EQ(sound->music_, sound->sounds_["cyan"]);
@@ -54,7 +54,7 @@ TEST_F(GameThemeTest, AnIdWithoutAThemeFallsBackToPurple) {
   game->createTheme("red");
   game->createTheme("mauve");
   ASSERT_NE(game->theme(), nullptr);
-  EXPECT_EQ(game->theme()->id_, "purple");
+  EXPECT_EQ(game->theme()->id(), "purple");
   EXPECT_EQ(game->getChildAt(0), game->theme());
   const auto purple = game->theme();
   game->createTheme("");  // resolves to the theme already shown: kept

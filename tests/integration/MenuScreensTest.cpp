@@ -51,7 +51,7 @@ class MenuScreensTest : public ::testing::Test, protected MenuRun {
   }
   bool selected(const std::string& id) {
     auto button = menu->item<SwapButton>(id);
-    return button && button->onoff_ == 1;
+    return button && button->onoff() == 1;
   }
   // A setting as the store file writes it, after writing the store.
   std::string storedText(const std::string& key) {

@@ -60,7 +60,7 @@ void collect(const fl::DisplayObject& node, fl::Rectangle room, std::vector<Draw
   if (const auto* field = dynamic_cast<const fl::TextField*>(&node)) {
     const fl::Matrix world = field->concatenatedMatrix();
     const auto* text = dynamic_cast<const Text*>(field->parent());
-    found.push_back({(text ? text->id_ : "?") + " \"" + field->text() + "\"",
+    found.push_back({(text ? text->id() : "?") + " \"" + field->text() + "\"",
                      world.transformBounds(field->localBounds()),
                      world.transformBounds(field->drawnBounds()), room});
     return;

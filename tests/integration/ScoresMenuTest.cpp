@@ -111,7 +111,7 @@ class ScoresMenuTest : public ::testing::Test {
   // Whether the list has rows and has been let show them.
   bool listShown() const {
     const auto& list = menu_->leaderboard();
-    return list && !list->items().empty() && list->state_ != tavrin::menu::Item::STATE_HIDE;
+    return list && !list->items().empty() && list->state() != tavrin::menu::Item::State::STATE_HIDE;
   }
   void pressEnter() {
     m_.g.run().input({fl::InputEvent::Kind::KEY_DOWN, 0, 0, int(fl::Keyboard::ENTER)});
@@ -204,7 +204,7 @@ TEST_F(ScoresMenuTest, EveryCountryFieldShowsAFlagPicture) {
     for (int c = 0; c < row.numChildren() && !flag; ++c)
       flag = std::dynamic_pointer_cast<tavrin::menu::Image>(row.getChildAt(c));
     ASSERT_NE(flag, nullptr);
-    EXPECT_EQ(flag->id_, expected[i]);
+    EXPECT_EQ(flag->id(), expected[i]);
     EXPECT_EQ(flag->numChildren(), expected[i].empty() ? 0 : 1) << "the flag's picture";
   }
 }
@@ -229,8 +229,8 @@ TEST_F(ScoresMenuTest, ARangeButtonAsksAgainSelectsItselfAndOnlyItsReplyFillsThe
   EXPECT_EQ(stateShown(), "loading");
   EXPECT_TRUE(rows().empty());
   EXPECT_FALSE(listShown());
-  EXPECT_EQ(menu_->item<GroupButton>("last7days")->onoff_, 1);
-  EXPECT_EQ(menu_->item<GroupButton>("today")->onoff_, 0);
+  EXPECT_EQ(menu_->item<GroupButton>("last7days")->onoff(), 1);
+  EXPECT_EQ(menu_->item<GroupButton>("today")->onoff(), 0);
   service_.release();
   ASSERT_TRUE(loaded());
   EXPECT_EQ(last("/score_list").fields.at("range"), "last7days");
@@ -354,7 +354,7 @@ TEST_F(ScoresMenuTest, TheNameFieldTakesTypingAsSoonAsTheEndScreenStandsAndEnter
   open("theend");
   const auto field = menu_->item<Text>("name");
   ASSERT_NE(field, nullptr);
-  EXPECT_EQ(m_.g.run().stage().focus(), field->text_);
+  EXPECT_EQ(m_.g.run().stage().focus(), field->field());
   pressEnter();  // an empty name is not sent, as with the button
   m_.g.run().input({.kind = fl::InputEvent::Kind::TEXT_INPUT, .text = "Ann"});
   m_.g.frames(1);

@@ -95,10 +95,8 @@ inline void writeBoardAssets(TempAssets& assets) {
 // The theme of an id as the controller would make it, without its scenery.
 inline std::shared_ptr<tavrin::game::themes::Theme> makeTheme(const std::string& id) {
   namespace names = tavrin::core::assets;
-  auto theme = std::make_shared<tavrin::game::themes::Theme>(names::imageIdOf(id),
-                                                             names::themeDescription(id));
-  theme->id_ = id;
-  return theme;
+  return std::make_shared<tavrin::game::themes::Theme>(id, names::imageIdOf(id),
+                                                       names::themeDescription(id));
 }
 
 // A game record whose balls are drawn as in BoardPicture.h ('#' and '.' hold no ball).
@@ -201,7 +199,7 @@ inline std::string auditBoard(const Board& board) {
   const auto selected = board.selectedBall();
   const auto standsOn = [&](const Ball& ball, int index) {
     const auto* cell = board.cellAt(index);
-    return cell && ball.fxy_ == index && ball.x() == cell->x() && ball.y() == cell->y() &&
+    return cell && ball.fxy() == index && ball.x() == cell->x() && ball.y() == cell->y() &&
            ball.parent() == &board;
   };
   int cellCount = 0, onCount = 0, newCount = 0;
@@ -216,13 +214,13 @@ inline std::string auditBoard(const Board& board) {
     if (on) {
       ++onCount;
       const bool resting = on == selected || on->scale() == 1;  // only the selected ball pulses
-      if (on->color_ != cells.ballOn(i) || !standsOn(*on, i) || !on->mouseEnabled() || !resting) {
+      if (on->color() != cells.ballOn(i) || !standsOn(*on, i) || !on->mouseEnabled() || !resting) {
         fault("board ball is not a full clickable ball of its colour on its cell", i);
       }
     }
     if (small) {
       ++newCount;
-      if (small->color_ != cells.ballNew(i) || !standsOn(*small, i) || small->mouseEnabled()) {
+      if (small->color() != cells.ballNew(i) || !standsOn(*small, i) || small->mouseEnabled()) {
         fault("small ball is not a small ball of its colour on its cell", i);
       }
     }
@@ -242,8 +240,8 @@ inline std::string auditBoard(const Board& board) {
     const auto* ball = dynamic_cast<const Ball*>(child.get());
     if (!ball) continue;
     ++ballChildren;
-    const bool known = CellGrid::contains(ball->fxy_) &&
-                       (board.ballOn(ball->fxy_) == child || board.ballNew(ball->fxy_) == child ||
+    const bool known = CellGrid::contains(ball->fxy()) &&
+                       (board.ballOn(ball->fxy()) == child || board.ballNew(ball->fxy()) == child ||
                         (walking && selected == child));
     if (!known) fault("a ball is shown that the rules do not know");
   }

@@ -27,14 +27,13 @@ Ball::Ball(std::shared_ptr<core::TileMan> tm, const std::string& style, int colo
 
 int Ball::update(const core::Param& p) {
   // Only a selected ball pulses: a walking or landed one keeps the scale its unselect gave it.
-  if (state_ == STATE_NONE) return 0;
-  // The pulse states are the signs of the time's step.
-  pulseTo(time_ + state_ * p.tick_);
+  if (state_ == State::STATE_NONE) return 0;
+  pulseTo(state_ == State::STATE_UP ? time_ + p.tick() : time_ - p.tick());
   if (time_ >= TIME_BREEZE) {
-    state_ = STATE_DOWN;
+    state_ = State::STATE_DOWN;
     time_ = TIME_BREEZE;
   } else if (time_ <= 0) {
-    state_ = STATE_UP;
+    state_ = State::STATE_UP;
     time_ = 0;
   }
   return 0;
@@ -67,13 +66,13 @@ void Ball::reset(const std::string& style, int color, const Cell& cell) {
 }
 
 void Ball::select() {
-  state_ = STATE_UP;
+  state_ = State::STATE_UP;
   time_ = 0;
 }
 
 void Ball::unselect() {
   setScale(1);
-  state_ = STATE_NONE;
+  state_ = State::STATE_NONE;
 }
 
 void Ball::move(const Cell& cell) { placeOn(cell); }
@@ -88,9 +87,9 @@ std::string Ball::tileName(const std::string& style, int color) {
 }
 
 void Ball::placeOn(const Cell& cell) {
-  fxy_ = cell.fxy_;
-  setX(cell.fx_ * size_);
-  setY(cell.fy_ * size_);
+  fxy_ = cell.fxy();
+  setX(cell.fx() * size_);
+  setY(cell.fy() * size_);
 }
 
 void Ball::pulseTo(int time) {

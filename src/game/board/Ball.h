@@ -14,9 +14,12 @@ namespace tavrin::game {
 // small ball of the next wave to full size, pulses while selected and moves from cell to cell.
 class Ball : public core::Some {
  public:
-  static constexpr int STATE_DOWN = -1;       // pulse shrinking
-  static constexpr int STATE_NONE = 0;        // no pulse
-  static constexpr int STATE_UP = 1;          // pulse growing
+  enum class State {
+    STATE_DOWN,  // pulse shrinking
+    STATE_NONE,  // no pulse
+    STATE_UP,    // pulse growing
+  };
+
   static constexpr int TIME_BREEZE = 300;     // milliseconds of half a pulse
   static constexpr double SMALL_SCALE = 0.3;  // a ball of the next wave
   static constexpr double GROW_STEP = 0.1;
@@ -44,15 +47,22 @@ class Ball : public core::Some {
   // Shows the tile of the colour in a ball style.
   void updateStyle(const std::string& style);
 
+  int color() const { return color_; }
+  // Index of the cell the ball stands on.
+  int fxy() const { return fxy_; }
+  // Index of the cell at the last landing.
+  int fxyOld() const { return fxyOld_; }
+  State state() const { return state_; }
+
+ private:
   int color_;
-  int fxy_ = 0;     // index of the cell the ball stands on
-  int fxyOld_ = 0;  // index at the last landing
-  int state_ = STATE_NONE;
+  int fxy_ = 0;
+  int fxyOld_ = 0;
+  State state_ = State::STATE_NONE;
   double scale_ = SMALL_SCALE;  // growth scale
   double size_ = 0;             // width of the tile at scale 1: the pitch of the balls on the board
   int time_ = 0;                // pulse time in milliseconds, 0 to TIME_BREEZE
 
- private:
   // The tile of a colour in a style; no tile for a colour without a name.
   static std::string tileName(const std::string& style, int color);
   void placeOn(const Cell& cell);

@@ -135,7 +135,7 @@ Board::Outcome Board::update(const core::Param& p) {
     bottle_->update(p);
     if (play(p) == Outcome::GAME_OVER) return Outcome::GAME_OVER;
   }
-  blows_.update(p.tick_);
+  blows_.update(p.tick());
   stars_.update(p);
   vestrelUp_->update(p);
   return Outcome::GOES_ON;
@@ -145,7 +145,7 @@ Board::Outcome Board::fade(const core::Param& p) {
   switch (state_) {
     case STATE_SHOW:
     case STATE_UNDOSHOW:
-      setAlpha(alpha() + hsMult_ * p.rtick_);
+      setAlpha(alpha() + hsMult_ * p.rtick());
       bottle_->updateMask();
       if (alpha() >= 1) {
         hsMult_ = 1;
@@ -155,7 +155,7 @@ Board::Outcome Board::fade(const core::Param& p) {
       break;
     case STATE_HIDE:
     case STATE_UNDOHIDE:
-      setAlpha(alpha() - hsMult_ * p.rtick_);
+      setAlpha(alpha() - hsMult_ * p.rtick());
       bottle_->updateMask();
       if (alpha() <= 0) {
         setVisible(false);
@@ -201,7 +201,7 @@ Board::Outcome Board::turnCycle(const core::Param& p) {
 Board::Outcome Board::actionCycle(const core::Param& p) {
   updateSelection(p);
   walkStep();
-  counter_ -= p.tick_;
+  counter_ -= p.tick();
   if (counter_ > 0) return Outcome::GOES_ON;
   return growWave() && !joinWave() ? Outcome::GAME_OVER : Outcome::GOES_ON;
 }
@@ -209,7 +209,7 @@ Board::Outcome Board::actionCycle(const core::Param& p) {
 void Board::updateSelection(const core::Param& p) {
   if (!ballSel_) return;
   ballSel_->update(p);
-  select_->setRotation(select_->rotation() + MARKER_SPIN * p.tick_);
+  select_->setRotation(select_->rotation() + MARKER_SPIN * p.tick());
 }
 
 void Board::walkStep() {
@@ -287,9 +287,9 @@ void Board::onClick(fl::Event& event) {
   if (cells_.isWalking()) return;
   auto* target = event.target();
   if (const auto* ball = dynamic_cast<const Ball*>(target)) {
-    select(ball->fxy_);
+    select(ball->fxy());
   } else if (const auto* cell = dynamic_cast<const Cell*>(target)) {
-    if (ballSel_ && cells_.isFree(cell->fxy_)) chooseTarget(cell->fxy_);
+    if (ballSel_ && cells_.isFree(cell->fxy())) chooseTarget(cell->fxy());
   }
 }
 

@@ -88,7 +88,7 @@ void Bottle::levelup() {
 int Bottle::update(const core::Param& p) {
   const int fill = gauge_.fillAmount();
   if (fillCur_ < fill) {
-    timerFill_ -= p.tick_;
+    timerFill_ -= p.tick();
     if (timerFill_ <= 0) {
       ++fillCur_;
       setMaskPosition();
@@ -125,7 +125,7 @@ void Bottle::setMaskPosition() {
 void Bottle::stepLevelup(const core::Param& p) {
   for (auto& star : stars_) {
     const bool fadingIn = levelup_ >= 1;
-    star->setAlpha(star->alpha() + (fadingIn ? p.rtick_ : -p.rtick_));
+    star->setAlpha(star->alpha() + (fadingIn ? p.rtick() : -p.rtick()));
     // A star counts only at the end it fades toward: a frame without time must not end a fade
     // that has not yet begun.
     if (fadingIn && star->alpha() >= 1) {
@@ -138,7 +138,7 @@ void Bottle::stepLevelup(const core::Param& p) {
     }
     star->setRotation(star->rotation() + 1);
   }
-  levelupTxt_->setAlpha(levelupTxt_->alpha() + (levelup_ >= 1 ? p.rtick_ : -p.rtick_));
+  levelupTxt_->setAlpha(levelupTxt_->alpha() + (levelup_ >= 1 ? p.rtick() : -p.rtick()));
   if (levelup_ >= LEVELUP_DONE) {
     levelup_ = -1;
   } else if (levelup_ <= -LEVELUP_DONE) {

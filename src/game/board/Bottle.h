@@ -28,7 +28,7 @@ class Bottle : public core::Some {
   // Adds n removed balls; true when this fill raised the level, which starts the burst.
   bool fill(int n);
   // One frame of the time mode's drain; true when the bottle has run empty.
-  bool drainRunsDry(const core::Param& p) { return gauge_.drainRunsDry(p.tick_); }
+  bool drainRunsDry(const core::Param& p) { return gauge_.drainRunsDry(p.tick()); }
   // Goes back to a state of the gauge noted in the same game, less the time mode's drain since,
   // and shows it at once; true when the drain has left it empty.
   bool restore(const BottleGauge::State& state);

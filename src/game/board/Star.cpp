@@ -26,12 +26,12 @@ void Star::reset(double x, double y, double tx, double ty) {
 }
 
 bool Star::fly(const core::Param& p) {
-  setX(x() + p.tick_ * vx_);
-  setY(y() + p.tick_ * vy_);
+  setX(x() + p.tick() * vx_);
+  setY(y() + p.tick() * vy_);
   // It may fade out before it arrives and fly on unseen.
-  setAlpha(alpha() - FADE_RATE * p.rtick_);
-  setRotation(rotation() + SPIN * p.tick_);
-  return std::abs(tx_ - x()) < p.tick_ && std::abs(ty_ - y()) < p.tick_;
+  setAlpha(alpha() - FADE_RATE * p.rtick());
+  setRotation(rotation() + SPIN * p.tick());
+  return std::abs(tx_ - x()) < p.tick() && std::abs(ty_ - y()) < p.tick();
 }
 
 }  // namespace tavrin::game

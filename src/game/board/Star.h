@@ -25,6 +25,7 @@ class Star : public core::Some {
   // step on both axes).
   bool fly(const core::Param& p);
 
+ private:
   double vx_ = 0;  // unit vector from the start point to the target
   double vy_ = 0;
   double tx_ = 0;  // the target

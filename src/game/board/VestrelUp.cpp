@@ -23,36 +23,36 @@ VestrelUp::VestrelUp(std::shared_ptr<core::TileMan> tm, double bx, double by)
 }
 
 void VestrelUp::up() {
-  if (state_ != STATE_OFF) return;
+  if (state_ != State::STATE_OFF) return;
   setVisible(true);
-  state_ = STATE_UP;
+  state_ = State::STATE_UP;
 }
 
 int VestrelUp::update(const core::Param& p) {
   switch (state_) {
-    case STATE_UP:
+    case State::STATE_UP:
       if (alpha() >= 1) {
         setAlpha(1);
-        state_ = STATE_SHOW;
+        state_ = State::STATE_SHOW;
       } else {
-        setAlpha(alpha() + FADE_IN_RATE * p.rtick_);
+        setAlpha(alpha() + FADE_IN_RATE * p.rtick());
       }
       break;
-    case STATE_SHOW:
-      time_ -= p.tick_;
+    case State::STATE_SHOW:
+      time_ -= p.tick();
       if (time_ <= 0) {
         time_ = TIME_SHOW;
-        state_ = STATE_HIDE;
+        state_ = State::STATE_HIDE;
       }
       break;
-    case STATE_HIDE:
+    case State::STATE_HIDE:
       if (alpha() <= 0) {
         setAlpha(0);
         setVisible(false);
-        state_ = STATE_OFF;
+        state_ = State::STATE_OFF;
         return 0;
       }
-      setAlpha(alpha() - FADE_OUT_RATE * p.rtick_);
+      setAlpha(alpha() - FADE_OUT_RATE * p.rtick());
       break;
     default:
       break;

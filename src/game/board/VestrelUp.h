@@ -10,10 +10,13 @@ namespace tavrin::game {
 // The level-up banner: fades in at the screen's left edge near its top, holds, and fades out.
 class VestrelUp : public core::Some {
  public:
-  static constexpr int STATE_OFF = 0;          // hidden
-  static constexpr int STATE_UP = 1;           // fading in
-  static constexpr int STATE_SHOW = 2;         // holding at full opacity
-  static constexpr int STATE_HIDE = 3;         // fading out
+  enum class State {
+    STATE_OFF,   // hidden
+    STATE_UP,    // fading in
+    STATE_SHOW,  // holding at full opacity
+    STATE_HIDE,  // fading out
+  };
+
   static constexpr int TIME_SHOW = 9000;       // hold time in milliseconds
   static constexpr double FADE_IN_RATE = 0.7;  // alpha per second
   static constexpr double FADE_OUT_RATE = 1;
@@ -28,7 +31,10 @@ class VestrelUp : public core::Some {
   // 0 in the call that hides the banner at the end of its fade-out, 1 otherwise.
   int update(const core::Param& p) override;
 
-  int state_ = STATE_OFF;
+  State state() const { return state_; }
+
+ private:
+  State state_ = State::STATE_OFF;
   int time_ = TIME_SHOW;  // milliseconds left in the hold
 };
 

@@ -22,9 +22,9 @@ Blue::Blue(core::SoundMan& sndMan) : Theme(core::assets::theme::BLUE, sndMan) {
 }
 
 int Blue::update(const core::Param& p) {
-  cloud_->setX(cloud_->x() - CLOUD_SPEED * p.rtick_);
+  cloud_->setX(cloud_->x() - CLOUD_SPEED * p.rtick());
   if (cloud_->x() < -cloud_->width()) cloud_->setX(cloud_->width() + Config::WIDTH);
-  timeStars_ += p.tick_;
+  timeStars_ += p.tick();
   nextPhase();
   crossFade();
   return 1;

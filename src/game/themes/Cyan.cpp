@@ -41,7 +41,7 @@ Cyan::Cyan(core::SoundMan& sndMan) : Theme(core::assets::theme::CYAN, sndMan) {
 }
 
 int Cyan::update(const core::Param& p) {
-  timeWave_ += p.tick_;
+  timeWave_ += p.tick();
   if (timeWave_ >= TIMER_WAVE) {
     up_->next();
     down_->next();
@@ -53,7 +53,7 @@ int Cyan::update(const core::Param& p) {
 }
 
 void Cyan::fadeRays(const core::Param& p) {
-  alpha_ -= p.rtick_ / RAYS_FADE;
+  alpha_ -= p.rtick() / RAYS_FADE;
   const std::size_t fading = stateRays_ == Rays::FIRST_FADES ? 0 : 1;
   auto& out = rays_[fading];
   auto& in = rays_[1 - fading];
@@ -68,7 +68,7 @@ void Cyan::fadeRays(const core::Param& p) {
 }
 
 void Cyan::moveFish(const core::Param& p) {
-  timerFish_ += p.tick_;
+  timerFish_ += p.tick();
   switch (stateFish_) {
     case Fish::SWIM_RIGHT:
       // The fish move a pixel per frame: their pace follows the frame rate.

@@ -29,7 +29,7 @@ Green::Green(core::SoundMan& sndMan) : Theme(core::assets::theme::GREEN, sndMan)
 int Green::update(const core::Param& p) {
   drift(*cloud0_, p);
   drift(*cloud1_, p);
-  timeLeaves_ += p.tick_;
+  timeLeaves_ += p.tick();
   if (timeLeaves_ >= TIME_TREE) {
     leaves_->next();
     timeLeaves_ = 0;
@@ -38,7 +38,7 @@ int Green::update(const core::Param& p) {
 }
 
 void Green::drift(core::Some& cloud, const core::Param& p) {
-  cloud.setX(cloud.x() - CLOUD_SPEED * p.rtick_);
+  cloud.setX(cloud.x() - CLOUD_SPEED * p.rtick());
   if (cloud.x() < -cloud.width()) cloud.setX(cloud.width() + Config::WIDTH);
 }
 

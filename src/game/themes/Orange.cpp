@@ -26,8 +26,8 @@ Orange::Orange(core::SoundMan& sndMan) : Theme(core::assets::theme::ORANGE, sndM
 }
 
 int Orange::update(const core::Param& p) {
-  timeLeaves_ += p.tick_;
-  timeLeaf_ += p.tick_;
+  timeLeaves_ += p.tick();
+  timeLeaf_ += p.tick();
   if (timeLeaves_ >= TIME_LEAVES) {
     showFoliage(static_cast<Foliage>(static_cast<int>(Tools::rand01() * 3)));
     timeLeaves_ = 0;
@@ -60,11 +60,11 @@ void Orange::startLeaf() {
 }
 
 void Orange::flyLeaf(const core::Param& p) {
-  leafX_ += p.tick_ * Config::SCALEX * LEAF_DRIFT;
+  leafX_ += p.tick() * Config::SCALEX * LEAF_DRIFT;
   leaf_->setX(Tools::cos(leafA_) * LEAF_LOOP + leafX_);
   leaf_->setY(Tools::sin(leafA_) * LEAF_LOOP + leafY_);
-  leafA_ -= p.tick_ / LEAF_TURN_MS;
-  leaf_->setRotation(leaf_->rotation() + p.tick_ * LEAF_SPIN);
+  leafA_ -= p.tick() / LEAF_TURN_MS;
+  leaf_->setRotation(leaf_->rotation() + p.tick() * LEAF_SPIN);
   if (leaf_->x() > leaf_->width() + Config::WIDTH) {
     leaf_->setVisible(false);
     timeLeaf_ = 0;

@@ -29,11 +29,11 @@ Purple::Purple(core::SoundMan& sndMan) : Theme(core::assets::theme::PURPLE, sndM
 }
 
 int Purple::update(const core::Param& p) {
-  galaxy_->setRotation(galaxy_->rotation() - GALAXY_TURN * p.rtick_);
-  timerStar_ += p.tick_;
+  galaxy_->setRotation(galaxy_->rotation() - GALAXY_TURN * p.rtick());
+  timerStar_ += p.tick();
   if (timerStar_ >= TIMER_STAR) startStar();
   fadeStar(p);
-  timerMeteor_ += p.tick_;
+  timerMeteor_ += p.tick();
   if (timerMeteor_ >= TIMER_METEOR) startMeteor();
   flyMeteor(p);
   return 1;
@@ -56,15 +56,15 @@ void Purple::fadeStar(const core::Param& p) {
       star_->setAlpha(1);
       stateStar_ = StarPhase::FADING_OUT;
     } else {
-      star_->setAlpha(star_->alpha() + STAR_FADE * p.rtick_);
+      star_->setAlpha(star_->alpha() + STAR_FADE * p.rtick());
     }
   } else if (star_->alpha() > 0) {
-    star_->setAlpha(star_->alpha() - STAR_FADE * p.rtick_);
+    star_->setAlpha(star_->alpha() - STAR_FADE * p.rtick());
   } else {
     star_->setVisible(false);
     stateStar_ = StarPhase::IDLE;
   }
-  star_->setRotation(star_->rotation() - STAR_TURN * p.rtick_);
+  star_->setRotation(star_->rotation() - STAR_TURN * p.rtick());
 }
 
 void Purple::startMeteor() {
@@ -78,8 +78,8 @@ void Purple::startMeteor() {
 
 void Purple::flyMeteor(const core::Param& p) {
   if (stateMeteor_ != MeteorPhase::FLYING) return;
-  meteor_->setX(meteor_->x() - Tools::cos(METEOR_HEADING) * p.tick_ * METEOR_SPEED);
-  meteor_->setY(meteor_->y() - Tools::sin(METEOR_HEADING) * p.tick_ * METEOR_SPEED);
+  meteor_->setX(meteor_->x() - Tools::cos(METEOR_HEADING) * p.tick() * METEOR_SPEED);
+  meteor_->setY(meteor_->y() - Tools::sin(METEOR_HEADING) * p.tick() * METEOR_SPEED);
   if (meteor_->y() > Config::HEIGHT) {
     meteor_->setVisible(false);
     stateMeteor_ = MeteorPhase::IDLE;

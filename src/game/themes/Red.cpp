@@ -21,14 +21,14 @@ Red::Red(core::SoundMan& sndMan) : Theme(core::assets::theme::RED, sndMan) {
 }
 
 int Red::update(const core::Param& p) {
-  const double x = boat1_->x() + BOAT_SPEED * p.rtick_;
+  const double x = boat1_->x() + BOAT_SPEED * p.rtick();
   boat1_->setX(x);
   boat0_->setX(x);
   if (boat0_->x() > boat0_->width() + Config::WIDTH) {
     boat1_->setX(-boat0_->width());
     boat0_->setX(-boat0_->width());
   }
-  timeWave_ += p.tick_;
+  timeWave_ += p.tick();
   if (timeWave_ >= TIME_WAVE) {
     timeWave_ = 0;
     show(stateWave_ == Pose::FIRST ? Pose::SECOND : Pose::FIRST);

@@ -1,5 +1,7 @@
 #include "game/themes/Theme.h"
 
+#include <utility>
+
 #include "core/AssetNames.h"
 #include "core/Config.h"
 
@@ -9,7 +11,8 @@ namespace scenery = core::assets::scenery;
 
 using core::Config;
 
-Theme::Theme(const std::string& imageId, const std::string& xmlId) {
+Theme::Theme(std::string id, const std::string& imageId, const std::string& xmlId)
+    : id_(std::move(id)) {
   tm_ = std::make_shared<core::TileMan>(imageId, xmlId);
   setMouseEnabled(false);
   setMouseChildren(false);
@@ -17,8 +20,7 @@ Theme::Theme(const std::string& imageId, const std::string& xmlId) {
 }
 
 Theme::Theme(const std::string& id, core::SoundMan& sndMan)
-    : Theme(Config::IMGPATH + ":" + id + "_png", Config::XMLPATH + "/themes/" + id + ".xml") {
-  id_ = id;
+    : Theme(id, Config::IMGPATH + ":" + id + "_png", Config::XMLPATH + "/themes/" + id + ".xml") {
   sndMan.load(id + ".ogg", "music");
 }
 

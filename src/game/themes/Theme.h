@@ -14,13 +14,12 @@ namespace tavrin::game::themes {
 // bottle, which the board of a game takes over. The colour classes derive from it.
 class Theme : public core::Some {
  public:
-  Theme(const std::string& imageId, const std::string& xmlId);
+  // The theme `id` on the atlas of a picture and its description, without music.
+  Theme(std::string id, const std::string& imageId, const std::string& xmlId);
 
-  std::string id_;
+  const std::string& id() const { return id_; }
   // Built on the theme's atlas; not one of the theme's children.
-  std::shared_ptr<Bottle> bottle_;
-  int state_ = 0;
-  int bottleState_ = 0;
+  const std::shared_ptr<Bottle>& bottle() const { return bottle_; }
 
  protected:
   // How a scenery picture follows the screen: stretched to it, or at the uniform art scale.
@@ -40,6 +39,9 @@ class Theme : public core::Some {
 
  private:
   static void fit(fl::DisplayObject& item, Fit fit);
+
+  std::string id_;
+  std::shared_ptr<Bottle> bottle_;
 };
 
 }  // namespace tavrin::game::themes

@@ -17,7 +17,7 @@ Yellow::Yellow(core::SoundMan& sndMan) : Theme(core::assets::theme::YELLOW, sndM
 }
 
 int Yellow::update(const core::Param& p) {
-  sand_->setX(sand_->x() + SAND_SPEED * p.rtick_);
+  sand_->setX(sand_->x() + SAND_SPEED * p.rtick());
   if (sand_->x() > sand_->width() + Config::WIDTH) {
     sand_->next();
     sand_->setX(-sand_->width());

@@ -101,8 +101,8 @@ void Menu::focusInput() {
   if (stage == nullptr) return;
   for (const auto& [id, item] : items_) {
     const auto text = std::dynamic_pointer_cast<Text>(item);
-    if (text && text->visible() && text->text_->type() == fl::TextFieldType::INPUT) {
-      stage->setFocus(text->text_);
+    if (text && text->visible() && text->field()->type() == fl::TextFieldType::INPUT) {
+      stage->setFocus(text->field());
       return;
     }
   }
@@ -120,7 +120,7 @@ void Menu::updateIntro(const core::Param& p) {
 }
 
 void Menu::holdIntro(const core::Param& p) {
-  timerIntro_ -= p.tick_;
+  timerIntro_ -= p.tick();
   if (timerIntro_ > 0) return;
   timerIntro_ = INTRO_HOLD_MS;
   state_ = STATE_INTRO_HIDE;
@@ -146,7 +146,7 @@ void Menu::show(const std::string& name) {
 void Menu::updateGroup(const GroupButton& button) {
   for (const auto& [id, item] : items_) {
     auto member = std::dynamic_pointer_cast<GroupButton>(item);
-    if (member && member->group_ == button.group_) member->swap(member.get() == &button ? 1 : 0);
+    if (member && member->group() == button.group()) member->swap(member.get() == &button ? 1 : 0);
   }
 }
 
@@ -245,7 +245,7 @@ std::shared_ptr<Help> Menu::help(const ItemDef& data, int n) {
 std::shared_ptr<Swiper> Menu::swiper(const ItemDef& data) {
   auto list = std::make_shared<Swiper>(tm_, data, swipeMask());
   rememberSwipe(data);
-  items_[list->id_] = list;
+  items_[list->id()] = list;
   addChild(list);
   return list;
 }
@@ -264,7 +264,7 @@ void Menu::rememberSwipe(const ItemDef& data) { save_->data_.swipe = swipeMask()
 void Menu::attach(const ItemDef& data, const std::shared_ptr<Item>& item) {
   // A parent the screen has not built (yet) leaves the item animated but off the display.
   const auto parent = data.parent ? this->item(*data.parent) : nullptr;
-  items_[item->id_] = item;
+  items_[item->id()] = item;
   if (!data.parent) {
     addChild(item);
   } else if (parent) {

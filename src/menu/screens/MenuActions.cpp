@@ -57,7 +57,7 @@ void MenuActions::onClick(const fl::MouseEvent& event) {
 
 void MenuActions::act(Button& button, const fl::MouseEvent& event) {
   if (actInPlace(button, event)) return;
-  const std::string& action = button.action_;
+  const std::string& action = button.action();
   GameControl& game = menu_.game();
   std::string next = action;
   if (isOneOf(action, {"en", "de", "fr", "es", "ru", "by"})) {
@@ -109,7 +109,7 @@ void MenuActions::act(Button& button, const fl::MouseEvent& event) {
 }
 
 bool MenuActions::actInPlace(Button& button, const fl::MouseEvent& event) {
-  const std::string& action = button.action_;
+  const std::string& action = button.action();
   SoundSettings& sound = menu_.soundSettings();
   const core::SoundMan& man = core::SoundMan::self();
   game::SaveData& settings = menu_.save().data_;
@@ -186,7 +186,7 @@ void MenuActions::submitByEnter() {
   if (!menu_.stands()) return;
   for (const auto& [id, item] : menu_.items()) {
     auto* button = dynamic_cast<Button*>(item.get());
-    if (button && button->action_ == "submit" && button->visible()) {
+    if (button && button->action() == "submit" && button->visible()) {
       playClick();
       act(*button, fl::MouseEvent(fl::MouseEvent::CLICK, 0, 0));
       return;

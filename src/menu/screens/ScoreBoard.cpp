@@ -21,12 +21,12 @@ constexpr const char* kStates[] = {kLoading, "noscore", "problemInet", "problemS
 ScoreBoard::Request ScoreBoard::loadScores(const Button* button) {
   showOnly(kLoading);
   std::string range = "today";
-  if (button) range = button->id_;
+  if (button) range = button->id();
   if (const auto* member = dynamic_cast<const GroupButton*>(button)) menu_.updateGroup(*member);
   if (const auto& list = menu_.leaderboard()) {
     // The rows go at once; the list waits hidden for the reply.
     list->clear();
-    list->state_ = Item::STATE_HIDE;
+    list->hide();
   }
   Request request{++latest_, ScreenToken(menu_, kLoading)};
   game::ScoreQuery query;

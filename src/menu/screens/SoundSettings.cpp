@@ -41,7 +41,7 @@ void SoundSettings::updateSoundMusic(SwapButton& button) {
   core::SoundMan& man = sounds();
   game::SaveData& settings = menu_.save().data_;
   button.swap();
-  const bool allOff = button.onoff_ != 0;
+  const bool allOff = button.onoff() != 0;
   const int flag = allOff ? -1 : 1;
   man.soundOnOff_ = flag;
   man.musicOnOff_ = flag;
@@ -51,7 +51,7 @@ void SoundSettings::updateSoundMusic(SwapButton& button) {
 }
 
 void SoundSettings::showChoice(Button& button, const char* switchAction) {
-  if (button.action_ == switchAction) {
+  if (button.action() == switchAction) {
     if (auto* swap = dynamic_cast<SwapButton*>(&button)) swap->swap();
   } else if (const auto* member = dynamic_cast<GroupButton*>(&button)) {
     menu_.updateGroup(*member);

@@ -18,10 +18,10 @@ constexpr double kVanish = 0.1;
 }  // namespace
 
 Button::Button(std::shared_ptr<core::TileMan> tm, const ItemDef& data)
-    : Item(std::move(tm), data), action_(data.action.value_or(id_)) {
+    : Item(std::move(tm), data), action_(data.action.value_or(id())) {
   if (data.title) {
     ItemDef caption = *data.title;
-    caption.id = id_;
+    caption.id = id();
     title_ = std::make_shared<Text>(caption);
     // Measured on the bare tile, before the caption adds to the bounds: a box twice as wide as
     // the button, hanging from its lower edge, centres a centred caption under it.
@@ -36,7 +36,7 @@ Button::Button(std::shared_ptr<core::TileMan> tm, const ItemDef& data)
 int Button::update(const core::Param& p) {
   if (!animating()) return 1;
   if (!waitOver(p)) return 0;
-  if (state_ == STATE_SHOW) {
+  if (state() == State::STATE_SHOW) {
     popIn(p);
   } else {
     shrinkOut(p);
@@ -45,7 +45,7 @@ int Button::update(const core::Param& p) {
 }
 
 void Button::popIn(const core::Param& p) {
-  mult_ += kGrowthPerSecond * p.rtick_;
+  mult_ += kGrowthPerSecond * p.rtick();
   if (mult_ < kOvershoot) {
     setScale(mult_ * Config::SCALE);
     return;
@@ -53,19 +53,19 @@ void Button::popIn(const core::Param& p) {
   setScale(Config::SCALE);
   mult_ = 1;
   if (title_) title_->setVisible(true);
-  state_ = STATE_OK;
+  setState(State::STATE_OK);
 }
 
 void Button::shrinkOut(const core::Param& p) {
   if (title_) title_->setVisible(false);
-  mult_ -= kGrowthPerSecond * p.rtick_;
+  mult_ -= kGrowthPerSecond * p.rtick();
   if (mult_ > kVanish) {
     setScale(mult_ * Config::SCALE);
     return;
   }
   mult_ = 0;
   setVisible(false);
-  state_ = STATE_NONE;
+  setState(State::STATE_NONE);
 }
 
 }  // namespace tavrin::menu

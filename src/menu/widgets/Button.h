@@ -20,11 +20,16 @@ class Button : public Item {
   // A click the menu has accepted; plain buttons leave the work to the menu.
   virtual void onClick(const fl::MouseEvent&) {}
 
-  std::string action_;           // what a click asks of the menu
-  std::shared_ptr<Text> title_;  // the caption, shown once the button stands
-  double mult_ = 0;              // the animation's scale, as a factor of SCALE
+  // What a click asks of the menu.
+  const std::string& action() const { return action_; }
+  // The caption, shown once the button stands; null without one.
+  const std::shared_ptr<Text>& title() const { return title_; }
 
  private:
+  std::string action_;
+  std::shared_ptr<Text> title_;
+  double mult_ = 0;  // the animation's scale, as a factor of SCALE
+
   void popIn(const core::Param& p);
   void shrinkOut(const core::Param& p);
 };

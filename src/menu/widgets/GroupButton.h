@@ -12,6 +12,10 @@ class GroupButton : public SwapButton {
  public:
   GroupButton(std::shared_ptr<core::TileMan> tm, const ItemDef& data);
 
+  // The group's name; a button without one is a group of its own.
+  const std::optional<std::string>& group() const { return group_; }
+
+ private:
   std::optional<std::string> group_;
 };
 

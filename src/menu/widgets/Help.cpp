@@ -20,7 +20,7 @@ ItemDef Help::hintDefinition(const ItemDef& data, int n) {
 
 Help::Help(const ItemDef& data, int n)
     : Item(nullptr, hintDefinition(data, n)),
-      clip_(core::ClipLibrary::getMovieClip(Config::IMGPATH + ":" + id_)) {
+      clip_(core::ClipLibrary::getMovieClip(Config::IMGPATH + ":" + id())) {
   if (clip_) addChild(clip_);
   setScale(Config::FSCALE);
   setAlpha(0);

@@ -15,23 +15,28 @@ Item::Item(std::shared_ptr<core::TileMan> tm, const ItemDef& data)
 
 void Item::hide() {
   time_ = delay_;
-  state_ = STATE_HIDE;
+  state_ = State::STATE_HIDE;
+}
+
+void Item::standShown() {
+  state_ = State::STATE_OK;
+  setAlpha(1);
 }
 
 int Item::fade(const core::Param& p) {
   if (!animating()) return 1;
   if (!waitOver(p)) return 0;
-  if (state_ == STATE_SHOW) {
-    setAlpha(alpha() + 5 * p.rtick_);
+  if (state_ == State::STATE_SHOW) {
+    setAlpha(alpha() + 5 * p.rtick());
     if (alpha() >= 1) {
       setAlpha(1);
-      state_ = STATE_OK;
+      state_ = State::STATE_OK;
     }
   } else {
-    setAlpha(alpha() - 5 * p.rtick_);
+    setAlpha(alpha() - 5 * p.rtick());
     if (alpha() <= 0) {
       setVisible(false);
-      state_ = STATE_NONE;
+      state_ = State::STATE_NONE;
     }
   }
   return 0;

@@ -55,8 +55,7 @@ LBItem::LBItem(std::shared_ptr<core::TileMan> tm, const ScoreRow& row)
                                                .align = align,
                                                .texts = everyLanguage(text)},
                                        Text::Overflow::KEEP);
-    cell->state_ = STATE_OK;
-    cell->setAlpha(1);
+    cell->standShown();
     addChild(cell);
     return cell;
   };
@@ -66,7 +65,8 @@ LBItem::LBItem(std::shared_ptr<core::TileMan> tm, const ScoreRow& row)
   addChild(flag);
   // A name of wide letters would run over the score: it ends where its cell does.
   addText(std::string(fl::Utf8::prefix(row.name.value_or(""), NAME_LENGTH)), 0.09, 0.28, "left")
-      ->text_->setEllipsis(true);
+      ->field()
+      ->setEllipsis(true);
   addText(row.time, 0.55, 0.3, "left");
   addText(ScoreDisplay::format(row.score.value_or(0)), 0.38, 0.15, "right");
   // The list takes the presses on its rows, so a drag can start anywhere.

@@ -20,7 +20,7 @@ std::shared_ptr<LBItem> Leaderboard::addItem(const ScoreRow& row) {
 
 void Leaderboard::show() {
   if (cursor()) cursor()->setVisible(true);
-  state_ = STATE_SHOW;
+  setState(State::STATE_SHOW);
 }
 
 void Leaderboard::clear() {
@@ -31,14 +31,14 @@ void Leaderboard::clear() {
 }
 
 int Leaderboard::update(const core::Param& p) {
-  if (state_ != STATE_SHOW && state_ != STATE_HIDE) {
+  if (state() != State::STATE_SHOW && state() != State::STATE_HIDE) {
     if (cursor() && cursor()->visible()) dropCursor();
     return 1;
   }
   bool allIdle = true;
   for (const auto& item : items_) allIdle = item->update(p) != 0 && allIdle;
-  if (allIdle) state_ = STATE_OK;
-  moveCursorBack(horizontal() ? p.tick_ / 3.0 : p.tick_ / 5.0);
+  if (allIdle) setState(State::STATE_OK);
+  moveCursorBack(horizontal() ? p.tick() / 3.0 : p.tick() / 5.0);
   return 0;
 }
 

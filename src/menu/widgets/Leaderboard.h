@@ -11,7 +11,7 @@
 namespace tavrin::menu {
 
 // The leaderboard list: a swiper without slide-in whose rows the leaderboard flow fills from a
-// reply. While a reply is awaited the list is hiding (`state_` STATE_HIDE); `show` lets the rows
+// reply. While a reply is awaited the list is hiding (STATE_HIDE); `show` lets the rows
 // fade in one after another, with the swipe hint, when it has one, drifting meanwhile.
 class Leaderboard : public Swiper {
  public:

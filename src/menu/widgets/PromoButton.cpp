@@ -39,7 +39,7 @@ bool PromoButton::init() {
 }
 
 int PromoButton::update(const core::Param& p) {
-  const double turn = kSwingPerSecond * p.rtick_;
+  const double turn = kSwingPerSecond * p.rtick();
   if (animState_ == Swing::CLOCKWISE) {
     setRotation(rotation() + turn);
     if (rotation() >= kSwingLimit) animState_ = Swing::COUNTER_CLOCKWISE;

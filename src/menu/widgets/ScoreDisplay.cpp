@@ -64,8 +64,8 @@ void ScoreDisplay::showMultiplier(const core::Param& p, const game::Board& board
     return;
   }
   // Grows by one a second and is gone in half a second.
-  multi_->setAlpha(std::max(0.0, multi_->alpha() - 2 * p.rtick_));
-  multi_->setScale(multi_->scaleX() + p.rtick_);
+  multi_->setAlpha(std::max(0.0, multi_->alpha() - 2 * p.rtick()));
+  multi_->setScale(multi_->scaleX() + p.rtick());
 }
 
 }  // namespace tavrin::menu

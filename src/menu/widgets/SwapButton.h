@@ -15,7 +15,11 @@ class SwapButton : public Button {
   // 1 shows the selected picture, any other value the plain one; TOGGLE flips between 0 and 1.
   virtual void swap(int on = TOGGLE);
 
-  int onoff_ = 0;  // 1 while the selected picture shows, else the value last given
+  // 1 while the selected picture shows, else the value last given.
+  int onoff() const { return onoff_; }
+
+ private:
+  int onoff_ = 0;
 };
 
 }  // namespace tavrin::menu

@@ -133,17 +133,17 @@ void Swiper::moveCursorBack(double step) {
 }
 
 int Swiper::update(const core::Param& p) {
-  if (state_ != STATE_SHOW) {
+  if (state() != State::STATE_SHOW) {
     dropCursor();
     return 1;
   }
-  setPosition(position() + p.tick_ * Config::SCALEX);
+  setPosition(position() + p.tick() * Config::SCALEX);
   if (position() > 0) {
     setPosition(0);
     measure();
-    state_ = STATE_OK;
+    setState(State::STATE_OK);
   }
-  moveCursorBack(p.tick_ / 3.0);
+  moveCursorBack(p.tick() / 3.0);
   return 0;
 }
 

@@ -40,9 +40,9 @@ Text::Text(const ItemDef& data, Overflow overflow)
       *core::FontMan::getFormat(fontSize_, data.color, data.bold, data.align));
   text_->setText(data.textIn(LANG));
   if (data.outline) {
-    outline = core::FontMan::outline(*data.outline);
+    outline_ = core::FontMan::outline(*data.outline);
     // The field is all the item draws, so its glow surrounds the whole item, box and text alike.
-    text_->setFilters({*outline});
+    text_->setFilters({*outline_});
   }
   if (data.height) {
     text_->setHeight(*data.height * Config::HEIGHT);
@@ -82,7 +82,7 @@ void Text::updateXYWHA(double x, double y, double w, double h) {
   text_->setWidth(w);
   if (h != -1) text_->setHeight(h);
   fit();
-  state_ = STATE_OK;
+  setState(State::STATE_OK);
 }
 
 void Text::fit() {

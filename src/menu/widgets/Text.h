@@ -38,11 +38,14 @@ class Text : public Item {
   void centerTextCoords();
   // Places the item and sizes the box (a height of -1 keeps it); the item counts as shown.
   void updateXYWHA(double x, double y, double w, double h = -1);
-
-  std::shared_ptr<fl::TextField> text_;
-  std::optional<fl::GlowFilter> outline;
+  // The field that shows the text.
+  const std::shared_ptr<fl::TextField>& field() const { return text_; }
+  // The glow around the letters, when the definition asks for one.
+  const std::optional<fl::GlowFilter>& outline() const { return outline_; }
 
  private:
+  std::shared_ptr<fl::TextField> text_;
+  std::optional<fl::GlowFilter> outline_;
   // Draws the text at its own size, or as much smaller as it takes to fit the box.
   void fit();
 

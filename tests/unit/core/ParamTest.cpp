@@ -10,11 +10,11 @@ TEST(ParamTest, InitSetsTheStepAndAddsItToTheTime) {
   param.init(33, 10, 20);
   param.init(33, 11, 21);
 
-  EXPECT_EQ(param.tick_, 33);
-  EXPECT_DOUBLE_EQ(param.rtick_, 0.033);
-  EXPECT_EQ(param.time_, 66);
-  EXPECT_DOUBLE_EQ(param.mx_, 11);
-  EXPECT_DOUBLE_EQ(param.my_, 21);
+  EXPECT_EQ(param.tick(), 33);
+  EXPECT_DOUBLE_EQ(param.rtick(), 0.033);
+  EXPECT_EQ(param.time(), 66);
+  EXPECT_DOUBLE_EQ(param.mx(), 11);
+  EXPECT_DOUBLE_EQ(param.my(), 21);
 }
 
 }  // namespace

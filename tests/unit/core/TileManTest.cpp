@@ -91,7 +91,7 @@ TEST_F(TileManTest, AnAtlasThatIsNotAPngIsCutAllTheSame) {
 
 TEST_F(TileManTest, AMissingDescriptionGivesAnEmptyAtlas) {
   atlas("<atlas><SubTexture name=\"x.png\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></atlas>");
-  EXPECT_TRUE(tavrin::core::TileMan("img:atlas_png", "xml/none.xml").tiles_.empty());
+  EXPECT_TRUE(tavrin::core::TileMan("img:atlas_png", "xml/none.xml").tiles().empty());
 }
 
 // The installation is damaged: the game ends with a message naming what is wrong, and never
@@ -148,7 +148,7 @@ TEST_F(TileManTest, RectanglesNotInsideThePictureAreSkippedWithAMessage) {
   tavrin::core::TileMan tm("img:atlas_png", "xml/atlas.xml");
   const std::string message = testing::internal::GetCapturedStderr();
 
-  EXPECT_EQ(tm.tiles_.size(), 1u);
+  EXPECT_EQ(tm.tiles().size(), 1u);
   ASSERT_TRUE(tm.exists("edge"));
   EXPECT_EQ(tm.get("edge")->width(), 5);
   EXPECT_EQ(tm.get("edge")->getPixel32(4, 4), position(119, 99));

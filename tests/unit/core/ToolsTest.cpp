@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <numbers>
 
@@ -14,12 +15,11 @@ constexpr int kIntMax = std::numeric_limits<int>::max();
 
 double sinOfDegrees(int degrees) { return std::sin(degrees * std::numbers::pi / 180); }
 
+// The tables are filled once per process, so this runs in a fresh one.
 TEST(ToolsTest, SinAndCosAreZeroBeforeInit) {
-  Tools::sin_.clear();
-  Tools::cos_.clear();
-
-  EXPECT_EQ(Tools::sin(90), 0);
-  EXPECT_EQ(Tools::cos(0), 0);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(Tools::sin(90) == 0 && Tools::cos(0) == 0 ? 0 : 1),
+              ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ToolsTest, SinBringsAnyWholeDegreeIntoOneTurn) {
@@ -87,9 +87,9 @@ TEST(ToolsTest, SeededRandomNumbersRepeatAndStayInRange) {
 
   for (int i = 0; i < 1000; ++i) {
     const int n = Tools::randRound(1, 7);
-    ASSERT_GE(Tools::tempn_, 1);
-    ASSERT_LT(Tools::tempn_, 7);
-    ASSERT_EQ(n, Tools::round(Tools::tempn_));
+    ASSERT_GE(Tools::tempn(), 1);
+    ASSERT_LT(Tools::tempn(), 7);
+    ASSERT_EQ(n, Tools::round(Tools::tempn()));
   }
 }
 

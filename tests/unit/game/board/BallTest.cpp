@@ -32,10 +32,9 @@ class BallTest : public ::testing::Test {
 TEST_F(BallTest, StartsSmallOnItsCellAndIgnoresClicks) {
   Ball ball(tm, "balls", 1, cell);
   EXPECT_DOUBLE_EQ(ball.scale(), 0.3);
-  EXPECT_DOUBLE_EQ(ball.size_, 60);
   EXPECT_DOUBLE_EQ(ball.x(), 120);
   EXPECT_DOUBLE_EQ(ball.y(), 180);
-  EXPECT_EQ(ball.fxy_, 21);
+  EXPECT_EQ(ball.fxy(), 21);
   EXPECT_FALSE(ball.mouseEnabled());
   EXPECT_EQ(shownTile(ball), tm->get("balls_red"));
 }
@@ -75,7 +74,7 @@ TEST_F(BallTest, SelectedBallPulsesBetweenFullSizeAndATenthMore) {
   ball.update(tick(150));
   ball.unselect();
   EXPECT_EQ(ball.scale(), 1);
-  EXPECT_EQ(ball.state_, Ball::STATE_NONE);
+  EXPECT_EQ(ball.state(), Ball::State::STATE_NONE);
 }
 
 // A ball is unselected as it starts to walk, while its pulse time may stand at a bound; the
@@ -89,29 +88,29 @@ TEST_F(BallTest, UnselectedBallStaysAtRestWhateverItsPulseTime) {
     ball.unselect();
     for (int frame = 0; frame < 10; ++frame) ball.update(tick(33));
     EXPECT_EQ(ball.scale(), 1) << "pulse time " << ms;
-    EXPECT_EQ(ball.state_, Ball::STATE_NONE);
+    EXPECT_EQ(ball.state(), Ball::State::STATE_NONE);
   }
 }
 
 TEST_F(BallTest, MovesLandsAndIsReusedFromThePool) {
   Ball ball(tm, "balls", 1, cell);
   ball.move(other);
-  EXPECT_EQ(ball.fxy_, 72);
+  EXPECT_EQ(ball.fxy(), 72);
   EXPECT_DOUBLE_EQ(ball.x(), 480);
   EXPECT_DOUBLE_EQ(ball.y(), 0);
-  EXPECT_EQ(ball.fxyOld_, 0);
+  EXPECT_EQ(ball.fxyOld(), 0);
   ball.land();
-  EXPECT_EQ(ball.fxyOld_, 72);
+  EXPECT_EQ(ball.fxyOld(), 72);
 
   ball.gmo();
   EXPECT_TRUE(ball.mouseEnabled());
   ball.reset("balls", 5, cell);
-  EXPECT_EQ(ball.color_, 5);
+  EXPECT_EQ(ball.color(), 5);
   EXPECT_EQ(shownTile(ball), tm->get("balls_cyan"));
   EXPECT_DOUBLE_EQ(ball.scale(), 0.3);
   EXPECT_FALSE(ball.mouseEnabled());
-  EXPECT_EQ(ball.fxy_, 21);
-  EXPECT_EQ(ball.fxyOld_, 21);
+  EXPECT_EQ(ball.fxy(), 21);
+  EXPECT_EQ(ball.fxyOld(), 21);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ class BoardTest : public ::testing::Test {
   std::shared_ptr<Board> start(const Play& play) {
     auto& theme = themes[play.theme];
     if (!theme) theme = makeTheme(play.theme);
-    auto board = Board::create(play, theme->bottle_, "balls");
+    auto board = Board::create(play, theme->bottle(), "balls");
     driver.put(board);
     return board;
   }
@@ -206,7 +206,7 @@ TEST_F(BoardTest, ABallThatComesDownOnASmallBallSendsItElsewhereAsItWas) {
   const auto moved = board->cells().newCells();
   ASSERT_EQ(moved.size(), 1u);
   EXPECT_EQ(board->ballNew(moved[0]), small);
-  EXPECT_EQ(small->color_, 3);
+  EXPECT_EQ(small->color(), 3);
   EXPECT_DOUBLE_EQ(small->scale(), 0.3);
   EXPECT_EQ(auditBoard(*board), "");
 }
@@ -231,7 +231,7 @@ TEST_F(BoardTest, ClicksThatStartNoWalk) {
   driver.click(at(1, 0));  // another ball takes the selection; the first comes to rest
   EXPECT_EQ(board->selectedBall(), board->ballOn(at(1, 0)));
   EXPECT_DOUBLE_EQ(red->scale(), 1);
-  EXPECT_EQ(red->state_, tavrin::game::Ball::STATE_NONE);
+  EXPECT_EQ(red->state(), tavrin::game::Ball::State::STATE_NONE);
   EXPECT_DOUBLE_EQ(board->marker().x(), 60);
   EXPECT_EQ(auditBoard(*board), "");
 }
@@ -302,7 +302,7 @@ TEST_F(BoardTest, UndoTakesBackTheMoveItsLineItsScoreAndTheLevelItRaised) {
   ASSERT_TRUE(untilLanded());
   EXPECT_EQ(board->score(), 40);  // at the level before the removal
   EXPECT_EQ(board->level(), 2);
-  EXPECT_EQ(board->banner().state_, tavrin::game::VestrelUp::STATE_UP);
+  EXPECT_EQ(board->banner().state(), tavrin::game::VestrelUp::State::STATE_UP);
 
   board->undo();
   driver.frames(8);  // a quarter of a second out
@@ -693,7 +693,7 @@ TEST_F(BoardTest, APausedWalkStopsAndGoesOnOnceTheBoardPlaysAgain) {
     for (const auto& b : {board->ballOn(index), board->ballNew(index)}) {
       if (b) {
         EXPECT_EQ(shownColor(*b),
-                  tileColor(std::string("gems_") + tavrin::game::Ball::COLOR()[b->color_]));
+                  tileColor(std::string("gems_") + tavrin::game::Ball::COLOR()[b->color()]));
       }
     }
   }

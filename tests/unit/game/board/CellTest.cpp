@@ -16,11 +16,11 @@ class CellTest : public ::testing::Test {
 
 TEST_F(CellTest, StandsAtItsColumnAndRowWithItsIndex) {
   Cell topRight(tm, "cell", 8, 0);
-  EXPECT_EQ(topRight.fxy_, 72);
+  EXPECT_EQ(topRight.fxy(), 72);
   EXPECT_DOUBLE_EQ(topRight.x(), 480);
   EXPECT_DOUBLE_EQ(topRight.y(), 0);
   Cell bottomLeft(tm, "cell", 0, 8);
-  EXPECT_EQ(bottomLeft.fxy_, 8);
+  EXPECT_EQ(bottomLeft.fxy(), 8);
   EXPECT_DOUBLE_EQ(bottomLeft.y(), 480);
 }
 

@@ -26,9 +26,10 @@ TEST_F(StarTest, HeadsStraightForItsTarget) {
   } cases[] = {{110, 20, 1, 0}, {10, 70, 0, 1}, {-20, -20, -0.6, -0.8}, {10, 20, 0, 0}};
   for (const auto& c : cases) {
     Star star(tm, "star", 10, 20, c.tx, c.ty);
-    EXPECT_DOUBLE_EQ(star.vx_, c.vx) << c.tx << "," << c.ty;
-    EXPECT_DOUBLE_EQ(star.vy_, c.vy) << c.tx << "," << c.ty;
     EXPECT_FALSE(star.mouseEnabled());
+    star.fly(tick(1));
+    EXPECT_DOUBLE_EQ(star.x(), 10 + c.vx) << c.tx << "," << c.ty;
+    EXPECT_DOUBLE_EQ(star.y(), 20 + c.vy) << c.tx << "," << c.ty;
   }
 }
 
@@ -56,8 +57,10 @@ TEST_F(StarTest, ResetStartsAPooledStarOpaqueAndKeepsItsSpin) {
   EXPECT_DOUBLE_EQ(star.alpha(), 1);
   EXPECT_DOUBLE_EQ(star.x(), 50);
   EXPECT_DOUBLE_EQ(star.y(), 60);
-  EXPECT_DOUBLE_EQ(star.vy_, -1);
   EXPECT_DOUBLE_EQ(star.rotation(), -110);  // 250 degrees, as the display keeps them
+  star.fly(tick(10));
+  EXPECT_DOUBLE_EQ(star.x(), 50);  // straight up to the new target
+  EXPECT_DOUBLE_EQ(star.y(), 50);
 }
 
 }  // namespace

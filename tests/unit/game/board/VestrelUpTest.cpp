@@ -28,9 +28,9 @@ class VestrelUpTest : public ::testing::Test {
     return p;
   }
   // Updates until the banner leaves `state`; the number of calls that took.
-  static int callsIn(VestrelUp& banner, int state, int ms) {
+  static int callsIn(VestrelUp& banner, VestrelUp::State state, int ms) {
     int calls = 0;
-    while (banner.state_ == state && calls < 1000) {
+    while (banner.state() == state && calls < 1000) {
       banner.update(tick(ms));
       ++calls;
     }
@@ -61,15 +61,14 @@ TEST_F(VestrelUpTest, FadesInHoldsNineSecondsAndFadesOut) {
   banner.up();
   EXPECT_TRUE(banner.visible());
   // 0.7 per second: 12 calls of 125 ms pass full opacity, the 13th settles on it.
-  EXPECT_EQ(callsIn(banner, VestrelUp::STATE_UP, 125), 13);
+  EXPECT_EQ(callsIn(banner, VestrelUp::State::STATE_UP, 125), 13);
   EXPECT_EQ(banner.alpha(), 1);
-  EXPECT_EQ(callsIn(banner, VestrelUp::STATE_SHOW, 125), 72);  // 9000 ms
-  EXPECT_EQ(banner.time_, VestrelUp::TIME_SHOW);
+  EXPECT_EQ(callsIn(banner, VestrelUp::State::STATE_SHOW, 125), 72);  // 9000 ms
 
   // 1 per second: 8 calls reach 0; the 9th hides the banner and reports it.
   for (int i = 0; i < 8; ++i) EXPECT_EQ(banner.update(tick(125)), 1);
   EXPECT_EQ(banner.update(tick(125)), 0);
-  EXPECT_EQ(banner.state_, VestrelUp::STATE_OFF);
+  EXPECT_EQ(banner.state(), VestrelUp::State::STATE_OFF);
   EXPECT_FALSE(banner.visible());
   EXPECT_EQ(banner.update(tick(125)), 1);
 }
@@ -77,21 +76,25 @@ TEST_F(VestrelUpTest, FadesInHoldsNineSecondsAndFadesOut) {
 TEST_F(VestrelUpTest, LevelUpWhileShownChangesNothingAndAfterwardsStartsAgain) {
   VestrelUp banner(tm, 0, 0);
   banner.up();
-  for (int state : {VestrelUp::STATE_UP, VestrelUp::STATE_SHOW, VestrelUp::STATE_HIDE}) {
-    while (banner.state_ != state) banner.update(tick(125));
+  using State = VestrelUp::State;
+  for (State state : {State::STATE_UP, State::STATE_SHOW, State::STATE_HIDE}) {
+    while (banner.state() != state) banner.update(tick(125));
     banner.update(tick(125));
     const double alpha = banner.alpha();
-    const int time = banner.time_;
     banner.up();
-    EXPECT_EQ(banner.state_, state);
+    EXPECT_EQ(banner.state(), state);
     EXPECT_EQ(banner.alpha(), alpha);
-    EXPECT_EQ(banner.time_, time);
+    // The hold goes on from where it was: 8875 ms left.
+    if (state == State::STATE_SHOW) EXPECT_EQ(callsIn(banner, state, 125), 71);
   }
-  callsIn(banner, VestrelUp::STATE_HIDE, 125);
+  callsIn(banner, State::STATE_HIDE, 125);
   banner.up();
-  EXPECT_EQ(banner.state_, VestrelUp::STATE_UP);
+  EXPECT_EQ(banner.state(), State::STATE_UP);
   EXPECT_EQ(banner.alpha(), 0);
   EXPECT_TRUE(banner.visible());
+  // A new show holds for the whole time again.
+  callsIn(banner, State::STATE_UP, 125);
+  EXPECT_EQ(callsIn(banner, State::STATE_SHOW, 125), 72);
 }
 
 }  // namespace

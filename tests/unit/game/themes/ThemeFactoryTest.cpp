@@ -15,11 +15,11 @@ TEST_P(ThemeFactoryTest, MakesTheThemeOfItsIdWithItsMusicAsTheCurrentTrack) {
   ThemeKit kit(GetParam());
   auto theme = ThemeFactory::create(GetParam(), kit.sound());
   ASSERT_NE(theme, nullptr);
-  EXPECT_EQ(theme->id_, GetParam());
+  EXPECT_EQ(theme->id(), GetParam());
   EXPECT_EQ(ThemeFactory::resolve(GetParam()), GetParam());
   ASSERT_NE(kit.sound().music_, nullptr);
   EXPECT_EQ(kit.sound().music_, kit.sound().sounds_[GetParam()]);
-  EXPECT_NE(theme->bottle_, nullptr);
+  EXPECT_NE(theme->bottle(), nullptr);
   EXPECT_FALSE(theme->mouseEnabled());
 }
 

@@ -14,10 +14,10 @@ TEST(ThemeTest, BuildsItsOwnBottleOnItsAtlasWithoutShowingIt) {
   tavrin::core::Config::init();
   TempAssets assets;
   makeAtlas(assets, {{"bottle", 40, 100}, {"vestrel", 40, 100}});
-  tavrin::game::themes::Theme theme("img:test_png", "xml/test.xml");
-  ASSERT_NE(theme.bottle_, nullptr);
-  EXPECT_EQ(theme.bottle_->parent(), nullptr);
-  EXPECT_DOUBLE_EQ(theme.bottle_->contents().mask()->height(), 100);  // measured on the tile
+  tavrin::game::themes::Theme theme("test", "img:test_png", "xml/test.xml");
+  ASSERT_NE(theme.bottle(), nullptr);
+  EXPECT_EQ(theme.bottle()->parent(), nullptr);
+  EXPECT_DOUBLE_EQ(theme.bottle()->contents().mask()->height(), 100);  // measured on the tile
   EXPECT_FALSE(theme.mouseEnabled());
 }
 

@@ -17,7 +17,7 @@ class YellowLayout : public ::testing::TestWithParam<Screen> {};
 TEST_P(YellowLayout, SandStartsLeftOfTheScreenOverTheStretchedBackground) {
   ThemeKit kit("yellow", GetParam().width, GetParam().height);
   Yellow theme(kit.sound());
-  EXPECT_EQ(theme.id_, "yellow");
+  EXPECT_EQ(theme.id(), "yellow");
   expectLayout(theme, kit,
                {{"back", Fit::STRETCHED, centreX, centreY},
                 {"sand0", Fit::STRETCHED, [](double w, double) { return -w; },

@@ -35,23 +35,22 @@ class ButtonTest : public MenuItemFixture {
 
 TEST_F(ButtonTest, IsBuiltSmallWithItsActionAndACaptionHiddenUnderIt) {
   Button plain(atlas, {.type = "btn", .id = "play", .x = 0.5, .y = 0.5});
-  EXPECT_EQ(plain.action_, "play");
-  EXPECT_EQ(plain.title_, nullptr);
+  EXPECT_EQ(plain.action(), "play");
+  EXPECT_EQ(plain.title(), nullptr);
   EXPECT_TRUE(plain.buttonMode());
   EXPECT_EQ(plain.scale(), 0);
-  EXPECT_EQ(plain.mult_, 0);
 
   Button titled(atlas, {.type = "btn", .id = "play", .action = "start", .title = caption()});
-  EXPECT_EQ(titled.action_, "start");
-  ASSERT_NE(titled.title_, nullptr);
-  EXPECT_EQ(titled.title_->id_, "play");
-  EXPECT_EQ(titled.title_->text(), "Play");
-  EXPECT_FALSE(titled.title_->visible());
-  EXPECT_EQ(titled.title_->state_, Item::STATE_OK);
+  EXPECT_EQ(titled.action(), "start");
+  ASSERT_NE(titled.title(), nullptr);
+  EXPECT_EQ(titled.title()->id(), "play");
+  EXPECT_EQ(titled.title()->text(), "Play");
+  EXPECT_FALSE(titled.title()->visible());
+  EXPECT_EQ(titled.title()->state(), Item::State::STATE_OK);
   // Twice the tile's width, from its left edge's mirror, hanging from its lower edge.
-  EXPECT_DOUBLE_EQ(titled.title_->x(), -60);
-  EXPECT_DOUBLE_EQ(titled.title_->y(), 20);
-  EXPECT_DOUBLE_EQ(titled.title_->text_->width(), 120);
+  EXPECT_DOUBLE_EQ(titled.title()->x(), -60);
+  EXPECT_DOUBLE_EQ(titled.title()->y(), 20);
+  EXPECT_DOUBLE_EQ(titled.title()->field()->width(), 120);
 }
 
 TEST_F(ButtonTest, PopsInPastItsSizeThenStandsWithItsCaption) {
@@ -64,12 +63,11 @@ TEST_F(ButtonTest, PopsInPastItsSizeThenStandsWithItsCaption) {
     SCOPED_TRACE(c.ms);
     Button b(atlas, {.id = "play", .title = caption()});
     EXPECT_THAT(factors(b, int(c.growth.size()), c.ms), Pointwise(DoubleNear(1e-9), c.growth));
-    EXPECT_FALSE(b.title_->visible());
+    EXPECT_FALSE(b.title()->visible());
     EXPECT_EQ(b.update(frame(c.ms)), 0);  // the factor passes 1.2: it snaps to its size
     EXPECT_DOUBLE_EQ(b.scale(), Config::SCALE);
-    EXPECT_EQ(b.mult_, 1);
-    EXPECT_TRUE(b.title_->visible());
-    EXPECT_EQ(b.state_, Item::STATE_OK);
+    EXPECT_TRUE(b.title()->visible());
+    EXPECT_EQ(b.state(), Item::State::STATE_OK);
     EXPECT_EQ(b.update(frame(c.ms)), 1);
   }
 }
@@ -88,17 +86,16 @@ TEST_F(ButtonTest, ShrinksAwayWhenHiddenAndEndsInvisible) {
   for (const Case& c : {Case{50, {0.7, 0.4}}, Case{33, {0.802, 0.604, 0.406, 0.208}}}) {
     SCOPED_TRACE(c.ms);
     Button b(atlas, {.id = "play", .title = caption()});
-    while (b.state_ != Item::STATE_OK) b.update(frame(c.ms));
+    while (b.state() != Item::State::STATE_OK) b.update(frame(c.ms));
     b.hide();
-    EXPECT_EQ(b.state_, Item::STATE_HIDE);
+    EXPECT_EQ(b.state(), Item::State::STATE_HIDE);
     EXPECT_THAT(factors(b, int(c.shrinking.size()), c.ms),
                 Pointwise(DoubleNear(1e-9), c.shrinking));
-    EXPECT_FALSE(b.title_->visible());  // gone from the first shrinking frame
+    EXPECT_FALSE(b.title()->visible());  // gone from the first shrinking frame
     EXPECT_TRUE(b.visible());
     EXPECT_EQ(b.update(frame(c.ms)), 0);
     EXPECT_FALSE(b.visible());
-    EXPECT_EQ(b.state_, Item::STATE_NONE);
-    EXPECT_EQ(b.mult_, 0);
+    EXPECT_EQ(b.state(), Item::State::STATE_NONE);
     EXPECT_EQ(b.update(frame(c.ms)), 1);
   }
 }
@@ -119,8 +116,8 @@ TEST_F(ButtonTest, ItsTileMakesItTheTargetAndCaptionsAndImagesLetClicksThrough) 
   auto picture = std::make_shared<Image>(atlas, ItemDef{.id = "title", .x = 0.5, .y = 0.5});
   run.app().root()->addChild(b);
   run.app().root()->addChild(picture);  // on top, covering the button's middle
-  while (b->state_ != Item::STATE_OK) b->update(frame(50));
-  b->title_->setText("Play");
+  while (b->state() != Item::State::STATE_OK) b->update(frame(50));
+  b->title()->setText("Play");
 
   std::vector<const fl::EventDispatcher*> clicked;
   const auto onClick = run.stage().addEventListener(

@@ -34,9 +34,9 @@ class HelpTest : public MenuItemFixture {
 
 TEST_F(HelpTest, ShowsTheLibrarysHintForTheDifficultyAtTheDefinitionsPlace) {
   auto hint = std::make_shared<Help>(place, 4);
-  EXPECT_EQ(hint->id_, "help4_cursor");
+  EXPECT_EQ(hint->id(), "help4_cursor");
   EXPECT_TRUE(hint->visible());  // only place and delay are taken over
-  EXPECT_EQ(hint->delay_, 100);
+  EXPECT_EQ(hint->delay(), 100);
   EXPECT_DOUBLE_EQ(hint->x(), 400);
   EXPECT_DOUBLE_EQ(hint->y(), 315);
   EXPECT_DOUBLE_EQ(hint->scale(), Config::FSCALE);
@@ -59,11 +59,11 @@ TEST_F(HelpTest, WithoutAHintForTheDifficultyItStaysEmptyButStillFadesAndIdles) 
   int frames = 0;
   while (hint.update(frame(50)) == 0 && frames < 100) ++frames;
   EXPECT_EQ(frames, 5);  // 100 ms of delay (its second frame fades already), 0.2 s of fade
-  EXPECT_EQ(hint.state_, Item::STATE_OK);
+  EXPECT_EQ(hint.state(), Item::State::STATE_OK);
   hint.hide();
   frames = 0;
   while (hint.update(frame(50)) == 0 && frames < 100) ++frames;
-  EXPECT_EQ(hint.state_, Item::STATE_NONE);
+  EXPECT_EQ(hint.state(), Item::State::STATE_NONE);
   EXPECT_FALSE(hint.visible());
 }
 

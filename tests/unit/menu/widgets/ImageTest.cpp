@@ -22,7 +22,7 @@ TEST_F(ImageTest, ShowsItsTileAtScaleTakesNoClicksAndFadesIn) {
   EXPECT_NEAR(title.alpha(), 0.99, 1e-9);
   EXPECT_EQ(title.update(frame(33)), 0);
   EXPECT_EQ(title.alpha(), 1);
-  EXPECT_EQ(title.state_, Item::STATE_OK);
+  EXPECT_EQ(title.state(), Item::State::STATE_OK);
   EXPECT_EQ(title.update(frame(33)), 1);
 }
 

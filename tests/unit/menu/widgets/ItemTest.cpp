@@ -34,12 +34,11 @@ class ItemTest : public ::testing::Test {
 
 TEST_F(ItemTest, IsPlacedByFractionsOfTheScreenAndWaitsItsDelay) {
   Item item(nullptr, {.type = "image", .id = "logo", .x = 0.25, .y = 0.5, .delay = 300});
-  EXPECT_EQ(item.id_, "logo");
+  EXPECT_EQ(item.id(), "logo");
   EXPECT_DOUBLE_EQ(item.x(), 250);
   EXPECT_DOUBLE_EQ(item.y(), 250);
-  EXPECT_EQ(item.state_, Item::STATE_SHOW);
-  EXPECT_EQ(item.delay_, 300);
-  EXPECT_EQ(item.time_, 300);
+  EXPECT_EQ(item.state(), Item::State::STATE_SHOW);
+  EXPECT_EQ(item.delay(), 300);
   EXPECT_TRUE(item.visible());
   EXPECT_EQ(item.numChildren(), 0);  // no atlas, no picture
 }
@@ -61,12 +60,18 @@ TEST_F(ItemTest, ShowsTheTileNamedByItsId) {
 
 TEST_F(ItemTest, APlainItemIsAlwaysIdleAndHideRestartsTheDelay) {
   Item item(nullptr, {.id = "a", .delay = 120});
-  item.time_ = 0;
   EXPECT_EQ(item.update(frame(50)), 1);
   item.hide();
-  EXPECT_EQ(item.state_, Item::STATE_HIDE);
-  EXPECT_EQ(item.time_, 120);
+  EXPECT_EQ(item.state(), Item::State::STATE_HIDE);
   EXPECT_EQ(item.update(frame(50)), 1);
+
+  Fader fader(nullptr, {.id = "a", .delay = 120});
+  while (fader.state() != Item::State::STATE_OK) fader.update(frame(50));  // came in
+  fader.hide();
+  EXPECT_EQ(fader.update(frame(100)), 0);
+  EXPECT_EQ(fader.alpha(), 1);  // 20 ms of the delay left
+  fader.update(frame(50));
+  EXPECT_NEAR(fader.alpha(), 0.75, 1e-9);
 }
 
 TEST_F(ItemTest, FadesInAfterItsDelayAtFivePerSecond) {
@@ -83,7 +88,7 @@ TEST_F(ItemTest, FadesInAfterItsDelayAtFivePerSecond) {
   }
   EXPECT_EQ(item.update(frame(50)), 0);
   EXPECT_EQ(item.alpha(), 1);
-  EXPECT_EQ(item.state_, Item::STATE_OK);
+  EXPECT_EQ(item.state(), Item::State::STATE_OK);
   EXPECT_EQ(item.update(frame(50)), 1);
 }
 
@@ -92,12 +97,11 @@ TEST_F(ItemTest, AFadeStepPastFullOpacityStopsAtExactlyOne) {
   item.setAlpha(0.9);
   item.update(frame(50));
   EXPECT_EQ(item.alpha(), 1);
-  EXPECT_EQ(item.state_, Item::STATE_OK);
+  EXPECT_EQ(item.state(), Item::State::STATE_OK);
 }
 
 TEST_F(ItemTest, FadesOutAfterItsDelayAndEndsInvisible) {
   Fader item(nullptr, {.id = "a", .delay = 50});
-  item.state_ = Item::STATE_OK;
   item.hide();
   EXPECT_EQ(item.update(frame(50)), 0);
   EXPECT_NEAR(item.alpha(), 0.75, 1e-9);
@@ -105,18 +109,23 @@ TEST_F(ItemTest, FadesOutAfterItsDelayAndEndsInvisible) {
   EXPECT_TRUE(item.visible());
   EXPECT_EQ(item.update(frame(50)), 0);
   EXPECT_FALSE(item.visible());
-  EXPECT_EQ(item.state_, Item::STATE_NONE);
+  EXPECT_EQ(item.state(), Item::State::STATE_NONE);
   EXPECT_EQ(item.update(frame(50)), 1);
 }
 
 TEST_F(ItemTest, AnInvisibleItemIsIdleAndKeepsItsWaitUntilShown) {
   Fader item(nullptr, {.id = "a", .delay = 100, .visible = false});
   EXPECT_EQ(item.update(frame(50)), 1);
-  EXPECT_EQ(item.time_, 100);
-  EXPECT_EQ(item.state_, Item::STATE_SHOW);
+  EXPECT_EQ(item.state(), Item::State::STATE_SHOW);
+  item.setVisible(true);
+  EXPECT_EQ(item.update(frame(50)), 0);
+  EXPECT_EQ(item.state(), Item::State::STATE_SHOW);  // the whole delay was still ahead
+  item.update(frame(50));
+  EXPECT_EQ(item.state(), Item::State::STATE_OK);
+  item.setVisible(false);
   item.hide();
   EXPECT_EQ(item.update(frame(50)), 1);
-  EXPECT_EQ(item.state_, Item::STATE_HIDE);
+  EXPECT_EQ(item.state(), Item::State::STATE_HIDE);
 }
 
 }  // namespace

@@ -63,20 +63,20 @@ class LeaderboardTest : public MenuItemFixture {
 
 TEST_F(LeaderboardTest, ARowIsPlacedAndStripedByItsPositionAndShowsItsFields) {
   LBItem first(atlas, row(0));
-  EXPECT_EQ(first.id_, "even");
+  EXPECT_EQ(first.id(), "even");
   EXPECT_DOUBLE_EQ(first.y(), 0);
-  EXPECT_EQ(first.delay_, 0);
+  EXPECT_EQ(first.delay(), 0);
   EXPECT_EQ(texts(first), (std::vector<std::string>{"1", "Ann", "2 hours ago", "001234"}));
-  EXPECT_EQ(flag(first)->id_, "de");
+  EXPECT_EQ(flag(first)->id(), "de");
   EXPECT_DOUBLE_EQ(flag(first)->alpha(), 1);
   EXPECT_DOUBLE_EQ(first.alpha(), 0);
   EXPECT_FALSE(first.mouseEnabled());
   EXPECT_FALSE(first.mouseChildren());
 
   LBItem fourth(atlas, row(3));
-  EXPECT_EQ(fourth.id_, "odd");
+  EXPECT_EQ(fourth.id(), "odd");
   EXPECT_DOUBLE_EQ(fourth.y(), 0.21 * Config::HEIGHT);
-  EXPECT_EQ(fourth.delay_, 150);
+  EXPECT_EQ(fourth.delay(), 150);
   EXPECT_EQ(texts(fourth)[0], "4");
 }
 
@@ -108,11 +108,11 @@ TEST_F(LeaderboardTest, ANameTooWideForItsCellEndsInAnEllipsisAndTheStripeSpansT
     if (text && text->text() == std::string(24, 'W')) name = text;
   }
   ASSERT_NE(name, nullptr);
-  const std::string shown = name->text_->getLineText(0);
+  const std::string shown = name->field()->getLineText(0);
   ASSERT_GT(shown.size(), 3u);
   EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026") << "whole letters, then an ellipsis";
   EXPECT_EQ(shown.substr(0, shown.size() - 3), std::string(shown.size() - 3, 'W'));
-  EXPECT_LE(name->text_->textWidth(), 0.28 * Config::WIDTH);
+  EXPECT_LE(name->field()->textWidth(), 0.28 * Config::WIDTH);
   // On this 1000 x 500 screen the stripe is 400 x 30 design pixels, stretched like the cells.
   const auto stripe = std::dynamic_pointer_cast<fl::Bitmap>(item.getChildAt(0));
   ASSERT_NE(stripe, nullptr);
@@ -133,7 +133,7 @@ TEST_F(LeaderboardTest, ACountryCodeInAnyCaseShowsItsFlagAndAnyOtherTheNeutralOn
     SCOPED_TRACE(c.code.value_or("(none)"));
     EXPECT_EQ(LBItem::flagTile(c.code), c.tile);
     LBItem item(atlas, {.no = 0, .flag = c.code, .name = "Ann"});
-    EXPECT_EQ(flag(item)->id_, c.tile);
+    EXPECT_EQ(flag(item)->id(), c.tile);
     EXPECT_EQ(flag(item)->numChildren(), c.tile.empty() ? 0 : 1) << "the flag's picture";
     EXPECT_EQ(texts(item)[1], "Ann");
   }
@@ -184,15 +184,15 @@ TEST_F(LeaderboardTest, RowsFadeInOneAfterAnotherWhileTheHintRises) {
   ASSERT_NE(hint, nullptr);
   EXPECT_FALSE(hint->visible());
   EXPECT_EQ(lb->update(frame(50)), 0);  // no rows: shown at once
-  EXPECT_EQ(lb->state_, Item::STATE_OK);
+  EXPECT_EQ(lb->state(), Item::State::STATE_OK);
   EXPECT_EQ(lb->update(frame(50)), 1);
   EXPECT_EQ(lb->cursor(), hint);  // an invisible hint waits for the rows
 
   // A request: the list hides, empty, until the reply.
   lb->clear();
-  lb->state_ = Item::STATE_HIDE;
+  lb->hide();
   EXPECT_EQ(lb->update(frame(50)), 0);
-  EXPECT_EQ(lb->state_, Item::STATE_OK);
+  EXPECT_EQ(lb->state(), Item::State::STATE_OK);
 
   for (int no = 0; no < 4; ++no) lb->addItem(row(no));
   lb->show();
@@ -202,7 +202,7 @@ TEST_F(LeaderboardTest, RowsFadeInOneAfterAnotherWhileTheHintRises) {
   // the list counts it idle from the next frame on.
   for (int i = 1; i <= 7; ++i) {
     EXPECT_EQ(lb->update(frame(50)), 0) << i;
-    EXPECT_EQ(lb->state_, i < 7 ? Item::STATE_SHOW : Item::STATE_OK) << i;
+    EXPECT_EQ(lb->state(), i < 7 ? Item::State::STATE_SHOW : Item::State::STATE_OK) << i;
     if (i == 4) {
       EXPECT_DOUBLE_EQ(lb->items()[0]->alpha(), 1);
     }
@@ -219,13 +219,13 @@ TEST_F(LeaderboardTest, RowsFadeInOneAfterAnotherWhileTheHintRises) {
 TEST_F(LeaderboardTest, AHidingListWaitsForItsRowsToFade) {
   auto lb = list();
   lb->addItem(row(0));
-  lb->state_ = Item::STATE_HIDE;
+  lb->hide();
   EXPECT_EQ(lb->update(frame(50)), 0);
-  EXPECT_EQ(lb->state_, Item::STATE_HIDE);
+  EXPECT_EQ(lb->state(), Item::State::STATE_HIDE);
   for (int i = 0; i < 3; ++i) lb->update(frame(50));  // now opaque
-  EXPECT_EQ(lb->state_, Item::STATE_HIDE);
+  EXPECT_EQ(lb->state(), Item::State::STATE_HIDE);
   lb->update(frame(50));
-  EXPECT_EQ(lb->state_, Item::STATE_OK);
+  EXPECT_EQ(lb->state(), Item::State::STATE_OK);
 }
 
 }  // namespace

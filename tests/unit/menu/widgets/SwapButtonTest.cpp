@@ -16,7 +16,7 @@ bool showsSelected(const Button& b) { return b.width() / b.scaleX() == 50; }
 TEST_F(SwapButtonTest, SwapTogglesOrSetsItsPicture) {
   SwapButton b(atlas, {.id = "play"});
   b.setScale(1);
-  EXPECT_EQ(b.onoff_, 0);
+  EXPECT_EQ(b.onoff(), 0);
   EXPECT_FALSE(showsSelected(b));
   struct Step {
     int on;
@@ -28,7 +28,7 @@ TEST_F(SwapButtonTest, SwapTogglesOrSetsItsPicture) {
                         Step{SwapButton::TOGGLE, 0, false}, Step{SwapButton::TOGGLE, 1, true}}) {
     SCOPED_TRACE(s.on);
     b.swap(s.on);
-    EXPECT_EQ(b.onoff_, s.onoff);
+    EXPECT_EQ(b.onoff(), s.onoff);
     EXPECT_EQ(showsSelected(b), s.selected);
   }
 }
@@ -36,16 +36,16 @@ TEST_F(SwapButtonTest, SwapTogglesOrSetsItsPicture) {
 TEST_F(SwapButtonTest, AGroupButtonKnowsItsGroupAndMayStartSelected) {
   GroupButton chosen(atlas, {.id = "play", .group = "style", .select = true});
   chosen.setScale(1);
-  EXPECT_EQ(chosen.group_, "style");
-  EXPECT_EQ(chosen.onoff_, 1);
+  EXPECT_EQ(chosen.group(), "style");
+  EXPECT_EQ(chosen.onoff(), 1);
   EXPECT_TRUE(showsSelected(chosen));
 
   GroupButton other(atlas, {.id = "play"});
   other.setScale(1);
-  EXPECT_EQ(other.group_, std::nullopt);
-  EXPECT_EQ(other.onoff_, 0);
+  EXPECT_EQ(other.group(), std::nullopt);
+  EXPECT_EQ(other.onoff(), 0);
   EXPECT_FALSE(showsSelected(other));
-  EXPECT_EQ(other.action_, "play");
+  EXPECT_EQ(other.action(), "play");
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST_F(SwiperTest, SlidesInAtScalexPixelsPerMillisecondWhileItsHintDrifts) {
   EXPECT_NEAR(s->cursor()->x(), hintX - 20 * 50 / 3.0, 1e-9);
   EXPECT_EQ(s->update(frame(50)), 0);  // the 21st frame brings it home
   EXPECT_DOUBLE_EQ(s->position(), 0);
-  EXPECT_EQ(s->state_, Item::STATE_OK);
+  EXPECT_EQ(s->state(), Item::State::STATE_OK);
   const auto hint = s->cursor();
   EXPECT_EQ(s->update(frame(50)), 1);
   EXPECT_EQ(s->cursor(), nullptr);

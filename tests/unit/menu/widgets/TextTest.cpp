@@ -52,18 +52,18 @@ TEST_F(TextTest, SizesItsBoxAndFontFromTheDefinition) {
         Case{{.width = 0.5, .height = 0.1}, 60, 35}}) {
     c.data.texts = allLanguages("Line");
     Text text(c.data);
-    EXPECT_DOUBLE_EQ(text.text_->width(), 512);
-    EXPECT_DOUBLE_EQ(text.text_->defaultTextFormat().size, c.fontSize);
+    EXPECT_DOUBLE_EQ(text.field()->width(), 512);
+    EXPECT_DOUBLE_EQ(text.field()->defaultTextFormat().size, c.fontSize);
     EXPECT_EQ(text.scale(), 1);
-    EXPECT_EQ(text.text_->verticalCentre(), !c.boxHeight) << "a single line keeps its middle";
+    EXPECT_EQ(text.field()->verticalCentre(), !c.boxHeight) << "a single line keeps its middle";
     if (c.boxHeight) {
-      EXPECT_DOUBLE_EQ(text.text_->height(), *c.boxHeight);
+      EXPECT_DOUBLE_EQ(text.field()->height(), *c.boxHeight);
     } else {
       // A line's glyphs reach beyond its em: the box holds the line, not a second one.
-      const double line = text.text_->textHeight();
+      const double line = text.field()->textHeight();
       EXPECT_GT(line, c.fontSize);
-      EXPECT_GE(text.text_->height(), line);
-      EXPECT_LT(text.text_->height(), 2 * line);
+      EXPECT_GE(text.field()->height(), line);
+      EXPECT_LT(text.field()->height(), 2 * line);
     }
   }
   EXPECT_DOUBLE_EQ(Text({}).width(), 0);  // no width: an empty box
@@ -110,7 +110,7 @@ TEST_F(TextTest, DrawsADisplayTextTooLargeForItsBoxAsMuchSmallerAsItTakes) {
     c.data.size = 30;  // 37.5 pixels
     c.data.outline = 0x000000;
     Text text(c.data, c.overflow);
-    const double size = text.text_->defaultTextFormat().size;
+    const double size = text.field()->defaultTextFormat().size;
     if (!c.shrinks) {
       EXPECT_EQ(size, 37.5);
       continue;
@@ -118,15 +118,15 @@ TEST_F(TextTest, DrawsADisplayTextTooLargeForItsBoxAsMuchSmallerAsItTakes) {
     EXPECT_LT(size, 37.5);
     EXPECT_GE(size, 37.5 / 2) << "no smaller than half its size";
     if (size - 1 < 37.5 / 2) continue;  // where it does not fit even then
-    EXPECT_LE(text.text_->textWidth(), text.text_->width());
-    EXPECT_LE(text.text_->textHeight(), text.text_->height());
-    EXPECT_FALSE(text.text_->textFitsAt(size + 1)) << "as large as fits";
+    EXPECT_LE(text.field()->textWidth(), text.field()->width());
+    EXPECT_LE(text.field()->textHeight(), text.field()->height());
+    EXPECT_FALSE(text.field()->textFitsAt(size + 1)) << "as large as fits";
   }
 }
 
 TEST_F(TextTest, FitsAgainWhenItsTextOrItsBoxChanges) {
   Text score({.width = 0.2, .size = 30, .texts = allLanguages("[cs]")});
-  const auto size = [&score] { return score.text_->defaultTextFormat().size; };
+  const auto size = [&score] { return score.field()->defaultTextFormat().size; };
   EXPECT_EQ(size(), 37.5);
   score.setText("0123456789012345");
   EXPECT_LT(size(), 37.5);
@@ -135,18 +135,18 @@ TEST_F(TextTest, FitsAgainWhenItsTextOrItsBoxChanges) {
 
   // A caption is built without width and gets its box from its button.
   Text caption({.visible = false, .width = 0, .texts = allLanguages("Tiempo de Ataque")});
-  EXPECT_EQ(caption.text_->defaultTextFormat().size, Config::FSIZE);
+  EXPECT_EQ(caption.field()->defaultTextFormat().size, Config::FSIZE);
   caption.updateXYWHA(0, 0, 150);
-  EXPECT_LT(caption.text_->defaultTextFormat().size, Config::FSIZE);
+  EXPECT_LT(caption.field()->defaultTextFormat().size, Config::FSIZE);
   caption.updateXYWHA(0, 0, 1000);
-  EXPECT_EQ(caption.text_->defaultTextFormat().size, Config::FSIZE);
+  EXPECT_EQ(caption.field()->defaultTextFormat().size, Config::FSIZE);
 }
 
 TEST_F(TextTest, TakesItsFormatFromTheSharedFormats) {
   Text text({.width = 0.5, .size = 30, .color = 0xFFEE00, .bold = true, .align = "center"});
-  EXPECT_EQ(text.text_->defaultTextFormat(),
+  EXPECT_EQ(text.field()->defaultTextFormat(),
             *core::FontMan::getFormat(37.5, 0xFFEE00, true, "center"));
-  EXPECT_EQ(text.text_->defaultTextFormat().font, "Ruslan Display");
+  EXPECT_EQ(text.field()->defaultTextFormat().font, "Ruslan Display");
 }
 
 TEST_F(TextTest, ShowsTheTextOfTheCurrentLanguageOrNothing) {
@@ -165,7 +165,7 @@ TEST_F(TextTest, KeepsPlaceholdersUntilTheMenuWritesTheText) {
   Text score({.width = 0.4, .texts = {{"en", "[cs]\n[bs]"}}});
   EXPECT_EQ(score.text(), "[cs]\n[bs]");
   EXPECT_EQ(score.setText("001234\n056789"), "001234\n056789");
-  EXPECT_EQ(score.text_->text(), "001234\n056789");
+  EXPECT_EQ(score.field()->text(), "001234\n056789");
 }
 
 TEST_F(TextTest, DisplayTextsLetClicksThroughAndInputTextsTakeThem) {
@@ -180,22 +180,22 @@ TEST_F(TextTest, DisplayTextsLetClicksThroughAndInputTextsTakeThem) {
     SCOPED_TRACE(c.type.value_or("no type"));
     auto text = std::make_shared<Text>(ItemDef{.type = c.type, .x = 0.1, .y = 0.1, .width = 0.5});
     run.app().root()->addChild(text);
-    EXPECT_EQ(text->text_->selectable(), c.takesClicks);
+    EXPECT_EQ(text->field()->selectable(), c.takesClicks);
     const fl::DisplayObject* target = run.stage().hitTest({200, 70}).target;
     // An input field takes the click itself, as it takes the keyboard focus from it.
     EXPECT_EQ(target,
-              c.takesClicks ? static_cast<fl::DisplayObject*>(text->text_.get()) : below.get());
+              c.takesClicks ? static_cast<fl::DisplayObject*>(text->field().get()) : below.get());
     run.app().root()->removeChild(text);
   }
 }
 
 TEST_F(TextTest, SetsUpTheBoxFromTheOptionalKeys) {
   Text plain({.width = 0.5});
-  EXPECT_FALSE(plain.text_->wordWrap());
-  EXPECT_FALSE(plain.text_->border());
-  EXPECT_FALSE(plain.text_->background());
-  EXPECT_TRUE(plain.text_->filters().empty());
-  EXPECT_FALSE(plain.outline);
+  EXPECT_FALSE(plain.field()->wordWrap());
+  EXPECT_FALSE(plain.field()->border());
+  EXPECT_FALSE(plain.field()->background());
+  EXPECT_TRUE(plain.field()->filters().empty());
+  EXPECT_FALSE(plain.outline());
 
   Text name({.type = "itext",
              .width = 0.5,
@@ -204,45 +204,45 @@ TEST_F(TextTest, SetsUpTheBoxFromTheOptionalKeys) {
              .border = 0x000000,
              .background = 0xFFFFFF,
              .length = 12});
-  EXPECT_TRUE(name.text_->wordWrap());
-  EXPECT_TRUE(name.text_->multiline());
-  EXPECT_EQ(name.text_->maxChars(), 12);
-  EXPECT_EQ(name.text_->type(), fl::TextFieldType::INPUT);
-  EXPECT_EQ(plain.text_->type(), fl::TextFieldType::DYNAMIC);
-  EXPECT_TRUE(name.text_->border());
-  EXPECT_EQ(name.text_->borderColor(), 0x000000u);
-  EXPECT_TRUE(name.text_->background());
-  EXPECT_EQ(name.text_->backgroundColor(), 0xFFFFFFu);
-  ASSERT_TRUE(name.outline);
-  EXPECT_EQ(name.outline->color, 0x102030u);
-  EXPECT_EQ(name.outline->alpha, 1);
-  EXPECT_DOUBLE_EQ(name.outline->blurX, 5);
-  EXPECT_DOUBLE_EQ(name.outline->blurY, 5);
-  EXPECT_EQ(name.outline->strength, 10);
-  ASSERT_EQ(name.text_->filters().size(), 1u);
-  EXPECT_EQ(name.text_->filters()[0].color, 0x102030u);
+  EXPECT_TRUE(name.field()->wordWrap());
+  EXPECT_TRUE(name.field()->multiline());
+  EXPECT_EQ(name.field()->maxChars(), 12);
+  EXPECT_EQ(name.field()->type(), fl::TextFieldType::INPUT);
+  EXPECT_EQ(plain.field()->type(), fl::TextFieldType::DYNAMIC);
+  EXPECT_TRUE(name.field()->border());
+  EXPECT_EQ(name.field()->borderColor(), 0x000000u);
+  EXPECT_TRUE(name.field()->background());
+  EXPECT_EQ(name.field()->backgroundColor(), 0xFFFFFFu);
+  ASSERT_TRUE(name.outline());
+  EXPECT_EQ(name.outline()->color, 0x102030u);
+  EXPECT_EQ(name.outline()->alpha, 1);
+  EXPECT_DOUBLE_EQ(name.outline()->blurX, 5);
+  EXPECT_DOUBLE_EQ(name.outline()->blurY, 5);
+  EXPECT_EQ(name.outline()->strength, 10);
+  ASSERT_EQ(name.field()->filters().size(), 1u);
+  EXPECT_EQ(name.field()->filters()[0].color, 0x102030u);
 }
 
 TEST_F(TextTest, UpdateXYWHAPlacesSizesAndCountsAsShown) {
   Text title({.visible = false, .width = 0});
-  const double height = title.text_->height();
+  const double height = title.field()->height();
   title.updateXYWHA(10, 20, 300);
   EXPECT_DOUBLE_EQ(title.x(), 10);
   EXPECT_DOUBLE_EQ(title.y(), 20);
-  EXPECT_DOUBLE_EQ(title.text_->width(), 300);
-  EXPECT_DOUBLE_EQ(title.text_->height(), height);
-  EXPECT_EQ(title.state_, Item::STATE_OK);
+  EXPECT_DOUBLE_EQ(title.field()->width(), 300);
+  EXPECT_DOUBLE_EQ(title.field()->height(), height);
+  EXPECT_EQ(title.state(), Item::State::STATE_OK);
   title.updateXYWHA(10, 20, 300, 50);
-  EXPECT_DOUBLE_EQ(title.text_->height(), 50);
+  EXPECT_DOUBLE_EQ(title.field()->height(), 50);
 }
 
 TEST_F(TextTest, CenterTextCoordsCentresTheBoxOnTheOrigin) {
   Text text({.x = 0.5, .y = 0.5, .width = 200.0 / 1024, .height = 40.0 / 600});
   text.centerTextCoords();
-  EXPECT_DOUBLE_EQ(text.text_->x(), -100);
-  EXPECT_DOUBLE_EQ(text.text_->y(), -20);
+  EXPECT_DOUBLE_EQ(text.field()->x(), -100);
+  EXPECT_DOUBLE_EQ(text.field()->y(), -20);
   text.centerTextCoords();
-  EXPECT_DOUBLE_EQ(text.text_->x(), -100);
+  EXPECT_DOUBLE_EQ(text.field()->x(), -100);
 }
 
 TEST_F(TextTest, AVisibleTextFadesInAndAHiddenOneAppearsWholeOnceShown) {
@@ -257,7 +257,7 @@ TEST_F(TextTest, AVisibleTextFadesInAndAHiddenOneAppearsWholeOnceShown) {
   hidden.setVisible(true);
   EXPECT_EQ(hidden.update(frame(50)), 0);
   EXPECT_EQ(hidden.alpha(), 1);
-  EXPECT_EQ(hidden.state_, Item::STATE_OK);
+  EXPECT_EQ(hidden.state(), Item::State::STATE_OK);
 }
 
 TEST_F(TextTest, ALevelUpTextShowsWhiteLettersInABlackOutline) {
