@@ -85,7 +85,9 @@ TEST_F(VestrelUpTest, LevelUpWhileShownChangesNothingAndAfterwardsStartsAgain) {
     EXPECT_EQ(banner.state(), state);
     EXPECT_EQ(banner.alpha(), alpha);
     // The hold goes on from where it was: 8875 ms left.
-    if (state == State::STATE_SHOW) EXPECT_EQ(callsIn(banner, state, 125), 71);
+    if (state == State::STATE_SHOW) {
+      EXPECT_EQ(callsIn(banner, state, 125), 71);
+    }
   }
   callsIn(banner, State::STATE_HIDE, 125);
   banner.up();
