@@ -94,7 +94,7 @@ class BusyFrame {
   // A new board, shown at once, with the move that clears the lines just made.
   void prepare() {
     if (board_) app_->root()->removeChild(board_);
-    board_ = Board::create(busyRecord(), theme_->bottle_, "balls");
+    board_ = Board::create(busyRecord(), theme_->bottle(), "balls");
     app_->root()->addChild(board_);
     frame(1000);  // fully faded in
     click(kMover);

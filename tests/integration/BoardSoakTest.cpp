@@ -83,7 +83,7 @@ class BoardSoak : public ::testing::Test {
     if (!theme) theme = makeTheme(game.theme);  // one per theme: its bottle goes from game to game
     const std::string ballStyle = style(pick(3));
     driver.put(
-        Board::create(Play::newGame(game.mode, game.theme, game.hard), theme->bottle_, ballStyle));
+        Board::create(Play::newGame(game.mode, game.theme, game.hard), theme->bottle(), ballStyle));
     planned = {};
     int hiddenFor = 0;
     for (int frame = 0; frame < kFrameBudget; ++frame) {
@@ -99,7 +99,7 @@ class BoardSoak : public ::testing::Test {
         board.setStyle(style(pick(3)));
       } else if (chance(0.002)) {
         // Stored and resumed, perhaps in the middle of a walk.
-        driver.put(Board::create(*board.getPlay(game.theme), theme->bottle_, ballStyle));
+        driver.put(Board::create(*board.getPlay(game.theme), theme->bottle(), ballStyle));
         continue;
       }
       playFrame(board, frame);

@@ -234,7 +234,7 @@ TEST_F(MenuScreensTest, TheScoreCountsUpByTheLevelStepThenStandsAndTheEndShowsTh
   const auto boardWith = [this](int points, int hard) {
     Play play = Play::newGame(1, "purple", hard);
     play.score = points;
-    return Board::create(play, game->theme()->bottle_, "balls");
+    return Board::create(play, game->theme()->bottle(), "balls");
   };
   tavrin::core::Param frame;
   frame.init(33, 0, 0);
