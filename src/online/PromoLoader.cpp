@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "app/Game.h"
-#include "menu/widgets/Text.h"
 #include "platform/net/IOErrorEvent.h"
 
 namespace tavrin::menu {
@@ -69,7 +68,7 @@ void PromoLoader::infoOk() {
 }
 
 void PromoLoader::readList(const std::string& list) {
-  const std::string opened = save_->data_.promo.value_or("");
+  const std::string opened = save_->data().promo.value_or("");
   std::vector<std::string> lines = split(list, "\n");
   if (lines.size() > MAX_LINES) lines.resize(MAX_LINES);
   for (const std::string& line : lines) {
@@ -160,9 +159,9 @@ std::shared_ptr<fl::BitmapData> PromoLoader::getImage() const {
   return picture_;
 }
 
-std::optional<std::string> PromoLoader::getTitle() const {
+std::optional<std::string> PromoLoader::getTitle(const std::string& lang) const {
   if (state_ != State::READY) return std::nullopt;
-  return infoCur_->title(Text::LANG);
+  return infoCur_->title(lang);
 }
 
 std::string PromoLoader::getURL() const {
@@ -173,7 +172,9 @@ std::string PromoLoader::getURL() const {
 void PromoLoader::click() {
   if (!infoCur_) return;
   const std::string id = infoCur_->id;
-  save_->data_.promo = save_->data_.promo.value_or("") + ";" + id;
+  save_->changeSettings(game::Save::Write::WITH_SAVE, [&id](game::SaveData& settings) {
+    settings.promo = settings.promo.value_or("") + ";" + id;
+  });
   std::erase_if(infos_, [&](const PromoInfo& info) { return info.id == id; });
   // Separate variables: an id holding "&" or "=" stays one value.
   fl::URLVariables variables;

@@ -49,8 +49,8 @@ class PromoLoader {
   void prepareNext(std::function<void()> onReady);
   // The picture of the current title, when it is ready.
   std::shared_ptr<fl::BitmapData> getImage() const;
-  // The current title's name in the menu's language, when it is ready.
-  std::optional<std::string> getTitle() const;
+  // The current title's name in lang, when it is ready.
+  std::optional<std::string> getTitle(const std::string& lang) const;
   // The page the current title opens: for "rateit", this game's own page.
   std::string getURL() const;
   // Notes the current title as opened, in the settings and with the service.

@@ -41,7 +41,8 @@ class PromoServiceTest : public testing_support::DataHomeTest {
   // A client of the fake service once its list request has been answered.
   std::shared_ptr<PromoLoader> loaderFor(const std::string& list, const std::string& opened = "") {
     service_.setList(list);
-    save_->data_.promo = opened;
+    save_->changeSettings(game::Save::Write::WITH_SAVE,
+                          [&](auto& settings) { settings.promo = opened; });
     const std::size_t asked = service_.count("/info");
     auto promo =
         std::make_shared<PromoLoader>(save_, PromoSettings::parse(service_.host().c_str()));
@@ -107,9 +108,7 @@ TEST_F(PromoServiceTest, TitlesComeInTurnEachPictureLoadedOnce) {
   EXPECT_EQ(service_.count("/png"), 3u);
   ASSERT_NE(promo->getImage(), nullptr);
   EXPECT_EQ(promo->getImage()->width(), 40);
-  Text::LANG = "ru";
-  EXPECT_EQ(promo->getTitle(), "Odin");
-  Text::LANG = "en";
+  EXPECT_EQ(promo->getTitle("ru"), "Odin");
 }
 
 TEST_F(PromoServiceTest, ListLinesAreBoundedAndCheckedBeforeTheyAreKept) {
@@ -198,7 +197,7 @@ TEST_F(PromoServiceTest, OnlyTheCurrentTitlesPictureStaysDecoded) {
 TEST_F(PromoServiceTest, ClickIsStoredAndReportedAsThreeSeparateVariables) {
   testing_support::StubUrlOpener browser;
   auto promo = loaderFor("a&b=c;;https://x.test/amp\ntwo;;http://x.test/two", ";old");
-  PromoButton button(nullptr, ItemDef{.type = "promobtn", .id = "promobtn", .visible = false},
+  PromoButton button(nullptr, ItemDef{.type = "promobtn", .id = "promobtn", .visible = false}, "en",
                      promo);
   ASSERT_TRUE(testing_support::pumpUntil(run_, [&] { return button.visible(); }));
   EXPECT_EQ(button.rotation(), 10);
@@ -206,7 +205,7 @@ TEST_F(PromoServiceTest, ClickIsStoredAndReportedAsThreeSeparateVariables) {
 
   button.onClick(fl::MouseEvent(fl::MouseEvent::CLICK, 0, 0));
   EXPECT_EQ(browser.opened(), std::vector<std::string>{"https://x.test/amp"});
-  EXPECT_EQ(save_->data_.promo, ";old;a&b=c");
+  EXPECT_EQ(save_->data().promo, ";old;a&b=c");
   ASSERT_TRUE(testing_support::pumpUntil(run_, [&] { return service_.count("/click") == 1; }));
   const auto click = service_.received().back();
   EXPECT_EQ(click.body, "id=a%26b%3Dc&device=win_pelmor&game=vestrel");
@@ -214,7 +213,7 @@ TEST_F(PromoServiceTest, ClickIsStoredAndReportedAsThreeSeparateVariables) {
                               {"device", "win_pelmor"}, {"game", "vestrel"}, {"id", "a&b=c"}}));
   // The clicked title is not offered again, in this run or the next.
   EXPECT_EQ(turns(*promo, 3), (std::vector<std::string>{"two", "two", "two"}));
-  auto next = loaderFor("a&b=c;;https://x.test/amp\ntwo;;http://x.test/two", *save_->data_.promo);
+  auto next = loaderFor("a&b=c;;https://x.test/amp\ntwo;;http://x.test/two", *save_->data().promo);
   EXPECT_EQ(turns(*next, 2), (std::vector<std::string>{"two", "two"}));
 }
 
@@ -228,7 +227,7 @@ TEST_F(PromoServiceTest, ButtonOutlivedByItsClientIsNotCalledBack) {
 
 TEST_F(PromoServiceTest, ButtonSwingsBetweenTenDegreesEitherWayAndStaysBlankWithoutAClient) {
   auto promo = loaderFor("");
-  PromoButton button(nullptr, ItemDef{.type = "promobtn", .id = "promobtn"}, promo);
+  PromoButton button(nullptr, ItemDef{.type = "promobtn", .id = "promobtn"}, "en", promo);
   core::Param p;
   p.init(250, 0, 0);  // 5 degrees a frame
   std::vector<double> angles;
@@ -239,7 +238,7 @@ TEST_F(PromoServiceTest, ButtonSwingsBetweenTenDegreesEitherWayAndStaysBlankWith
   EXPECT_EQ(angles, (std::vector<double>{5, 0, -5, -10, -5, 0, 5, 10, 5, 0}));
 
   testing_support::StubUrlOpener browser;
-  PromoButton blank(nullptr, ItemDef{.type = "promobtn", .id = "promobtn"}, nullptr);
+  PromoButton blank(nullptr, ItemDef{.type = "promobtn", .id = "promobtn"}, "en", nullptr);
   EXPECT_FALSE(blank.init());
   blank.onClick(fl::MouseEvent(fl::MouseEvent::CLICK, 0, 0));
   EXPECT_TRUE(browser.opened().empty());

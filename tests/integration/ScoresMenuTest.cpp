@@ -180,7 +180,8 @@ TEST_F(ScoresMenuTest, RowsFillTheListWithTheirAgeInTheMenusLanguage) {
   EXPECT_EQ(bob.time, "2 hours ago");
   EXPECT_TRUE(listShown());
 
-  Menu::LANG = "es";
+  m_.game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                                  [](auto& settings) { settings.lang = "es"; });
   open("leaderboard_play");
   ASSERT_TRUE(loaded());
   ASSERT_EQ(rows().size(), 2u);
@@ -310,7 +311,8 @@ TEST_F(ScoresMenuTest, ANameWithAForbiddenWordIsSentAsSuperGameAndNotStored) {
       {"Zoë", "Zoë"},
   };
   for (const auto& c : cases) {
-    m_.game->save()->data_.name = "Keep";
+    m_.game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                                    [&](auto& settings) { settings.name = "Keep"; });
     open("theend");
     typeName(c.typed);
     const auto before = requests("/score_submit");
@@ -319,7 +321,7 @@ TEST_F(ScoresMenuTest, ANameWithAForbiddenWordIsSentAsSuperGameAndNotStored) {
     ASSERT_EQ(requests("/score_submit"), before + 1);
     EXPECT_EQ(last("/score_submit").fields.at("name"), c.sent) << c.typed;
     const bool kept = std::string(c.sent) != c.typed;
-    EXPECT_EQ(m_.game->save()->data_.name, kept ? "Keep" : c.typed) << c.typed;
+    EXPECT_EQ(m_.game->save()->data().name, kept ? "Keep" : c.typed) << c.typed;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/AssetNames.h"
 #include "core/Config.h"
+#include "core/Languages.h"
 #include "core/SoundMan.h"
 #include "core/Tools.h"
 #include "platform/display/BitmapData.h"
@@ -102,23 +103,21 @@ int Bottle::update(const core::Param& p) {
 }
 
 std::shared_ptr<menu::Text> Bottle::makeLevelupText() {
-  const std::string caption = "Level up!";
+  // The same words in every language.
+  const std::string lang(core::FIRST_LANGUAGE);
   // Its size is in the board's space, which the board scales by SCALE.
-  return std::make_shared<menu::Text>(menu::ItemDef{
-      .visible = false,
-      .width = 0.4,
-      .size = LEVELUP_TEXT_SIZE / Config::SCALE,
-      .color = 0xFFFFFF,
-      .bold = true,
-      .align = "center",
-      .outline = 0x000000,
-      .texts = {{"en", caption},
-                {"de", caption},
-                {"fr", caption},
-                {"es", caption},
-                {"ru", caption},
-                {"by", caption}},
-  });
+  return std::make_shared<menu::Text>(
+      menu::ItemDef{
+          .visible = false,
+          .width = 0.4,
+          .size = LEVELUP_TEXT_SIZE / Config::SCALE,
+          .color = 0xFFFFFF,
+          .bold = true,
+          .align = "center",
+          .outline = 0x000000,
+          .texts = {{lang, "Level up!"}},
+      },
+      lang);
 }
 
 void Bottle::setMaskPosition() {

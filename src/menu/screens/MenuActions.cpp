@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "core/AssetNames.h"
 #include "core/Globals.h"
+#include "core/Languages.h"
 #include "core/SoundMan.h"
 #include "game/board/Board.h"
 #include "game/store/Save.h"
@@ -37,10 +38,10 @@ std::shared_ptr<game::Board> board() { return core::Globals::get<game::Board>("b
 constexpr std::array kStepVolumes{0.2, 0.4, 0.6, 0.8, 1.0};
 static_assert(kStepVolumes.size() == core::assets::menu::VOLUME_STEPS);
 
-// A volume step button: the step's volume with the flag's sign, so the volume changes and the
+// A volume step button: the step's volume, signed by the switch, so the volume changes and the
 // switch stays.
-double stepValue(const std::string& action, int flag) {
-  return flag * kStepVolumes[action.back() - '1'];
+double stepValue(const std::string& action, bool on) {
+  return (on ? 1 : -1) * kStepVolumes[action.back() - '1'];
 }
 
 bool isStep(const std::string& action, std::string_view kind) {
@@ -62,15 +63,16 @@ void MenuActions::act(Button& button, const fl::MouseEvent& event) {
   const std::string& action = button.action_;
   game::Game& game = menu_.game();
   std::string next = action;
-  if (isOneOf(action, {"en", "de", "fr", "es", "ru", "by"})) {
-    Menu::LANG = action;
-    menu_.save().data_.lang = action;
+  if (isOneOf(action, core::LANGUAGES)) {
+    menu_.save().changeSettings(game::Save::Write::WITH_SAVE,
+                                [&action](game::SaveData& settings) { settings.lang = action; });
     next = "main";
   } else if (isOneOf(action, {"classic", "action", "time"})) {
     game.mode(action);
     next = "themes";
   } else if (isOneOf(action, core::assets::THEMES)) {
-    menu_.save().data_.theme = action;
+    menu_.save().changeSettings(game::Save::Write::WITH_SAVE,
+                                [&action](game::SaveData& settings) { settings.theme = action; });
     next = "emh";
   } else if (isOneOf(action, {"easy", "medium", "hard"})) {
     game.hard(action);
@@ -114,14 +116,15 @@ bool MenuActions::actInPlace(Button& button, const fl::MouseEvent& event) {
   const std::string& action = button.action_;
   SoundSettings& sound = menu_.soundSettings();
   const core::SoundMan& man = core::SoundMan::self();
-  game::SaveData& settings = menu_.save().data_;
+  const game::SaveData& settings = menu_.save().data();
   if (action == "tavrin") {
     // The logo only answers with the click.
   } else if (action == "undo") {
     if (auto b = board()) b->undo();
   } else if (isOneOf(action, core::assets::BALL_STYLES)) {
     if (auto b = board()) b->setStyle(action);
-    settings.balls = action;
+    menu_.save().changeSettings(game::Save::Write::WITH_SAVE,
+                                [&action](game::SaveData& settings) { settings.balls = action; });
     if (const auto* member = dynamic_cast<GroupButton*>(&button)) menu_.updateGroup(*member);
   } else if (action == "promo") {
     button.onClick(event);  // a promotion button opens its page
@@ -138,11 +141,11 @@ bool MenuActions::actInPlace(Button& button, const fl::MouseEvent& event) {
   } else if (action == "sound") {
     sound.updateSound(button, -settings.sound.value_or(0));
   } else if (isStep(action, "sound")) {
-    sound.updateSound(button, stepValue(action, man.soundOnOff_));
+    sound.updateSound(button, stepValue(action, man.soundOn()));
   } else if (action == "music") {
     sound.updateMusic(button, -settings.music.value_or(0));
   } else if (isStep(action, "music")) {
-    sound.updateMusic(button, stepValue(action, man.musicOnOff_));
+    sound.updateMusic(button, stepValue(action, man.musicOn()));
   } else {
     return false;
   }

@@ -16,7 +16,7 @@ bool isDisplayText(const ItemDef& data) { return !data.type || *data.type == "st
 
 }  // namespace
 
-Text::Text(const ItemDef& data, Overflow overflow)
+Text::Text(const ItemDef& data, std::string_view lang, Overflow overflow)
     : Item(nullptr, data),
       text_(std::make_shared<fl::TextField>()),
       fontSize_(data.size ? *data.size * Config::FSCALE : Config::FSIZE),
@@ -37,7 +37,7 @@ Text::Text(const ItemDef& data, Overflow overflow)
   }
   if (data.length) text_->setMaxChars(*data.length);
   text_->setDefaultTextFormat(*FontMan::getFormat(fontSize_, data.color, data.bold, data.align));
-  text_->setText(data.textIn(LANG));
+  text_->setText(data.textIn(lang));
   if (data.outline) {
     const double blur = 4 * Config::FSCALE;
     outline = fl::GlowFilter{

@@ -34,14 +34,14 @@ class ButtonTest : public MenuItemFixture {
 };
 
 TEST_F(ButtonTest, IsBuiltSmallWithItsActionAndACaptionHiddenUnderIt) {
-  Button plain(atlas, {.type = "btn", .id = "play", .x = 0.5, .y = 0.5});
+  Button plain(atlas, {.type = "btn", .id = "play", .x = 0.5, .y = 0.5}, "en");
   EXPECT_EQ(plain.action_, "play");
   EXPECT_EQ(plain.title_, nullptr);
   EXPECT_TRUE(plain.buttonMode());
   EXPECT_EQ(plain.scale(), 0);
   EXPECT_EQ(plain.mult_, 0);
 
-  Button titled(atlas, {.type = "btn", .id = "play", .action = "start", .title = caption()});
+  Button titled(atlas, {.type = "btn", .id = "play", .action = "start", .title = caption()}, "en");
   EXPECT_EQ(titled.action_, "start");
   ASSERT_NE(titled.title_, nullptr);
   EXPECT_EQ(titled.title_->id_, "play");
@@ -62,7 +62,7 @@ TEST_F(ButtonTest, PopsInPastItsSizeThenStandsWithItsCaption) {
   for (const Case& c :
        {Case{50, {0.3, 0.6, 0.9}}, Case{33, {0.198, 0.396, 0.594, 0.792, 0.99, 1.188}}}) {
     SCOPED_TRACE(c.ms);
-    Button b(atlas, {.id = "play", .title = caption()});
+    Button b(atlas, {.id = "play", .title = caption()}, "en");
     EXPECT_THAT(factors(b, int(c.growth.size()), c.ms), Pointwise(DoubleNear(1e-9), c.growth));
     EXPECT_FALSE(b.title_->visible());
     EXPECT_EQ(b.update(frame(c.ms)), 0);  // the factor passes 1.2: it snaps to its size
@@ -75,7 +75,7 @@ TEST_F(ButtonTest, PopsInPastItsSizeThenStandsWithItsCaption) {
 }
 
 TEST_F(ButtonTest, WaitsItsDelayAndTheFrameThatEndsItAlreadyGrows) {
-  Button b(atlas, {.id = "play", .delay = 300});
+  Button b(atlas, {.id = "play", .delay = 300}, "en");
   EXPECT_THAT(factors(b, 6, 50),
               Pointwise(DoubleNear(1e-9), std::vector<double>{0, 0, 0, 0, 0, 0.3}));
 }
@@ -87,7 +87,7 @@ TEST_F(ButtonTest, ShrinksAwayWhenHiddenAndEndsInvisible) {
   };
   for (const Case& c : {Case{50, {0.7, 0.4}}, Case{33, {0.802, 0.604, 0.406, 0.208}}}) {
     SCOPED_TRACE(c.ms);
-    Button b(atlas, {.id = "play", .title = caption()});
+    Button b(atlas, {.id = "play", .title = caption()}, "en");
     while (b.state_ != Item::STATE_OK) b.update(frame(c.ms));
     b.hide();
     EXPECT_EQ(b.state_, Item::STATE_HIDE);
@@ -104,7 +104,7 @@ TEST_F(ButtonTest, ShrinksAwayWhenHiddenAndEndsInvisible) {
 }
 
 TEST_F(ButtonTest, AnInvisibleButtonIsIdleAndPopsInOnceShown) {
-  Button b(atlas, {.id = "play", .visible = false});
+  Button b(atlas, {.id = "play", .visible = false}, "en");
   EXPECT_EQ(b.update(frame(50)), 1);
   EXPECT_EQ(b.scale(), 0);
   b.setVisible(true);
@@ -114,8 +114,8 @@ TEST_F(ButtonTest, AnInvisibleButtonIsIdleAndPopsInOnceShown) {
 // Clicks on a button's tile reach the button as their target; its caption, an image or a static
 // text over it take none.
 TEST_F(ButtonTest, ItsTileMakesItTheTargetAndCaptionsAndImagesLetClicksThrough) {
-  auto b = std::make_shared<Button>(atlas,
-                                    ItemDef{.id = "play", .x = 0.5, .y = 0.5, .title = caption()});
+  auto b = std::make_shared<Button>(
+      atlas, ItemDef{.id = "play", .x = 0.5, .y = 0.5, .title = caption()}, "en");
   auto picture = std::make_shared<Image>(atlas, ItemDef{.id = "title", .x = 0.5, .y = 0.5});
   run.app().root()->addChild(b);
   run.app().root()->addChild(picture);  // on top, covering the button's middle
