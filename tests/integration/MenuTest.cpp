@@ -237,7 +237,8 @@ using testing_support::StubUrlOpener;
 
 TEST_F(MenuTest, EachKindOfListShowsItsSwipeHintOnceAndHoldsItsItems) {
   ASSERT_TRUE(settle());
-  game->save()->data().swipe.reset();
+  game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                               [](auto& settings) { settings.swipe.reset(); });
   menu->show("themes");
   ASSERT_TRUE(settle());
   auto themes = menu->item<Swiper>("themes");

@@ -220,7 +220,7 @@ TEST_F(PromoServiceTest, ClickIsStoredAndReportedAsThreeSeparateVariables) {
 TEST_F(PromoServiceTest, ButtonOutlivedByItsClientIsNotCalledBack) {
   auto promo = loaderFor(kThree);
   auto button = std::make_unique<PromoButton>(
-      nullptr, ItemDef{.type = "promobtn", .id = "promobtn", .visible = false}, promo);
+      nullptr, ItemDef{.type = "promobtn", .id = "promobtn", .visible = false}, "en", promo);
   button.reset();
   ASSERT_TRUE(testing_support::pumpUntil(run_, [&] { return promo->state() == State::READY; }));
 }

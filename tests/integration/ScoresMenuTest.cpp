@@ -24,6 +24,7 @@
 
 namespace {
 
+using tavrin::game::ServiceReply;
 using tavrin::menu::GroupButton;
 using tavrin::menu::Menu;
 using tavrin::menu::ScreenToken;
@@ -244,10 +245,10 @@ TEST_F(ScoresMenuTest, AReplyToAnEarlierRequestIsDropped) {
   auto& board = menu_->scoreBoard();
   const auto first = board.loadScores(nullptr);
   const auto second = board.loadScores(nullptr);
-  board.onLoadedScores(first, kTwoRows);
+  board.onLoadedScores(first, ServiceReply::fromText(kTwoRows));
   EXPECT_TRUE(rows().empty());
   EXPECT_EQ(stateShown(), "loading");
-  board.onLoadedScores(second, kTwoRows);
+  board.onLoadedScores(second, ServiceReply::fromText(kTwoRows));
   EXPECT_EQ(rows().size(), 2u);
   EXPECT_EQ(stateShown(), "");
 }
@@ -258,7 +259,7 @@ TEST_F(ScoresMenuTest, AReplyAfterItsScreenIsGoneIsDropped) {
   auto& board = menu_->scoreBoard();
   const auto request = board.loadScores(nullptr);
   open("play");
-  board.onLoadedScores(request, kTwoRows);
+  board.onLoadedScores(request, ServiceReply::fromText(kTwoRows));
   board.onLoadedScores(request, std::nullopt);
   EXPECT_TRUE(rows().empty());
   EXPECT_EQ(menu_->currentScreen(), "play");
@@ -266,7 +267,7 @@ TEST_F(ScoresMenuTest, AReplyAfterItsScreenIsGoneIsDropped) {
   // Built anew, the same screen does not take the reply of its earlier build either.
   open("leaderboard_play");
   ASSERT_TRUE(loaded());
-  board.onLoadedScores(request, kTwoRows);
+  board.onLoadedScores(request, ServiceReply::fromText(kTwoRows));
   EXPECT_TRUE(rows().empty());
 }
 
@@ -385,7 +386,7 @@ TEST_F(ScoresMenuTest, ALateSubmissionReplyActsOnlyOnTheEndScreenThatSentIt) {
   open("theend");
   const ScreenToken earlier(*menu_, "saving");
   menu_->show("theend");  // while the earlier end screen is still going
-  menu_->scoreSubmission().onSubmitScore(earlier, "ok");
+  menu_->scoreSubmission().onSubmitScore(earlier, ServiceReply::fromText("ok"));
   ASSERT_TRUE(m_.settle());
   menu_->scoreSubmission().onSubmitScore(earlier, std::nullopt);
   EXPECT_EQ(menu_->currentScreen(), "theend");
