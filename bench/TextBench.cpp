@@ -43,7 +43,8 @@ class TextScreen {
                   .bold = true,
                   .align = "center",
                   .outline = 0x000000,
-                  .texts = {{"en", "Line " + std::to_string(i) + " of text"}}});
+                  .texts = {{"en", "Line " + std::to_string(i) + " of text"}}},
+          "en");
       text->setAlpha(1);
       app_->root()->addChild(text);
       texts_.push_back(text);

@@ -8,6 +8,7 @@
 #include "core/Config.h"
 #include "core/FontMan.h"
 #include "core/Globals.h"
+#include "core/Languages.h"
 #include "core/Tools.h"
 #include "game/themes/ThemeFactory.h"
 #include "menu/screens/Menu.h"
@@ -63,10 +64,11 @@ void Game::init() {
   std::weak_ptr<Game> self = std::static_pointer_cast<Game>(shared_from_this());
   userData_ = std::make_shared<UserData>();
   Globals::set("userData", userData_);
-  // The menu's language is still its first, English, this early.
-  userData_->geoIP(menu::Menu::LANG, [self](const std::optional<std::string>& reply) {
-    if (auto game = self.lock()) game->onGeoIP(reply);
-  });
+  // No language is chosen this early: the service hears the first.
+  userData_->geoIP(std::string(core::FIRST_LANGUAGE),
+                   [self](const std::optional<ServiceReply>& reply) {
+                     if (auto game = self.lock()) game->onGeoIP(reply);
+                   });
   setMouseEnabled(false);
   fl::Assets::loadLibrary(Config::IMGPATH, [self] {
     if (auto game = self.lock()) game->onSwfLoaded();
@@ -79,7 +81,7 @@ void Game::onSwfLoaded() {
   removeChild(preload_);
   preload_.reset();
   initSounds();
-  createTheme(save_->data_.theme.value_or(""));
+  createTheme(save_->data().theme.value_or(""));
   menu_ = std::make_shared<menu::Menu>(*this, save_);
   addChild(menu_);
   if (auto stage = listenedStage_.lock()) {
@@ -94,12 +96,15 @@ void Game::onSwfLoaded() {
 
 void Game::initSounds() {
   sndMan_ = &core::SoundMan::self();
-  const double sound = save_->data_.sound.value_or(0);
-  const double music = save_->data_.music.value_or(0);
-  sndMan_->soundOnOff_ = sound > 0 ? 1 : -1;
-  sndMan_->musicOnOff_ = music > 0 ? 1 : -1;
-  sndMan_->setSoundVol(core::Tools::absFloat(sound));
-  sndMan_->setMusicVol(core::Tools::absFloat(music));
+  // The stored settings hold the levels; a store gone with its game leaves both off.
+  const std::weak_ptr<Save> settings = save_;
+  const auto level = [settings](std::optional<double> SaveData::*channel) {
+    return [settings, channel] {
+      const auto save = settings.lock();
+      return save ? (save->data().*channel).value_or(0) : 0.0;
+    };
+  };
+  sndMan_->follow(level(&SaveData::sound), level(&SaveData::music));
   for (const char* name : core::assets::SOUNDS) {
     sndMan_->load(core::assets::soundFile(name), core::assets::SOUND_FOLDER);
   }
@@ -175,7 +180,7 @@ void Game::start(Continue how) {
     board_->show();
     return;
   }
-  const std::string theme = save_->data_.theme.value_or("");
+  const std::string theme = save_->data().theme.value_or("");
   const int mode = toNumber(mode_);
   const auto stored =
       how == CONTINUE_LAST ? save_->getLastPlay() : save_->getPlay(mode, theme, hard_);
@@ -186,7 +191,7 @@ void Game::start(Continue how) {
   if (stored && how == CONTINUE_LAST) adoptCombination(play);
   createTheme(play.theme);
   if (!theme_) return;
-  board_ = Board::create(play, theme_->bottle(), save_->data_.balls.value_or("balls"));
+  board_ = Board::create(play, theme_->bottle(), save_->data().balls.value_or("balls"));
   addBelowMenu(board_);
 }
 
@@ -236,7 +241,8 @@ void Game::storeBoard(bool keep) {
 void Game::adoptCombination(const Play& play) {
   mode_ = toGameMode(play.mode);
   hard_ = play.hard;
-  save_->changeSettings([&play](SaveData& settings) { settings.theme = play.theme; });
+  save_->changeSettings(Save::Write::NOW,
+                        [&play](SaveData& settings) { settings.theme = play.theme; });
 }
 
 void Game::addBelowMenu(const std::shared_ptr<fl::DisplayObject>& child) {
@@ -262,25 +268,25 @@ void Game::loadScores(ScoreQuery query, UserData::Callback callback) {
 }
 
 void Game::submitScore(const std::string& name, int score, UserData::Callback callback) {
-  const ScoreEntry entry{leaderboardId(), name, score, save_->data_.country,
+  const ScoreEntry entry{leaderboardId(), name, score, save_->data().country,
                          OnlineDevice::DEVICEID};
   userData_->submitScore(entry, std::move(callback));
 }
 
-void Game::onGeoIP(const std::optional<std::string>& reply) {
-  if (!reply || reply->size() != 2) return;
-  const std::string code = core::Tools::lowerAscii(*reply);
+void Game::onGeoIP(const std::optional<ServiceReply>& reply) {
+  if (!reply || reply->data().size() != 2) return;
+  const std::string code = core::Tools::lowerAscii(reply->data());
   // Whole codes only: COUNTRIES is two letters and a comma, again and again.
   bool listed = false;
   for (std::size_t at = 0; at < COUNTRIES.size() && !listed; at += 3) {
     listed = COUNTRIES.substr(at, 2) == code;
   }
   if (!listed) return;
-  save_->changeSettings([&code](SaveData& settings) { settings.country = code; });
+  save_->changeSettings(Save::Write::NOW, [&code](SaveData& settings) { settings.country = code; });
 }
 
 std::string Game::leaderboardId() const {
-  return Play::key(toNumber(mode_), save_->data_.theme.value_or("null"), hard_);
+  return Play::key(toNumber(mode_), save_->data().theme.value_or("null"), hard_);
 }
 
 }  // namespace tavrin::game

@@ -71,7 +71,7 @@ class Game : public fl::Sprite, public menu::GameControl {
   // Sends a score to the leaderboard of the combination chosen in the menu.
   void submitScore(const std::string& name, int score, UserData::Callback callback) override;
   // The country reply: taken only when it is one of COUNTRIES, in any case.
-  void onGeoIP(const std::optional<std::string>& reply);
+  void onGeoIP(const std::optional<ServiceReply>& reply);
   // The mode, the saved theme and the difficulty chosen in the menu, as a PlayKey.
   std::string leaderboardId() const;
   const std::shared_ptr<UserData>& userData() const { return userData_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,21 +8,27 @@
 
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundChannel.h"
-#include "platform/sound/SoundTransform.h"
 
 namespace tavrin::core {
 
-// The one sound and music manager: named effects, the current music track and its channel,
-// on/off switches (on when greater than 0) and volumes.
+// The one sound and music manager: named effects, the current music track and its channel.
+// Whether each plays, and how loud, it asks of the levels it follows.
 class SoundMan {
  public:
+  // A channel's level: its sign is the switch (on when greater than 0), its size the volume.
+  using Level = std::function<double()>;
+
+  static constexpr int MUSIC_LOOPS = 1000000;
+
   static SoundMan& self();
 
-  double soundVol() const { return soundTrans_.volume; }
-  double setSoundVol(double v);
-  double musicVol() const { return musicTrans_.volume; }
-  // Heard at once when music plays.
-  double setMusicVol(double v);
+  // Asks these from now on; until then effects play at full volume and music is off.
+  void follow(Level sound, Level music);
+
+  bool soundOn() const { return sound_() > 0; }
+  double soundVol() const;
+  bool musicOn() const { return music_() > 0; }
+  double musicVol() const;
 
   // Loads folder/file (folder "sounds" when none) and keeps it under the file name up to its
   // first "."; a track loaded from "music" becomes the current music. False when missing.
@@ -31,21 +38,29 @@ class SoundMan {
   // when no count is given.
   void playMusic(std::optional<int> loops = std::nullopt);
   void stopMusic();
+  // Follows a change of the music's level: stops when off, starts from the beginning when
+  // switched on, and otherwise plays on at the new volume.
+  void musicLevelChanged();
   bool isMusic() const { return musicChan_ != nullptr; }
 
-  std::unordered_map<std::string, std::shared_ptr<fl::Sound>> sounds_;
-  std::shared_ptr<fl::Sound> sound_;
-  std::shared_ptr<fl::Sound> music_;
-  std::shared_ptr<fl::SoundChannel> musicChan_;
-  int soundOnOff_ = 1;
-  int musicOnOff_ = 0;
-  fl::SoundTransform soundTrans_;
-  fl::SoundTransform musicTrans_;
-
-  static constexpr int MUSIC_LOOPS = 1000000;
+  // A loaded sound by name, or null.
+  std::shared_ptr<fl::Sound> sound(const std::string& name) const;
+  // The effect asked for last, null when it was not loaded.
+  const std::shared_ptr<fl::Sound>& lastSound() const { return lastSound_; }
+  const std::shared_ptr<fl::Sound>& music() const { return musicTrack_; }
+  const std::shared_ptr<fl::SoundChannel>& musicChannel() const { return musicChan_; }
+  // Forgets every loaded sound and the current music.
+  void unloadAll();
 
  private:
-  SoundMan() = default;
+  SoundMan();
+
+  std::unordered_map<std::string, std::shared_ptr<fl::Sound>> sounds_;
+  std::shared_ptr<fl::Sound> lastSound_;
+  std::shared_ptr<fl::Sound> musicTrack_;
+  std::shared_ptr<fl::SoundChannel> musicChan_;
+  Level sound_;
+  Level music_;
 };
 
 }  // namespace tavrin::core

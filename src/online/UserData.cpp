@@ -92,7 +92,8 @@ void UserData::request(RequestKind kind, const std::string& path, const UserData
 
 void UserData::ok(RequestKind kind) {
   Flight& done = flight(kind);
-  const std::string reply = core::Tools::xor_(done.loader->data(), settings_.key());
+  ServiceReply reply =
+      ServiceReply::fromText(core::Tools::xor_(done.loader->data(), settings_.key()));
   Callback callback = std::move(done.callback);
   done = Flight{};
   if (callback) callback(reply);

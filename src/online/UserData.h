@@ -8,6 +8,7 @@
 
 #include "online/ScoreEntry.h"
 #include "online/ScoreQuery.h"
+#include "online/ServiceReply.h"
 #include "online/UserDataFields.h"
 #include "online/UserDataSettings.h"
 #include "platform/display/ListenerRegistration.h"
@@ -21,10 +22,10 @@ namespace tavrin::game {
 //
 // Each kind of request has its own transfer. A newer request of a kind replaces an older one
 // still under way, whose caller then hears nothing; other kinds are left alone. A callback gets
-// the unscrambled reply, or nothing when the request failed, between frames.
+// the service's reply, or nothing when the request failed, between frames.
 class UserData {
  public:
-  using Callback = std::function<void(std::optional<std::string> reply)>;
+  using Callback = std::function<void(const std::optional<ServiceReply>& reply)>;
   enum class RequestKind { GEO_IP, SCORE_LIST, SCORE_SUBMIT };
 
   explicit UserData(UserDataSettings settings = UserDataSettings::fromEnvironment());

@@ -41,7 +41,8 @@ class BoardPlayTest : public ::testing::Test {
     g.frames(4);
     game = g.game();
     ASSERT_TRUE(game->isActive());
-    game->save()->data_.theme = "purple";
+    game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                                 [&](auto& settings) { settings.theme = "purple"; });
     ASSERT_NE(game->theme(), nullptr);
   }
 
@@ -76,7 +77,7 @@ TEST_F(BoardPlayTest, AGameThatEndsSoundsTheEndDeletesItsStoredGameAndFadesOut) 
   EXPECT_EQ(game->state(), Globals::STATE_PAUSE);
   EXPECT_EQ(board->state(), Board::STATE_HIDE);
   auto& sounds = SoundMan::self();
-  EXPECT_EQ(sounds.sound_, sounds.sounds_["end"]);
+  EXPECT_EQ(sounds.lastSound(), sounds.sound("end"));
   EXPECT_EQ(game->save()->getPlay(1, "purple", 4), nullptr);
   EXPECT_EQ(storeText().find("1_purple_4"), std::string::npos);
   ASSERT_NE(storeText(), "");
@@ -216,7 +217,7 @@ TEST_F(BoardPlayTest, StartPlaysANewTheChosenOrTheLastStoredGame) {
   // The last game became the chosen combination, so that restart and leaderboards follow it.
   EXPECT_EQ(game->mode(), tavrin::game::GameMode::MODE_TIME);
   EXPECT_EQ(game->hard(), 6);
-  EXPECT_EQ(game->save()->data_.theme, "cyan");
+  EXPECT_EQ(game->save()->data().theme, "cyan");
   EXPECT_EQ(storedJson()["save"]["theme"], "cyan") << "written at once";
 }
 
@@ -288,7 +289,8 @@ TEST(BoardClickTest, AContinuedOrResumedGameTakesClicksWhileItFadesIn) {
   MenuRun m;
   ASSERT_NE(m.menu, nullptr);
   ASSERT_TRUE(m.settle());
-  m.game->save()->data_.theme = "purple";
+  m.game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                                 [&](auto& settings) { settings.theme = "purple"; });
   auto stored = std::make_shared<Play>(Play::newGame(1, "purple", 4));
   Play::Balls balls{};
   balls[CellGrid::index(0, 0)] = 1;

@@ -20,7 +20,8 @@ class GameThemeTest : public ::testing::Test {
     game = g.game();
     ASSERT_TRUE(game->isActive());
     sound = &tavrin::core::SoundMan::self();
-    sound->musicOnOff_ = 1;
+    game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                                 [](auto& settings) { settings.music = 1; });
   }
 };
 
@@ -33,21 +34,21 @@ TEST_F(GameThemeTest, TheStoredThemeLiesUnderEverythingElse) {
 TEST_F(GameThemeTest, TheSameIdKeepsThemeAndMusicAnotherReplacesBoth) {
   game->createTheme("red");
   const auto red = game->theme();
-  const auto channel = sound->musicChan_;
+  const auto channel = sound->musicChannel();
   ASSERT_NE(std::dynamic_pointer_cast<tavrin::game::themes::Red>(red), nullptr);
   ASSERT_NE(channel, nullptr);
-  EXPECT_EQ(sound->music_, sound->sounds_["red"]);
+  EXPECT_EQ(sound->music(), sound->sound("red"));
 
   game->createTheme("red");
   EXPECT_EQ(game->theme(), red);
-  EXPECT_EQ(sound->musicChan_, channel);  // the music goes on
+  EXPECT_EQ(sound->musicChannel(), channel);  // the music goes on
 
   game->createTheme("cyan");
   EXPECT_EQ(game->theme()->id(), "cyan");
   EXPECT_EQ(red->parent(), nullptr);
   EXPECT_EQ(game->getChildAt(0), game->theme());
-  EXPECT_EQ(sound->music_, sound->sounds_["cyan"]);
-  EXPECT_NE(sound->musicChan_, channel);
+  EXPECT_EQ(sound->music(), sound->sound("cyan"));
+  EXPECT_NE(sound->musicChannel(), channel);
 }
 
 TEST_F(GameThemeTest, AnIdWithoutAThemeFallsBackToPurple) {
@@ -72,29 +73,31 @@ TEST_F(GameThemeTest, ThemesAnimateInTheRunningGame) {
 struct SoundSetting {
   std::optional<double> sound;
   std::optional<double> music;
-  int soundOnOff;
+  bool soundOn;
   double soundVolume;
-  int musicOnOff;
+  bool musicOn;
   double musicVolume;
 };
 
 TEST_F(GameThemeTest, TheSignOfAStoredVolumeSwitchesItsSizeSetsTheVolume) {
-  const SoundSetting cases[] = {{-0.4, 0.6, -1, 0.4, 1, 0.6},
-                                {1, -1, 1, 1, -1, 1},
-                                {0, 0.2, -1, 0, 1, 0.2},
-                                {std::nullopt, std::nullopt, -1, 0, -1, 0}};
+  const SoundSetting cases[] = {{-0.4, 0.6, false, 0.4, true, 0.6},
+                                {1, -1, true, 1, false, 1},
+                                {0, 0.2, false, 0, true, 0.2},
+                                {std::nullopt, std::nullopt, false, 0, false, 0}};
   for (const auto& c : cases) {
-    game->save()->data_.sound = c.sound;
-    game->save()->data_.music = c.music;
+    game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                                 [&](auto& settings) { settings.sound = c.sound; });
+    game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                                 [&](auto& settings) { settings.music = c.music; });
     game->initSounds();
-    EXPECT_EQ(sound->soundOnOff_, c.soundOnOff);
+    EXPECT_EQ(sound->soundOn(), c.soundOn);
     EXPECT_DOUBLE_EQ(sound->soundVol(), c.soundVolume);
-    EXPECT_EQ(sound->musicOnOff_, c.musicOnOff);
+    EXPECT_EQ(sound->musicOn(), c.musicOn);
     EXPECT_DOUBLE_EQ(sound->musicVol(), c.musicVolume);
   }
   for (const char* name :
        {"click", "select", "move", "nomove", "line", "levelup", "end", "tavrin"}) {
-    EXPECT_TRUE(sound->sounds_.contains(name)) << name;
+    EXPECT_TRUE(sound->sound(name) != nullptr) << name;
   }
 }
 

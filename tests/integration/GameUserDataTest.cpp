@@ -38,7 +38,7 @@ class GameUserDataTest : public testing::Test {
 TEST_F(GameUserDataTest, InitAsksForTheCountryAndStoresTheReply) {
   auto game = g_.game();
   ASSERT_TRUE(testing_support::pumpUntil(
-      g_.run(), [&] { return game->save() && game->save()->data_.country == "de"; }));
+      g_.run(), [&] { return game->save() && game->save()->data().country == "de"; }));
   ASSERT_EQ(service_.received().size(), 1u);
   EXPECT_EQ(service_.received()[0].path, "/geoip");
   EXPECT_EQ(tavrin::core::Globals::get<tavrin::game::UserData>("userData"), game->userData());
@@ -57,9 +57,11 @@ TEST_F(GameUserDataTest, CountryReplyIsTakenOnlyWhenItIsOneWholeListedCode) {
       {"d", "fr"},  {std::nullopt, "fr"}, {"r,", "fr"}, {"DE\n", "fr"},
   };
   for (const auto& c : cases) {
-    game->save()->data_.country = "fr";
-    game->onGeoIP(c.reply);
-    EXPECT_EQ(game->save()->data_.country, c.stored) << c.reply.value_or("null");
+    game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                                 [&](auto& settings) { settings.country = "fr"; });
+    game->onGeoIP(c.reply ? std::optional(tavrin::game::ServiceReply::fromText(*c.reply))
+                          : std::nullopt);
+    EXPECT_EQ(game->save()->data().country, c.stored) << c.reply.value_or("null");
   }
   EXPECT_EQ(tavrin::game::Game::COUNTRIES.size(), 212u);
 }
@@ -68,22 +70,26 @@ TEST_F(GameUserDataTest, ScoresGoToTheLeaderboardOfTheMenusCombination) {
   auto game = g_.game();
   // The country reply of the start comes first.
   ASSERT_TRUE(testing_support::pumpUntil(
-      g_.run(), [&] { return game->save() && game->save()->data_.country == "de"; }));
-  game->save()->data_.theme = "purple";
-  game->save()->data_.country = "by";
+      g_.run(), [&] { return game->save() && game->save()->data().country == "de"; }));
+  game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                               [&](auto& settings) { settings.theme = "purple"; });
+  game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                               [&](auto& settings) { settings.country = "by"; });
   EXPECT_EQ(game->leaderboardId(), "1_purple_4");
-  game->save()->data_.theme.reset();
+  game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                               [](auto& settings) { settings.theme.reset(); });
   EXPECT_EQ(game->leaderboardId(), "1_null_4");
-  game->save()->data_.theme = "cyan";
+  game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                               [&](auto& settings) { settings.theme = "cyan"; });
 
-  std::optional<std::string> submitted, listed;
-  game->submitScore("Ann", 321, [&](std::optional<std::string> r) { submitted = r; });
+  std::optional<tavrin::game::ServiceReply> submitted, listed;
+  game->submitScore("Ann", 321, [&](const auto& r) { submitted = r; });
   ASSERT_TRUE(testing_support::pumpUntil(g_.run(), [&] { return submitted.has_value(); }));
-  EXPECT_EQ(submitted, "ok");
+  EXPECT_EQ(submitted->data(), "ok");
   tavrin::game::ScoreQuery query{"today", 50, -1, "ignored"};
-  game->loadScores(query, [&](std::optional<std::string> r) { listed = r; });
+  game->loadScores(query, [&](const auto& r) { listed = r; });
   ASSERT_TRUE(testing_support::pumpUntil(g_.run(), [&] { return listed.has_value(); }));
-  EXPECT_NE(listed->find(";Ann,321,"), std::string::npos);
+  EXPECT_NE(listed->data().find(";Ann,321,"), std::string::npos);
 
   const auto received = service_.received();
   ASSERT_GE(received.size(), 2u);

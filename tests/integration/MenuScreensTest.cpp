@@ -29,13 +29,10 @@ class MenuScreensTest : public ::testing::Test, protected MenuRun {
   void SetUp() override {
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(settle());
-    auto& settings = game->save()->data_;
-    settings.sound = 1;
-    settings.music = 0.6;
-    auto& sounds = SoundMan::self();
-    sounds.soundOnOff_ = sounds.musicOnOff_ = 1;
-    sounds.setSoundVol(1);
-    sounds.setMusicVol(0.6);
+    game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE, [](auto& settings) {
+      settings.sound = 1;
+      settings.music = 0.6;
+    });
   }
   void open(const std::string& screen) {
     menu->show(screen);
@@ -73,36 +70,36 @@ class MenuScreensTest : public ::testing::Test, protected MenuRun {
 TEST_F(MenuScreensTest, MusicSwitchAndStepsKeepStoreManagerAndPicturesInStep) {
   open("settings_main");
   auto& sounds = SoundMan::self();
-  auto& settings = game->save()->data_;
+  auto& settings = game->save()->data();
   EXPECT_TRUE(selected("music3"));
   EXPECT_FALSE(selected("music"));
 
   // Off even when nothing was playing, so that the next theme stays silent.
   sounds.stopMusic();
-  ASSERT_EQ(sounds.musicOnOff_, 1);
+  ASSERT_TRUE(sounds.musicOn());
   press("music");
   EXPECT_DOUBLE_EQ(*settings.music, -0.6);
-  EXPECT_EQ(sounds.musicOnOff_, -1);
+  EXPECT_FALSE(sounds.musicOn());
   EXPECT_FALSE(sounds.isMusic());
   EXPECT_TRUE(selected("music"));
   EXPECT_TRUE(selected("music3"));
 
   press("music5");
   EXPECT_DOUBLE_EQ(*settings.music, -1);
-  EXPECT_EQ(sounds.musicOnOff_, -1);
+  EXPECT_FALSE(sounds.musicOn());
   EXPECT_TRUE(selected("music5"));
   EXPECT_FALSE(selected("music3"));
 
   press("music");
   EXPECT_DOUBLE_EQ(*settings.music, 1);
-  EXPECT_EQ(sounds.musicOnOff_, 1);
+  EXPECT_TRUE(sounds.musicOn());
   EXPECT_DOUBLE_EQ(sounds.musicVol(), 1);
   EXPECT_TRUE(sounds.isMusic());
   EXPECT_FALSE(selected("music"));
 
   press("music");  // while it plays
   EXPECT_DOUBLE_EQ(*settings.music, -1);
-  EXPECT_EQ(sounds.musicOnOff_, -1);
+  EXPECT_FALSE(sounds.musicOn());
   EXPECT_FALSE(sounds.isMusic());
 }
 
@@ -130,7 +127,7 @@ TEST_F(MenuScreensTest, VolumeStepsAreStoredAsExactFifths) {
 TEST_F(MenuScreensTest, EffectStepsAndSwitchKeepTheOtherHalfOfTheSetting) {
   open("settings_main");
   auto& sounds = SoundMan::self();
-  auto& settings = game->save()->data_;
+  auto& settings = game->save()->data();
   press("sound2");
   EXPECT_DOUBLE_EQ(*settings.sound, 0.4);
   EXPECT_DOUBLE_EQ(sounds.soundVol(), 0.4);
@@ -141,10 +138,10 @@ TEST_F(MenuScreensTest, EffectStepsAndSwitchKeepTheOtherHalfOfTheSetting) {
   press("sound3");  // while off: the volume changes, the switch stays off
   EXPECT_DOUBLE_EQ(*settings.sound, -0.6);
   EXPECT_DOUBLE_EQ(sounds.soundVol(), 0.6);
-  EXPECT_EQ(sounds.soundOnOff_, -1);
+  EXPECT_FALSE(sounds.soundOn());
   press("sound");
   EXPECT_DOUBLE_EQ(*settings.sound, 0.6);
-  EXPECT_EQ(sounds.soundOnOff_, 1);
+  EXPECT_TRUE(sounds.soundOn());
 
   press("balls");
   EXPECT_EQ(settings.balls, "balls");
@@ -153,11 +150,11 @@ TEST_F(MenuScreensTest, EffectStepsAndSwitchKeepTheOtherHalfOfTheSetting) {
   EXPECT_TRUE(selected("sound3")) << "other groups are left alone";
 }
 
-TEST_F(MenuScreensTest, TheSettingsScreenShowsTheManagersState) {
-  auto& sounds = SoundMan::self();
-  sounds.soundOnOff_ = -1;
-  sounds.setSoundVol(0.6);
-  game->save()->data_.balls = "carved";
+TEST_F(MenuScreensTest, TheSettingsScreenShowsTheStoredLevels) {
+  game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE, [](auto& settings) {
+    settings.sound = -0.6;
+    settings.balls = "carved";
+  });
   open("settings_main");
   EXPECT_TRUE(selected("sound"));
   EXPECT_TRUE(selected("sound3"));
@@ -169,20 +166,20 @@ TEST_F(MenuScreensTest, TheSettingsScreenShowsTheManagersState) {
 }
 
 TEST_F(MenuScreensTest, OneSwitchTurnsBothOffAndOnAtTheirVolumes) {
-  auto& settings = game->save()->data_;
+  auto& settings = game->save()->data();
   auto& sounds = SoundMan::self();
   open("main");
   press("soundmusic");
   EXPECT_DOUBLE_EQ(*settings.sound, -1);
   EXPECT_DOUBLE_EQ(*settings.music, -0.6);
-  EXPECT_EQ(sounds.soundOnOff_, -1);
-  EXPECT_EQ(sounds.musicOnOff_, -1);
+  EXPECT_FALSE(sounds.soundOn());
+  EXPECT_FALSE(sounds.musicOn());
   EXPECT_TRUE(selected("soundmusic"));
   press("soundmusic");
   EXPECT_DOUBLE_EQ(*settings.sound, 1);
   EXPECT_DOUBLE_EQ(*settings.music, 0.6);
-  EXPECT_EQ(sounds.soundOnOff_, 1);
-  EXPECT_EQ(sounds.musicOnOff_, 1);
+  EXPECT_TRUE(sounds.soundOn());
+  EXPECT_TRUE(sounds.musicOn());
 }
 
 TEST_F(MenuScreensTest, MainShowsTheStoredSwitchAndTheLastGame) {
@@ -193,17 +190,20 @@ TEST_F(MenuScreensTest, MainShowsTheStoredSwitchAndTheLastGame) {
   for (const Case c :
        {Case{-1, -0.6, true, true}, Case{-1, 0.6, false, false}, Case{1, -0.6, false, false}}) {
     SCOPED_TRACE(c.sound * 10 + c.music);
-    game->save()->data_.sound = c.sound;
-    game->save()->data_.music = c.music;
+    game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                                 [&](auto& settings) { settings.sound = c.sound; });
+    game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                                 [&](auto& settings) { settings.music = c.music; });
     if (c.stored) game->save()->setPlay(std::make_shared<Play>(Play::newGame(1, "red", 4)));
     open("main");
     EXPECT_EQ(selected("soundmusic"), c.allOff);
-    EXPECT_EQ(menu->item("resume")->visible(), game->save()->data_.lastPlay.has_value());
+    EXPECT_EQ(menu->item("resume")->visible(), game->save()->data().lastPlay.has_value());
   }
 }
 
 TEST_F(MenuScreensTest, PlayShowsTheStoredScoresOrHowToPlayTheChosenLength) {
-  game->save()->data_.theme = "purple";
+  game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                               [&](auto& settings) { settings.theme = "purple"; });
   clickAction("time");
   ASSERT_TRUE(settle());
   clickAction("medium");
@@ -261,7 +261,8 @@ TEST_F(MenuScreensTest, TheScoreCountsUpByTheLevelStepThenStandsAndTheEndShowsTh
   }
   display.updateScore(frame, *boardWith(20, 4));
   display.settle(1230);  // the game ended before the count caught up
-  game->save()->data_.name = "ann";
+  game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                               [&](auto& settings) { settings.name = "ann"; });
   open("theend");
   EXPECT_EQ(text("score"), "001230");
   EXPECT_EQ(text("name"), "ann");

@@ -77,10 +77,11 @@ TEST(Menu, AfterTheIntroTheStoredLanguageChoosesTheScreenAndTheTexts) {
        {Case{"xx", "lang", "en"}, Case{"by", "main", "by"}, Case{"zz", "main", "en"}}) {
     SCOPED_TRACE(c.stored);
     MenuRun run;
-    run.game->save()->data_.lang = c.stored;
+    run.game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                                     [&](auto& settings) { settings.lang = c.stored; });
     for (int t = 0; t < 10000 && run.menu->currentScreen() == "intro"; t += 33) run.g.frames(1);
     EXPECT_EQ(run.menu->currentScreen(), c.screen);
-    EXPECT_EQ(Menu::LANG, c.lang);
+    EXPECT_EQ(run.menu->lang(), c.lang);
   }
 }
 
@@ -122,11 +123,11 @@ TEST_F(MenuTest, ButtonActionsChangeTheGameAndTheSettingsAndNameTheNextScreen) {
   const Case cases[] = {
       {"de", "main",
        [](MenuRun& t) {
-         EXPECT_EQ(Menu::LANG, "de");
-         EXPECT_EQ(t.game->save()->data_.lang, "de");
+         EXPECT_EQ(t.menu->lang(), "de");
+         EXPECT_EQ(t.game->save()->data().lang, "de");
        }},
       {"action", "themes", [](MenuRun& t) { EXPECT_EQ(t.game->mode(), GameMode::MODE_ACTION); }},
-      {"cyan", "emh", [](MenuRun& t) { EXPECT_EQ(t.game->save()->data_.theme, "cyan"); }},
+      {"cyan", "emh", [](MenuRun& t) { EXPECT_EQ(t.game->save()->data().theme, "cyan"); }},
       {"medium", "play", [](MenuRun& t) { EXPECT_EQ(t.game->hard(), 5); }},
       {"new", "game", [](MenuRun& t) { EXPECT_NE(t.game->board(), nullptr); }},
       {"yes", "main", [](MenuRun& t) { EXPECT_EQ(t.game->board(), nullptr); }},
@@ -134,7 +135,7 @@ TEST_F(MenuTest, ButtonActionsChangeTheGameAndTheSettingsAndNameTheNextScreen) {
       {"back", "main", {}},
       {"settings_main", "settings_main", {}},
       {"undo", "", {}},
-      {"gems", "", [](MenuRun& t) { EXPECT_EQ(t.game->save()->data_.balls, "gems"); }},
+      {"gems", "", [](MenuRun& t) { EXPECT_EQ(t.game->save()->data().balls, "gems"); }},
       {"tavrin", "", {}},
       {"save_main", "main", [](MenuRun& t) { EXPECT_EQ(t.stored()["save"]["balls"], "gems"); }},
   };
@@ -215,8 +216,10 @@ TEST(Menu, EveryWayOutWritesTheSettingsFirst) {
     MenuRun m;
     ASSERT_TRUE(m.settle());
     ASSERT_EQ(m.menu->currentScreen(), "main");
-    m.game->save()->data_.lang = "fr";
-    m.game->save()->data_.swipe = 3;
+    m.game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                                   [&](auto& settings) { settings.lang = "fr"; });
+    m.game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                                   [&](auto& settings) { settings.swipe = 3; });
     wayOut(m);
     EXPECT_TRUE(m.exited());
     EXPECT_EQ(m.stored()["save"]["lang"], "fr");
@@ -234,12 +237,13 @@ using testing_support::StubUrlOpener;
 
 TEST_F(MenuTest, EachKindOfListShowsItsSwipeHintOnceAndHoldsItsItems) {
   ASSERT_TRUE(settle());
-  game->save()->data_.swipe.reset();
+  game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                               [](auto& settings) { settings.swipe.reset(); });
   menu->show("themes");
   ASSERT_TRUE(settle());
   auto themes = menu->item<Swiper>("themes");
   ASSERT_NE(themes, nullptr);
-  EXPECT_EQ(game->save()->data_.swipe, 1);
+  EXPECT_EQ(game->save()->data().swipe, 1);
   // The theme buttons scroll with the strip.
   ASSERT_NE(menu->item("cyan"), nullptr);
   EXPECT_EQ(menu->item("cyan")->parent(), themes->content().get());
@@ -248,12 +252,12 @@ TEST_F(MenuTest, EachKindOfListShowsItsSwipeHintOnceAndHoldsItsItems) {
   ASSERT_TRUE(settle());
   ASSERT_NE(menu->leaderboard(), nullptr);
   EXPECT_EQ(menu->leaderboard()->parent(), menu.get());
-  EXPECT_EQ(game->save()->data_.swipe, 3);
+  EXPECT_EQ(game->save()->data().swipe, 3);
 
   menu->show("themes");
   ASSERT_TRUE(settle());
   EXPECT_EQ(menu->item<Swiper>("themes")->cursor(), nullptr) << "the hint was shown before";
-  EXPECT_EQ(game->save()->data_.swipe, 3);
+  EXPECT_EQ(game->save()->data().swipe, 3);
 }
 
 TEST_F(MenuTest, PageActionsOpenTheirSettingsPagesAndShareCarriesTheGamesPage) {

@@ -126,7 +126,7 @@ std::vector<Scene> scenes() {
                      [](MenuRun& run) {
                        run.game->hard("medium");
                        auto stored = std::make_shared<Play>(
-                           Play::newGame(1, run.game->save()->data_.theme.value_or("purple"), 5));
+                           Play::newGame(1, run.game->save()->data().theme.value_or("purple"), 5));
                        stored->score = 999999;
                        stored->bestScore = 999999;
                        run.game->save()->setPlay(stored);
@@ -188,11 +188,12 @@ TEST(MenuTextFitTest, EveryTextFitsItsBoxAndTheScreenAndOverlapsNoOther) {
     ASSERT_NE(run.menu, nullptr);
     ASSERT_TRUE(run.settle());
     const fl::Rectangle screen{0, 0, double(width), double(height)};
-    for (const auto lang : ItemDef::LANGUAGES) {
-      Menu::LANG = std::string(lang);
+    for (const auto lang : tavrin::core::LANGUAGES) {
+      run.game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                                       [lang](auto& settings) { settings.lang = lang; });
       for (const Scene& scene : scenes()) {
         const std::string where = std::to_string(width) + "x" + std::to_string(height) + " " +
-                                  Menu::LANG + " " + scene.screen + " (" + scene.label + ")";
+                                  run.menu->lang() + " " + scene.screen + " (" + scene.label + ")";
         SCOPED_TRACE(where);
         run.game->mode("classic");
         run.game->hard("easy");

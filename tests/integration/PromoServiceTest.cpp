@@ -41,14 +41,18 @@ class PromoServiceTest : public testing_support::DataHomeTest {
   // A client of the fake service that keeps the opened titles in the save's settings.
   std::shared_ptr<PromoLoader> client() {
     return std::make_shared<PromoLoader>(
-        save_->data_.promo.value_or(""),
-        [this](const std::string& opened) { save_->data_.promo = opened; },
+        save_->data().promo.value_or(""),
+        [this](const std::string& opened) {
+          save_->changeSettings(game::Save::Write::WITH_SAVE,
+                                [&opened](game::SaveData& settings) { settings.promo = opened; });
+        },
         PromoSettings::parse(service_.host().c_str()));
   }
   // A client of the fake service once its list request has been answered.
   std::shared_ptr<PromoLoader> loaderFor(const std::string& list, const std::string& opened = "") {
     service_.setList(list);
-    save_->data_.promo = opened;
+    save_->changeSettings(game::Save::Write::WITH_SAVE,
+                          [&](auto& settings) { settings.promo = opened; });
     const std::size_t asked = service_.count("/info");
     auto promo = client();
     EXPECT_TRUE(testing_support::pumpUntil(run_, [&] { return service_.count("/info") > asked; }));
@@ -202,7 +206,7 @@ TEST_F(PromoServiceTest, OnlyTheCurrentTitlesPictureStaysDecoded) {
 TEST_F(PromoServiceTest, ClickIsStoredAndReportedAsThreeSeparateVariables) {
   testing_support::StubUrlOpener browser;
   auto promo = loaderFor("a&b=c;;https://x.test/amp\ntwo;;http://x.test/two", ";old");
-  PromoButton button(nullptr, ItemDef{.type = "promobtn", .id = "promobtn", .visible = false},
+  PromoButton button(nullptr, ItemDef{.type = "promobtn", .id = "promobtn", .visible = false}, "en",
                      promo);
   ASSERT_TRUE(testing_support::pumpUntil(run_, [&] { return button.visible(); }));
   EXPECT_EQ(button.rotation(), 10);
@@ -210,7 +214,7 @@ TEST_F(PromoServiceTest, ClickIsStoredAndReportedAsThreeSeparateVariables) {
 
   button.onClick(fl::MouseEvent(fl::MouseEvent::CLICK, 0, 0));
   EXPECT_EQ(browser.opened(), std::vector<std::string>{"https://x.test/amp"});
-  EXPECT_EQ(save_->data_.promo, ";old;a&b=c");
+  EXPECT_EQ(save_->data().promo, ";old;a&b=c");
   ASSERT_TRUE(testing_support::pumpUntil(run_, [&] { return service_.count("/click") == 1; }));
   const auto click = service_.received().back();
   EXPECT_EQ(click.body, "id=a%26b%3Dc&device=win_pelmor&game=vestrel");
@@ -218,21 +222,21 @@ TEST_F(PromoServiceTest, ClickIsStoredAndReportedAsThreeSeparateVariables) {
                               {"device", "win_pelmor"}, {"game", "vestrel"}, {"id", "a&b=c"}}));
   // The clicked title is not offered again, in this run or the next.
   EXPECT_EQ(turns(*promo, 3), (std::vector<std::string>{"two", "two", "two"}));
-  auto next = loaderFor("a&b=c;;https://x.test/amp\ntwo;;http://x.test/two", *save_->data_.promo);
+  auto next = loaderFor("a&b=c;;https://x.test/amp\ntwo;;http://x.test/two", *save_->data().promo);
   EXPECT_EQ(turns(*next, 2), (std::vector<std::string>{"two", "two"}));
 }
 
 TEST_F(PromoServiceTest, ButtonOutlivedByItsClientIsNotCalledBack) {
   auto promo = loaderFor(kThree);
   auto button = std::make_unique<PromoButton>(
-      nullptr, ItemDef{.type = "promobtn", .id = "promobtn", .visible = false}, promo);
+      nullptr, ItemDef{.type = "promobtn", .id = "promobtn", .visible = false}, "en", promo);
   button.reset();
   ASSERT_TRUE(testing_support::pumpUntil(run_, [&] { return promo->state() == State::READY; }));
 }
 
 TEST_F(PromoServiceTest, ButtonSwingsBetweenTenDegreesEitherWayAndStaysBlankWithoutAClient) {
   auto promo = loaderFor("");
-  PromoButton button(nullptr, ItemDef{.type = "promobtn", .id = "promobtn"}, promo);
+  PromoButton button(nullptr, ItemDef{.type = "promobtn", .id = "promobtn"}, "en", promo);
   core::Param p;
   p.init(250, 0, 0);  // 5 degrees a frame
   std::vector<double> angles;
@@ -243,7 +247,7 @@ TEST_F(PromoServiceTest, ButtonSwingsBetweenTenDegreesEitherWayAndStaysBlankWith
   EXPECT_EQ(angles, (std::vector<double>{5, 0, -5, -10, -5, 0, 5, 10, 5, 0}));
 
   testing_support::StubUrlOpener browser;
-  PromoButton blank(nullptr, ItemDef{.type = "promobtn", .id = "promobtn"}, nullptr);
+  PromoButton blank(nullptr, ItemDef{.type = "promobtn", .id = "promobtn"}, "en", nullptr);
   EXPECT_FALSE(blank.init());
   blank.onClick(fl::MouseEvent(fl::MouseEvent::CLICK, 0, 0));
   EXPECT_TRUE(browser.opened().empty());

@@ -24,6 +24,7 @@
 
 namespace {
 
+using tavrin::game::ServiceReply;
 using tavrin::menu::GroupButton;
 using tavrin::menu::Menu;
 using tavrin::menu::ScreenToken;
@@ -180,7 +181,8 @@ TEST_F(ScoresMenuTest, RowsFillTheListWithTheirAgeInTheMenusLanguage) {
   EXPECT_EQ(bob.time, "2 hours ago");
   EXPECT_TRUE(listShown());
 
-  Menu::LANG = "es";
+  m_.game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                                  [](auto& settings) { settings.lang = "es"; });
   open("leaderboard_play");
   ASSERT_TRUE(loaded());
   ASSERT_EQ(rows().size(), 2u);
@@ -243,10 +245,10 @@ TEST_F(ScoresMenuTest, AReplyToAnEarlierRequestIsDropped) {
   auto& board = menu_->scoreBoard();
   const auto first = board.loadScores(nullptr);
   const auto second = board.loadScores(nullptr);
-  board.onLoadedScores(first, kTwoRows);
+  board.onLoadedScores(first, ServiceReply::fromText(kTwoRows));
   EXPECT_TRUE(rows().empty());
   EXPECT_EQ(stateShown(), "loading");
-  board.onLoadedScores(second, kTwoRows);
+  board.onLoadedScores(second, ServiceReply::fromText(kTwoRows));
   EXPECT_EQ(rows().size(), 2u);
   EXPECT_EQ(stateShown(), "");
 }
@@ -257,7 +259,7 @@ TEST_F(ScoresMenuTest, AReplyAfterItsScreenIsGoneIsDropped) {
   auto& board = menu_->scoreBoard();
   const auto request = board.loadScores(nullptr);
   open("play");
-  board.onLoadedScores(request, kTwoRows);
+  board.onLoadedScores(request, ServiceReply::fromText(kTwoRows));
   board.onLoadedScores(request, std::nullopt);
   EXPECT_TRUE(rows().empty());
   EXPECT_EQ(menu_->currentScreen(), "play");
@@ -265,7 +267,7 @@ TEST_F(ScoresMenuTest, AReplyAfterItsScreenIsGoneIsDropped) {
   // Built anew, the same screen does not take the reply of its earlier build either.
   open("leaderboard_play");
   ASSERT_TRUE(loaded());
-  board.onLoadedScores(request, kTwoRows);
+  board.onLoadedScores(request, ServiceReply::fromText(kTwoRows));
   EXPECT_TRUE(rows().empty());
 }
 
@@ -310,7 +312,8 @@ TEST_F(ScoresMenuTest, ANameWithAForbiddenWordIsSentAsSuperGameAndNotStored) {
       {"Zoë", "Zoë"},
   };
   for (const auto& c : cases) {
-    m_.game->save()->data_.name = "Keep";
+    m_.game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                                    [&](auto& settings) { settings.name = "Keep"; });
     open("theend");
     typeName(c.typed);
     const auto before = requests("/score_submit");
@@ -319,7 +322,7 @@ TEST_F(ScoresMenuTest, ANameWithAForbiddenWordIsSentAsSuperGameAndNotStored) {
     ASSERT_EQ(requests("/score_submit"), before + 1);
     EXPECT_EQ(last("/score_submit").fields.at("name"), c.sent) << c.typed;
     const bool kept = std::string(c.sent) != c.typed;
-    EXPECT_EQ(m_.game->save()->data_.name, kept ? "Keep" : c.typed) << c.typed;
+    EXPECT_EQ(m_.game->save()->data().name, kept ? "Keep" : c.typed) << c.typed;
   }
 }
 
@@ -383,7 +386,7 @@ TEST_F(ScoresMenuTest, ALateSubmissionReplyActsOnlyOnTheEndScreenThatSentIt) {
   open("theend");
   const ScreenToken earlier(*menu_, "saving");
   menu_->show("theend");  // while the earlier end screen is still going
-  menu_->scoreSubmission().onSubmitScore(earlier, "ok");
+  menu_->scoreSubmission().onSubmitScore(earlier, ServiceReply::fromText("ok"));
   ASSERT_TRUE(m_.settle());
   menu_->scoreSubmission().onSubmitScore(earlier, std::nullopt);
   EXPECT_EQ(menu_->currentScreen(), "theend");

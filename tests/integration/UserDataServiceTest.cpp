@@ -20,11 +20,17 @@ using testing_support::FakeUserDataService;
 
 constexpr const char* kKey = "k3y-0f:16-chars!";
 
-// One callback's answers.
+// One callback's answers, a refusal as "<refused>".
 struct Replies {
   std::vector<std::optional<std::string>> got;
   UserData::Callback callback() {
-    return [this](std::optional<std::string> reply) { got.push_back(std::move(reply)); };
+    return [this](const std::optional<tavrin::game::ServiceReply>& reply) {
+      if (!reply) {
+        got.emplace_back(std::nullopt);
+      } else {
+        got.emplace_back(reply->refused() ? "<refused>" : reply->data());
+      }
+    };
   }
 };
 

@@ -27,13 +27,10 @@ struct MenuRun {
 
   explicit MenuRun(int screenWidth = 1024, int screenHeight = 600)
       : g(VESTREL_GAME_DIR, screenWidth, screenHeight) {
-    tavrin::menu::Menu::LANG = "en";
-    tavrin::core::SoundMan::self().soundOnOff_ = 1;
     g.frames(4);
     game = g.game();
     menu = game ? game->menu() : nullptr;
   }
-  ~MenuRun() { tavrin::menu::Menu::LANG = "en"; }
 
   // Runs frames until the screen asked for last stands; false after ten seconds of them.
   bool settle(int ms = 33) {
@@ -57,7 +54,7 @@ struct MenuRun {
   // A button of any action, on the menu, clicked.
   void clickAction(const std::string& action) {
     auto probe = std::make_shared<tavrin::menu::Button>(
-        nullptr, tavrin::menu::ItemDef{.type = "btn", .id = "probe", .action = action});
+        nullptr, tavrin::menu::ItemDef{.type = "btn", .id = "probe", .action = action}, "en");
     menu->addChild(probe);
     fl::MouseEvent click(fl::MouseEvent::CLICK, 0, 0);
     probe->dispatchEvent(click);

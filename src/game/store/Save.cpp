@@ -93,7 +93,7 @@ void Save::adoptSystemLanguage() {
   if (data_.lang != SaveData::LANG_UNCHOSEN) return;
   std::string system = fl::Capabilities::language().substr(0, 2);
   for (char& c : system) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (SaveData::isLang(system)) data_.lang = system;
+  if (core::isLanguage(system)) data_.lang = system;
 }
 
 void Save::save() {
@@ -117,10 +117,10 @@ bool Save::raiseBest(const PlayKey& key, int score) {
   return true;
 }
 
-void Save::changeSettings(const std::function<void(SaveData&)>& change) {
+void Save::changeSettings(Write when, const std::function<void(SaveData&)>& change) {
   const SaveData before = data_;
   change(data_);
-  if (data_ != before) save();
+  if (when == Write::NOW && data_ != before) save();
 }
 
 void Save::setPlay(std::shared_ptr<Play> play) {

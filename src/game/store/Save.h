@@ -16,11 +16,9 @@ namespace tavrin::game {
 // What the player's machine remembers between runs: the settings, one stored game per
 // combination of mode, theme and difficulty, and the best score of each combination, which
 // outlives its games. Changes stay in memory until the next save, except for settings changed
-// through changeSettings.
+// with Write::NOW.
 class Save {
  public:
-  static constexpr std::string_view LANGS = SaveData::LANGS;
-
   // Loads the settings and stored games and registers the store in Globals as "save".
   static std::shared_ptr<Save> create();
 
@@ -44,12 +42,16 @@ class Save {
   // Raises the best score of a combination to score; true when it rose.
   bool raiseBest(const PlayKey& key, int score);
 
-  // Lets change edit the settings and writes the store at once when they changed, so that a
-  // setting survives a run that ends without a clean exit.
-  void changeSettings(const std::function<void(SaveData&)>& change);
+  // When a change of the settings reaches the disk.
+  enum class Write {
+    NOW,        // at once when something changed: survives a run that ends without a clean exit
+    WITH_SAVE,  // with the next save
+  };
 
-  // The settings in use; read and written by key by the rest of the program.
-  SaveData data_;
+  // The settings in use.
+  const SaveData& data() const { return data_; }
+  // Lets change edit the settings, the only way they change.
+  void changeSettings(Write when, const std::function<void(SaveData&)>& change);
 
  private:
   Save();
@@ -60,6 +62,7 @@ class Save {
   void loadBest(const nlohmann::json& stored, DroppedValues& dropped);
   void adoptSystemLanguage();
 
+  SaveData data_;
   std::map<PlayKey, std::shared_ptr<Play>> plays_;
   std::map<PlayKey, int> best_;
   std::shared_ptr<fl::SharedObject> so_;  // null when there is no storage

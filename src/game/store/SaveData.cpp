@@ -20,7 +20,7 @@ bool isCountry(const std::string& code) {
 }
 
 bool isLangSetting(const std::string& code) {
-  return code == SaveData::LANG_UNCHOSEN || SaveData::isLang(code);
+  return code == SaveData::LANG_UNCHOSEN || core::isLanguage(code);
 }
 
 template <class T>
@@ -41,14 +41,6 @@ SaveData SaveData::defaults() {
           .promo = "",
           .swipe = 0,
           .lastPlay = std::nullopt};
-}
-
-bool SaveData::isLang(std::string_view code) {
-  if (code.size() != 2) return false;
-  for (std::size_t at = 0; at < LANGS.size(); at += 3) {
-    if (LANGS.substr(at, 2) == code) return true;
-  }
-  return false;
 }
 
 bool SaveData::isTheme(const std::string& id) { return isOneOf(THEMES, id); }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/AssetNames.h"
+#include "core/Languages.h"
 #include "game/store/DroppedValues.h"
 
 namespace tavrin::game {
@@ -16,14 +17,13 @@ namespace tavrin::game {
 // The player's settings. A record read back from storage keeps the keys it lacks missing, so
 // every reader says what a missing key means (a missing sound is off at volume 0, say).
 struct SaveData {
-  static constexpr std::string_view LANGS = "en,de,fr,es,ru,by";
   static constexpr std::string_view LANG_UNCHOSEN = "xx";
   static constexpr const auto& THEMES = core::assets::THEMES;
   static constexpr const auto& BALL_STYLES = core::assets::BALL_STYLES;
   // The most letters of a player name, as the end screen's name field takes them.
   static constexpr std::size_t NAME_LENGTH = 24;
 
-  std::optional<std::string> lang;  // one of LANGS, or "xx" until the player chooses
+  std::optional<std::string> lang;  // one of core::LANGUAGES, or "xx" until the player chooses
   // The sign switches on (> 0) or off (< 0); the magnitude is the volume, 0 to 1.
   std::optional<double> sound;
   std::optional<double> music;
@@ -43,7 +43,6 @@ struct SaveData {
   // NAME_LENGTH letters of well-formed UTF-8.
   static SaveData fromJson(const nlohmann::json& record, DroppedValues& dropped);
 
-  static bool isLang(std::string_view code);
   static bool isTheme(const std::string& id);
   static bool isBallStyle(const std::string& style);
 

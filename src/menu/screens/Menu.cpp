@@ -3,6 +3,7 @@
 #include "core/AssetNames.h"
 #include "core/Config.h"
 #include "core/Globals.h"
+#include "core/Languages.h"
 #include "core/SoundMan.h"
 #include "core/TileMan.h"
 #include "game/store/Save.h"
@@ -127,14 +128,7 @@ void Menu::holdIntro(const core::Param& p) {
 }
 
 void Menu::afterIntro() {
-  const std::string lang = save_->data_.lang.value_or("en");
-  if (lang == game::SaveData::LANG_UNCHOSEN) {
-    show("lang");
-    return;
-  }
-  // A tampered store must not leave every text blank.
-  LANG = game::SaveData::isLang(lang) ? lang : "en";
-  show("main");
+  show(save_->data().lang == game::SaveData::LANG_UNCHOSEN ? "lang" : "main");
 }
 
 void Menu::show(const std::string& name) {
@@ -212,20 +206,20 @@ void Menu::runHook(const std::string& name) {
 std::shared_ptr<Button> Menu::btn(const ItemDef& data, int type) {
   std::shared_ptr<Button> button;
   if (type == 2) {
-    button = std::make_shared<SwapButton>(tm_, data);
+    button = std::make_shared<SwapButton>(tm_, data, lang());
   } else if (type == 3) {
-    button = std::make_shared<GroupButton>(tm_, data);
+    button = std::make_shared<GroupButton>(tm_, data, lang());
   } else if (type == 4) {
-    button = std::make_shared<PromoButton>(tm_, data, promo_);
+    button = std::make_shared<PromoButton>(tm_, data, lang(), promo_);
   } else {
-    button = std::make_shared<Button>(tm_, data);
+    button = std::make_shared<Button>(tm_, data, lang());
   }
   attach(data, button);
   return button;
 }
 
 std::shared_ptr<Text> Menu::sitext(const ItemDef& data) {
-  auto text = std::make_shared<Text>(data);
+  auto text = std::make_shared<Text>(data, lang());
   attach(data, text);
   return text;
 }
@@ -257,9 +251,19 @@ std::shared_ptr<Leaderboard> Menu::leaderboard(const ItemDef& data) {
   return list;
 }
 
-int Menu::swipeMask() const { return save_->data_.swipe.value_or(0); }
+std::string Menu::lang() const {
+  const std::string chosen = save_->data().lang.value_or("");
+  // A tampered store must not leave every text blank.
+  return core::isLanguage(chosen) ? chosen : std::string(core::FIRST_LANGUAGE);
+}
 
-void Menu::rememberSwipe(const ItemDef& data) { save_->data_.swipe = swipeMask() | data.swipe; }
+int Menu::swipeMask() const { return save_->data().swipe.value_or(0); }
+
+void Menu::rememberSwipe(const ItemDef& data) {
+  const int swipe = swipeMask() | data.swipe;
+  save_->changeSettings(game::Save::Write::WITH_SAVE,
+                        [swipe](game::SaveData& settings) { settings.swipe = swipe; });
+}
 
 void Menu::attach(const ItemDef& data, const std::shared_ptr<Item>& item) {
   // A parent the screen has not built (yet) leaves the item animated but off the display.

@@ -52,8 +52,6 @@ class Menu : public core::Some {
   using enum State;
   using Items = std::map<std::string, std::shared_ptr<Item>>;
 
-  // The language of every menu text; shared with the texts themselves.
-  static inline std::string& LANG = Text::LANG;
   // How long the logo stands after popping in.
   static constexpr int INTRO_HOLD_MS = 992;
 
@@ -80,6 +78,8 @@ class Menu : public core::Some {
   bool stands() const { return state_ == STATE_NONE && !showNext_; }
   GameControl& game() const { return game_; }
   game::Save& save() const { return *save_; }
+  // The language of every menu text: the stored choice, the first language until there is one.
+  std::string lang() const;
   SoundSettings& soundSettings() { return soundSettings_; }
   ScoreDisplay& scoreDisplay() { return scoreDisplay_; }
   // The leaderboard list of the last leaderboard screen built; it is no item of the screen.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/AssetNames.h"
+#include "core/Languages.h"
 #include "core/SoundMan.h"
 #include "game/board/Board.h"
 #include "game/store/Save.h"
@@ -35,10 +36,10 @@ void playClick() { core::SoundMan::self().playSound(core::assets::sound::CLICK);
 constexpr std::array kStepVolumes{0.2, 0.4, 0.6, 0.8, 1.0};
 static_assert(kStepVolumes.size() == core::assets::menu::VOLUME_STEPS);
 
-// A volume step button: the step's volume with the flag's sign, so the volume changes and the
+// A volume step button: the step's volume, signed by the switch, so the volume changes and the
 // switch stays.
-double stepValue(const std::string& action, int flag) {
-  return flag * kStepVolumes[action.back() - '1'];
+double stepValue(const std::string& action, bool on) {
+  return (on ? 1 : -1) * kStepVolumes[action.back() - '1'];
 }
 
 bool isStep(const std::string& action, std::string_view kind) {
@@ -60,15 +61,16 @@ void MenuActions::act(Button& button, const fl::MouseEvent& event) {
   const std::string& action = button.action();
   GameControl& game = menu_.game();
   std::string next = action;
-  if (isOneOf(action, {"en", "de", "fr", "es", "ru", "by"})) {
-    Menu::LANG = action;
-    menu_.save().data_.lang = action;
+  if (isOneOf(action, core::LANGUAGES)) {
+    menu_.save().changeSettings(game::Save::Write::WITH_SAVE,
+                                [&action](game::SaveData& settings) { settings.lang = action; });
     next = "main";
   } else if (isOneOf(action, {"classic", "action", "time"})) {
     game.mode(action);
     next = "themes";
   } else if (isOneOf(action, core::assets::THEMES)) {
-    menu_.save().data_.theme = action;
+    menu_.save().changeSettings(game::Save::Write::WITH_SAVE,
+                                [&action](game::SaveData& settings) { settings.theme = action; });
     next = "emh";
   } else if (isOneOf(action, {"easy", "medium", "hard"})) {
     game.hard(action);
@@ -112,14 +114,15 @@ bool MenuActions::actInPlace(Button& button, const fl::MouseEvent& event) {
   const std::string& action = button.action();
   SoundSettings& sound = menu_.soundSettings();
   const core::SoundMan& man = core::SoundMan::self();
-  game::SaveData& settings = menu_.save().data_;
+  const game::SaveData& settings = menu_.save().data();
   if (action == "tavrin") {
     // The logo only answers with the click.
   } else if (action == "undo") {
     if (const auto& board = menu_.game().board()) board->undo();
   } else if (isOneOf(action, core::assets::BALL_STYLES)) {
     if (const auto& board = menu_.game().board()) board->setStyle(action);
-    settings.balls = action;
+    menu_.save().changeSettings(game::Save::Write::WITH_SAVE,
+                                [&action](game::SaveData& settings) { settings.balls = action; });
     if (const auto* member = dynamic_cast<GroupButton*>(&button)) menu_.updateGroup(*member);
   } else if (action == "promo") {
     button.onClick(event);  // a promotion button opens its page
@@ -136,11 +139,11 @@ bool MenuActions::actInPlace(Button& button, const fl::MouseEvent& event) {
   } else if (action == "sound") {
     sound.updateSound(button, -settings.sound.value_or(0));
   } else if (isStep(action, "sound")) {
-    sound.updateSound(button, stepValue(action, man.soundOnOff_));
+    sound.updateSound(button, stepValue(action, man.soundOn()));
   } else if (action == "music") {
     sound.updateMusic(button, -settings.music.value_or(0));
   } else if (isStep(action, "music")) {
-    sound.updateMusic(button, stepValue(action, man.musicOnOff_));
+    sound.updateMusic(button, stepValue(action, man.musicOn()));
   } else {
     return false;
   }

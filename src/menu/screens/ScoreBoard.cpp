@@ -32,19 +32,21 @@ ScoreBoard::Request ScoreBoard::loadScores(const Button* button) {
   game::ScoreQuery query;
   query.range = range;
   query.limit = static_cast<int>(ScoreReply::MAX_ROWS);
-  menu_.game().loadScores(
-      query, [this, request](std::optional<std::string> reply) { onLoadedScores(request, reply); });
+  menu_.game().loadScores(query, [this, request](const std::optional<game::ServiceReply>& reply) {
+    onLoadedScores(request, reply);
+  });
   return request;
 }
 
-void ScoreBoard::onLoadedScores(const Request& request, const std::optional<std::string>& reply) {
+void ScoreBoard::onLoadedScores(const Request& request,
+                                const std::optional<game::ServiceReply>& reply) {
   if (request.serial != latest_ || !request.screen.isCurrent(menu_)) return;
   if (!reply) {
     showOnly("problemInet");
-  } else if (*reply == "fail") {
+  } else if (reply->refused()) {
     showOnly("problemServer");
   } else {
-    fill(*reply);
+    fill(reply->data());
   }
 }
 
@@ -60,7 +62,7 @@ void ScoreBoard::fill(const std::string& reply) {
   int no = 0;
   for (const ScoreReply::Row& row : scores.rows()) {
     const std::string time =
-        row.time ? RelativeTime::getRelevantTime(*row.time, scores.now(), Menu::LANG) : "";
+        row.time ? RelativeTime::getRelevantTime(*row.time, scores.now(), menu_.lang()) : "";
     list->addItem(ScoreRow{no++, row.flag, row.device, row.name, row.score, time});
   }
   list->show();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "menu/screens/ScreenToken.h"
+#include "online/ServiceReply.h"
 
 namespace tavrin::menu {
 
@@ -30,7 +31,7 @@ class ScoreBoard {
   Request loadScores(const Button* button);
   // A reply, or nothing when the request failed; dropped unless it answers the latest request
   // of a screen that is still shown.
-  void onLoadedScores(const Request& request, const std::optional<std::string>& reply);
+  void onLoadedScores(const Request& request, const std::optional<game::ServiceReply>& reply);
 
  private:
   void showOnly(const char* id);

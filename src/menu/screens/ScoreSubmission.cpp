@@ -22,13 +22,15 @@ void ScoreSubmission::submitScore() {
   if (BadWords::checkBadWords(name)) {
     name = SUPER_GAME;
   } else {
-    menu_.save().data_.name = name;
+    menu_.save().changeSettings(game::Save::Write::WITH_SAVE,
+                                [&name](game::SaveData& settings) { settings.name = name; });
     menu_.save().save();
   }
   ScreenToken screen(menu_, kSaving);
-  menu_.game().submitScore(
-      name, menu_.scoreDisplay().scoreNum(),
-      [this, screen](std::optional<std::string> reply) { onSubmitScore(screen, reply); });
+  menu_.game().submitScore(name, menu_.scoreDisplay().scoreNum(),
+                           [this, screen](const std::optional<game::ServiceReply>& reply) {
+                             onSubmitScore(screen, reply);
+                           });
   for (const char* id : {"curbest", "score", "name", "enter", "yes"}) {
     if (auto item = menu_.item(id)) item->setVisible(false);
   }
@@ -36,15 +38,15 @@ void ScoreSubmission::submitScore() {
 }
 
 void ScoreSubmission::onSubmitScore(const ScreenToken& screen,
-                                    const std::optional<std::string>& reply) {
+                                    const std::optional<game::ServiceReply>& reply) {
   if (!screen.isCurrent(menu_)) return;
-  if (reply == "ok") {
+  if (reply && reply->data() == "ok") {
     menu_.game().finish();
     menu_.show("leaderboard_main");
     return;
   }
   if (auto saving = menu_.item(kSaving)) saving->setVisible(false);
-  const char* problem = reply == "fail" ? "problemServer" : "problemInet";
+  const char* problem = reply && reply->refused() ? "problemServer" : "problemInet";
   if (auto text = menu_.item(problem)) text->setVisible(true);
 }
 

@@ -26,13 +26,13 @@ std::string volumeStep(const char* kind, double volume) {
 
 void ScreenHooks::initMain() {
   initSoundMusic();
-  if (menu_.save().data_.lastPlay) {
+  if (menu_.save().data().lastPlay) {
     if (auto resume = menu_.item("resume")) resume->setVisible(true);
   }
 }
 
 void ScreenHooks::initSoundMusic() {
-  const game::SaveData& settings = menu_.save().data_;
+  const game::SaveData& settings = menu_.save().data();
   const bool allOff = settings.sound.value_or(0) < 0 && settings.music.value_or(0) < 0;
   if (!allOff) return;
   if (auto button = menu_.item<SwapButton>("soundmusic")) button->swap();
@@ -41,7 +41,7 @@ void ScreenHooks::initSoundMusic() {
 void ScreenHooks::initPlay() {
   const GameControl& game = menu_.game();
   const int mode = game::toNumber(game.mode());
-  const auto play = menu_.save().getPlay(mode, menu_.save().data_.theme.value_or(""), game.hard());
+  const auto play = menu_.save().getPlay(mode, menu_.save().data().theme.value_or(""), game.hard());
   if (play) {
     if (auto score = menu_.item<Text>("score")) {
       std::string text =
@@ -71,7 +71,7 @@ void ScreenHooks::initGame() {
 void ScreenHooks::initTheEnd() {
   if (auto score = menu_.item<Text>("score"))
     score->setText(ScoreDisplay::format(menu_.scoreDisplay().scoreNum()));
-  const std::string name = menu_.save().data_.name.value_or("");
+  const std::string name = menu_.save().data().name.value_or("");
   if (!name.empty()) {
     if (auto field = menu_.item<Text>("name")) field->setText(name);
   }
@@ -79,16 +79,16 @@ void ScreenHooks::initTheEnd() {
 
 void ScreenHooks::initSettings() {
   const core::SoundMan& man = core::SoundMan::self();
-  if (auto style = menu_.item<GroupButton>(menu_.save().data_.balls.value_or("")))
+  if (auto style = menu_.item<GroupButton>(menu_.save().data().balls.value_or("")))
     menu_.updateGroup(*style);
   const struct {
     const char* kind;
-    int onOff;
+    bool on;
     double volume;
-  } channels[] = {{"sound", man.soundOnOff_, man.soundVol()},
-                  {"music", man.musicOnOff_, man.musicVol()}};
+  } channels[] = {{"sound", man.soundOn(), man.soundVol()},
+                  {"music", man.musicOn(), man.musicVol()}};
   for (const auto& channel : channels) {
-    if (channel.onOff < 0) {
+    if (!channel.on) {
       if (auto button = menu_.item<SwapButton>(channel.kind)) button->swap();
     }
     if (auto step = menu_.item<GroupButton>(volumeStep(channel.kind, channel.volume)))

@@ -16,38 +16,29 @@ core::SoundMan& sounds() { return core::SoundMan::self(); }
 }  // namespace
 
 void SoundSettings::updateSound(Button& button, double v) {
-  menu_.save().data_.sound = v;
-  sounds().setSoundVol(std::abs(v));
-  sounds().soundOnOff_ = v > 0 ? 1 : -1;
+  setLevels([v](game::SaveData& settings) { settings.sound = v; });
   showChoice(button, "sound");
 }
 
 void SoundSettings::updateMusic(Button& button, double v) {
-  core::SoundMan& man = sounds();
-  menu_.save().data_.music = v;
-  man.setMusicVol(std::abs(v));
-  // The flag follows the switch even when nothing plays: music switched off while silent must
-  // not start with the next theme.
-  man.musicOnOff_ = v > 0 ? 1 : -1;
-  if (v <= 0) {
-    man.stopMusic();
-  } else if (!man.isMusic()) {
-    man.playMusic();
-  }
+  setLevels([v](game::SaveData& settings) { settings.music = v; });
+  // Even when nothing plays: music switched off while silent must not start with the next theme.
+  sounds().musicLevelChanged();
   showChoice(button, "music");
 }
 
 void SoundSettings::updateSoundMusic(SwapButton& button) {
-  core::SoundMan& man = sounds();
-  game::SaveData& settings = menu_.save().data_;
   button.swap();
-  const bool allOff = button.onoff() != 0;
-  const int flag = allOff ? -1 : 1;
-  man.soundOnOff_ = flag;
-  man.musicOnOff_ = flag;
-  man.playMusic();  // restarts from the beginning, or stays silent when all is off
-  settings.sound = flag * std::abs(settings.sound.value_or(0));
-  settings.music = flag * std::abs(settings.music.value_or(0));
+  const double sign = button.onoff() != 0 ? -1 : 1;  // all off, or all on
+  setLevels([sign](game::SaveData& settings) {
+    settings.sound = sign * std::abs(settings.sound.value_or(0));
+    settings.music = sign * std::abs(settings.music.value_or(0));
+  });
+  sounds().playMusic();  // restarts from the beginning, or stays silent when all is off
+}
+
+void SoundSettings::setLevels(const std::function<void(game::SaveData&)>& change) {
+  menu_.save().changeSettings(game::Save::Write::WITH_SAVE, change);
 }
 
 void SoundSettings::showChoice(Button& button, const char* switchAction) {

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <functional>
+
+namespace tavrin::game {
+struct SaveData;
+}  // namespace tavrin::game
+
 namespace tavrin::menu {
 
 class Button;
 class Menu;
 class SwapButton;
 
-// Keeps three things in step when the player uses the sound and music buttons: the stored
-// settings (the sign switches, the magnitude is the volume), the sound manager, and the buttons'
-// pictures. Nothing is written to disk here; leaving a settings screen saves.
+// The one writer of the sound and music levels when the player uses their buttons. The levels
+// live in the stored settings (the sign switches, the magnitude is the volume), which the sound
+// manager asks; here they change, the music follows, and the buttons show the choice. Nothing
+// is written to disk here; leaving a settings screen saves.
 class SoundSettings {
  public:
   explicit SoundSettings(Menu& menu) : menu_(menu) {}
@@ -24,6 +31,7 @@ class SoundSettings {
  private:
   // The switch toggles; a level button is selected in its group.
   void showChoice(Button& button, const char* switchAction);
+  void setLevels(const std::function<void(game::SaveData&)>& change);
 
   Menu& menu_;
 };

@@ -17,12 +17,12 @@ constexpr double kVanish = 0.1;
 
 }  // namespace
 
-Button::Button(std::shared_ptr<core::TileMan> tm, const ItemDef& data)
+Button::Button(std::shared_ptr<core::TileMan> tm, const ItemDef& data, std::string_view lang)
     : Item(std::move(tm), data), action_(data.action.value_or(id())) {
   if (data.title) {
     ItemDef caption = *data.title;
     caption.id = id();
-    title_ = std::make_shared<Text>(caption);
+    title_ = std::make_shared<Text>(caption, lang);
     // Measured on the bare tile, before the caption adds to the bounds: a box twice as wide as
     // the button, hanging from its lower edge, centres a centred caption under it.
     const double w = width(), h = height();

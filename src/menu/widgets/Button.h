@@ -14,7 +14,8 @@ namespace tavrin::menu {
 // whose target is a button, by its action.
 class Button : public Item {
  public:
-  Button(std::shared_ptr<core::TileMan> tm, const ItemDef& data);
+  // A caption shows its text in lang.
+  Button(std::shared_ptr<core::TileMan> tm, const ItemDef& data, std::string_view lang);
 
   int update(const core::Param& p) override;
   // A click the menu has accepted; plain buttons leave the work to the menu.

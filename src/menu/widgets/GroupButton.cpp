@@ -2,8 +2,9 @@
 
 namespace tavrin::menu {
 
-GroupButton::GroupButton(std::shared_ptr<core::TileMan> tm, const ItemDef& data)
-    : SwapButton(std::move(tm), data), group_(data.group) {
+GroupButton::GroupButton(std::shared_ptr<core::TileMan> tm, const ItemDef& data,
+                         std::string_view lang)
+    : SwapButton(std::move(tm), data, lang), group_(data.group) {
   if (data.select) swap(1);
 }
 

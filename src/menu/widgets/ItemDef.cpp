@@ -2,8 +2,8 @@
 
 namespace tavrin::menu {
 
-std::string ItemDef::textIn(const std::string& lang) const {
-  const auto found = texts.find(lang);
+std::string ItemDef::textIn(std::string_view lang) const {
+  const auto found = texts.find(std::string(lang));
   return found == texts.end() ? std::string() : found->second;
 }
 

@@ -14,8 +14,6 @@ namespace tavrin::menu {
 // keys are listed in member order and any may be left out. A key a record does not give stays
 // empty, or at the neutral value its absence stands for.
 struct ItemDef {
-  // The menu's languages, in the order the records list their texts.
-  static constexpr std::array<std::string_view, 6> LANGUAGES{"en", "de", "fr", "es", "ru", "by"};
   using Texts = std::map<std::string, std::string>;  // text by language code
 
   std::optional<std::string> type{};  // which widget: "btn", "stext", "itext", "image", ...
@@ -51,7 +49,7 @@ struct ItemDef {
   int mask = 0;                         // 1 clips the content to the area
 
   // The text in `lang`; empty when the record has none.
-  std::string textIn(const std::string& lang) const;
+  std::string textIn(std::string_view lang) const;
 };
 
 }  // namespace tavrin::menu

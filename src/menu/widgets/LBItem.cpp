@@ -4,6 +4,7 @@
 
 #include "core/AssetNames.h"
 #include "core/Config.h"
+#include "core/Languages.h"
 #include "core/Tools.h"
 #include "menu/widgets/Image.h"
 #include "menu/widgets/ScoreDisplay.h"
@@ -21,12 +22,8 @@ ItemDef band(int no) {
       .id = no % 2 != 0 ? "odd" : "even", .x = 0, .y = no * ROW_HEIGHT, .delay = no * ROW_DELAY};
 }
 
-// A cell's text, the same in every language.
-ItemDef::Texts everyLanguage(const std::string& text) {
-  ItemDef::Texts texts;
-  for (auto lang : ItemDef::LANGUAGES) texts.emplace(lang, text);
-  return texts;
-}
+// A cell's text is the same in every language.
+constexpr std::string_view kCellLanguage = core::FIRST_LANGUAGE;
 
 }  // namespace
 
@@ -53,8 +50,8 @@ LBItem::LBItem(std::shared_ptr<core::TileMan> tm, const ScoreRow& row)
                                                .color = 0xFFFFFF,
                                                .bold = true,
                                                .align = align,
-                                               .texts = everyLanguage(text)},
-                                       Text::Overflow::KEEP);
+                                               .texts = {{std::string(kCellLanguage), text}}},
+                                       kCellLanguage, Text::Overflow::KEEP);
     cell->standShown();
     addChild(cell);
     return cell;

@@ -16,7 +16,7 @@ class PromoButton : public Button {
 
   // Asks promo for its next title at once; the button shows it when its picture is ready. With
   // no promo the button never shows a picture and a click does nothing.
-  PromoButton(std::shared_ptr<core::TileMan> tm, const ItemDef& data,
+  PromoButton(std::shared_ptr<core::TileMan> tm, const ItemDef& data, std::string_view lang,
               std::shared_ptr<PromoLoader> promo);
 
   // Shows the promotion client's current picture and makes the button visible; false when no

@@ -9,8 +9,8 @@ class SwapButton : public Button {
  public:
   static constexpr int TOGGLE = -1;
 
-  SwapButton(std::shared_ptr<core::TileMan> tm, const ItemDef& data)
-      : Button(std::move(tm), data) {}
+  SwapButton(std::shared_ptr<core::TileMan> tm, const ItemDef& data, std::string_view lang)
+      : Button(std::move(tm), data, lang) {}
 
   // 1 shows the selected picture, any other value the plain one; TOGGLE flips between 0 and 1.
   virtual void swap(int on = TOGGLE);

@@ -16,7 +16,7 @@ bool isDisplayText(const ItemDef& data) { return !data.type || *data.type == "st
 
 }  // namespace
 
-Text::Text(const ItemDef& data, Overflow overflow)
+Text::Text(const ItemDef& data, std::string_view lang, Overflow overflow)
     : Item(nullptr, data),
       text_(std::make_shared<fl::TextField>()),
       fontSize_(data.size ? *data.size * Config::FSCALE : Config::FSIZE),
@@ -38,7 +38,7 @@ Text::Text(const ItemDef& data, Overflow overflow)
   if (data.length) text_->setMaxChars(*data.length);
   text_->setDefaultTextFormat(
       *core::FontMan::getFormat(fontSize_, data.color, data.bold, data.align));
-  text_->setText(data.textIn(LANG));
+  text_->setText(data.textIn(lang));
   if (data.outline) {
     outline_ = core::FontMan::outline(*data.outline);
     // The field is all the item draws, so its glow surrounds the whole item, box and text alike.

@@ -21,14 +21,12 @@ namespace tavrin::menu {
 // writes into it, is drawn smaller until it fits, text and glow alike.
 class Text : public Item {
  public:
-  // The language texts are built in, one of "en", "de", "fr", "es", "ru", "by".
-  static inline std::string LANG = "en";
-
   // What a display text does when it is too large for its box: shrinks, or keeps its size where
   // its owner deals with the overflow (a leaderboard row clips its cells).
   enum class Overflow { SHRINK, KEEP };
 
-  explicit Text(const ItemDef& data, Overflow overflow = Overflow::SHRINK);
+  // Shows the record's text in lang, one of core::LANGUAGES.
+  Text(const ItemDef& data, std::string_view lang, Overflow overflow = Overflow::SHRINK);
 
   int update(const core::Param& p) override { return fade(p); }
 

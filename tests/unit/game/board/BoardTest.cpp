@@ -40,12 +40,11 @@ class BoardTest : public ::testing::Test {
     tavrin::core::Tools::seed(7);
     writeBoardAssets(assets);
     auto& sounds = SoundMan::self();
-    sounds.soundOnOff_ = 1;
+    sounds.unloadAll();
     for (const char* name : {"select", "move", "nomove", "line"})
       sounds.load(std::string(name) + ".ogg", "sounds");
-    sounds.sound_ = nullptr;
   }
-  void TearDown() override { SoundMan::self().sound_ = nullptr; }
+  void TearDown() override { SoundMan::self().unloadAll(); }
 
   std::shared_ptr<Board> start(const Play& play) {
     auto& theme = themes[play.theme];
@@ -61,7 +60,7 @@ class BoardTest : public ::testing::Test {
   }
   static bool lastSound(const std::string& name) {
     auto& sounds = SoundMan::self();
-    return sounds.sound_ != nullptr && sounds.sound_ == sounds.sounds_[name];
+    return sounds.lastSound() != nullptr && sounds.lastSound() == sounds.sound(name);
   }
   // Frames until no ball walks; false if one still walks after `limit` frames.
   bool untilLanded(int limit = 60) {
@@ -541,7 +540,7 @@ TEST_F(BoardTest, ABoardOnItsWayOutStartsNoMove) {
     const auto before = board->cells().ballsOn();
     c.fadeOut(*board);
     driver.frames(1);
-    SoundMan::self().sound_ = nullptr;
+    SoundMan::self().playSound("never-loaded");  // forgets the last effect
     driver.click(at(3, 5));
     driver.click(at(3, 0));
     EXPECT_FALSE(board->cells().isWalking());

@@ -114,18 +114,17 @@ class BottleBurstTest : public BottleTest {
  protected:
   void SetUp() override {
     BottleTest::SetUp();
-    SoundMan::self().soundOnOff_ = 1;
+    SoundMan::self().unloadAll();
     SoundMan::self().load("levelup.ogg");
     bottle->init(24, 1, CLASSIC, 2500);
   }
-  void TearDown() override { SoundMan::self().sounds_.clear(); }
+  void TearDown() override { SoundMan::self().unloadAll(); }
   double starAlpha() const { return bottle->stars()[0]->alpha(); }
 };
 
 TEST_F(BottleBurstTest, LevelUpScattersStarsOverTheBottleAndPlaysItsSound) {
-  SoundMan::self().sound_ = nullptr;
   bottle->fill(1);
-  EXPECT_EQ(SoundMan::self().sound_, SoundMan::self().sounds_["levelup"]);
+  EXPECT_EQ(SoundMan::self().lastSound(), SoundMan::self().sound("levelup"));
   EXPECT_EQ(bottle->levelupPhase(), 1);
   EXPECT_TRUE(bottle->levelupText().visible());
   for (const auto& star : bottle->stars()) {

@@ -110,9 +110,9 @@ TEST(SaveDataTest, KeysThatAreNoSettingAreNotedAsDropped) {
 }
 
 TEST(SaveDataTest, LangIsOneOfTheSixCodes) {
-  for (const char* code : {"en", "de", "fr", "es", "ru", "by"}) EXPECT_TRUE(SaveData::isLang(code));
+  for (const char* code : {"en", "de", "fr", "es", "ru", "by"}) EXPECT_TRUE(core::isLanguage(code));
   for (const char* code : {"", "e", "n,", "en,de", "xx", "EN", "pt"}) {
-    EXPECT_FALSE(SaveData::isLang(code)) << code;
+    EXPECT_FALSE(core::isLanguage(code)) << code;
   }
 }
 

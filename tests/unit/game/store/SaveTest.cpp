@@ -42,8 +42,8 @@ TEST_F(SaveTest, FreshStorageGivesTheDefaultsWithoutAskingTheSystemLanguage) {
   fl::Capabilities::setLanguage("de-DE");
   auto save = Save::create();
 
-  EXPECT_EQ(save->data_, SaveData::defaults());
-  EXPECT_EQ(save->data_.lang, "en");
+  EXPECT_EQ(save->data(), SaveData::defaults());
+  EXPECT_EQ(save->data().lang, "en");
   EXPECT_EQ(save->getLastPlay(), nullptr);
   EXPECT_EQ(save->getPlay(1, "purple", 4), nullptr);
   EXPECT_EQ(core::Globals::get<Save>("save"), save);
@@ -60,7 +60,7 @@ TEST_F(SaveTest, AnUnchosenLanguageTakesTheSystemsWhenItIsOneOfTheSix) {
     writeStore({{"save", {{"lang", "xx"}}}});
     fl::Capabilities::setLanguage(c.system);
 
-    EXPECT_EQ(Save::create()->data_.lang, c.lang);
+    EXPECT_EQ(Save::create()->data().lang, c.lang);
   }
 }
 
@@ -69,24 +69,24 @@ TEST_F(SaveTest, StoredGamesWithoutSettingsAreIgnored) {
   auto save = Save::create();
 
   EXPECT_EQ(save->getPlay(1, "purple", 4), nullptr);
-  EXPECT_EQ(save->data_, SaveData::defaults());
+  EXPECT_EQ(save->data(), SaveData::defaults());
 }
 
 TEST_F(SaveTest, AStoredRecordIsUsedWithoutFillingInMissingKeys) {
   writeStore({{"save", {{"lang", "fr"}, {"theme", "red"}}}});
   auto save = Save::create();
 
-  EXPECT_EQ(save->data_.lang, "fr");
-  EXPECT_EQ(save->data_.theme, "red");
-  EXPECT_FALSE(save->data_.swipe);
-  EXPECT_FALSE(save->data_.sound);
+  EXPECT_EQ(save->data().lang, "fr");
+  EXPECT_EQ(save->data().theme, "red");
+  EXPECT_FALSE(save->data().swipe);
+  EXPECT_FALSE(save->data().sound);
 }
 
 TEST_F(SaveTest, SetPlayStoresByKeyAndMovesTheLastGame) {
   auto save = Save::create();
   auto cyan = game(2, "cyan", 4, 10);
   save->setPlay(cyan);
-  EXPECT_EQ(save->data_.lastPlay, "2_cyan_4");
+  EXPECT_EQ(save->data().lastPlay, "2_cyan_4");
   EXPECT_EQ(save->getLastPlay(), cyan);
   EXPECT_EQ(save->getPlay(2, "cyan", 4), cyan);
 
@@ -96,7 +96,7 @@ TEST_F(SaveTest, SetPlayStoresByKeyAndMovesTheLastGame) {
 
   auto red = game(1, "red", 5, 30);
   save->setPlay(red);
-  EXPECT_EQ(save->data_.lastPlay, "1_red_5");
+  EXPECT_EQ(save->data().lastPlay, "1_red_5");
   EXPECT_EQ(save->getLastPlay(), red);
   EXPECT_EQ(save->getPlay(2, "cyan", 4), cyanAgain);
   EXPECT_EQ(save->getPlay(3, "cyan", 4), nullptr);
@@ -109,23 +109,24 @@ TEST_F(SaveTest, DelPlayClearsTheLastGameOnlyWhenItNamesIt) {
 
   save->delPlay(2, "cyan", 4);
   EXPECT_EQ(save->getPlay(2, "cyan", 4), nullptr);
-  EXPECT_EQ(save->data_.lastPlay, "1_red_5");
+  EXPECT_EQ(save->data().lastPlay, "1_red_5");
 
   save->delPlay(1, "red", 5);
   EXPECT_EQ(save->getPlay(1, "red", 5), nullptr);
-  EXPECT_FALSE(save->data_.lastPlay);
+  EXPECT_FALSE(save->data().lastPlay);
   EXPECT_EQ(save->getLastPlay(), nullptr);
 
-  save->data_.lastPlay = "3_blue_6";
+  save->changeSettings(Save::Write::WITH_SAVE,
+                       [&](auto& settings) { settings.lastPlay = "3_blue_6"; });
   save->delPlay(3, "blue", 6);
-  EXPECT_FALSE(save->data_.lastPlay);
+  EXPECT_FALSE(save->data().lastPlay);
 }
 
 TEST_F(SaveTest, WhatIsSavedComesBackAndLaterChangesDoNot) {
   auto save = Save::create();
-  save->data_.theme = "green";
-  save->data_.sound = -0.4;
-  save->data_.swipe = 1;
+  save->changeSettings(Save::Write::WITH_SAVE, [&](auto& settings) { settings.theme = "green"; });
+  save->changeSettings(Save::Write::WITH_SAVE, [&](auto& settings) { settings.sound = -0.4; });
+  save->changeSettings(Save::Write::WITH_SAVE, [&](auto& settings) { settings.swipe = 1; });
   auto stored = game(3, "green", 5, 120);
   stored->balls = Play::Balls{};
   (*stored->balls)[10] = 1;
@@ -134,15 +135,15 @@ TEST_F(SaveTest, WhatIsSavedComesBackAndLaterChangesDoNot) {
   save->setPlay(game(1, "orange", 4, 40));
   save->save();
 
-  save->data_.theme = "blue";
+  save->changeSettings(Save::Write::WITH_SAVE, [&](auto& settings) { settings.theme = "blue"; });
   save->delPlay(3, "green", 5);
 
   core::Globals::init();
   auto reloaded = Save::create();
-  EXPECT_EQ(reloaded->data_.theme, "green");
-  EXPECT_EQ(reloaded->data_.sound, -0.4);
-  EXPECT_EQ(reloaded->data_.swipe, 1);
-  EXPECT_EQ(reloaded->data_.lastPlay, "1_orange_4");
+  EXPECT_EQ(reloaded->data().theme, "green");
+  EXPECT_EQ(reloaded->data().sound, -0.4);
+  EXPECT_EQ(reloaded->data().swipe, 1);
+  EXPECT_EQ(reloaded->data().lastPlay, "1_orange_4");
   ASSERT_NE(reloaded->getPlay(3, "green", 5), nullptr);
   EXPECT_EQ(*reloaded->getPlay(3, "green", 5), *stored);
   EXPECT_EQ(reloaded->getLastPlay()->score, 40);
@@ -187,16 +188,19 @@ TEST_F(SaveTest, StoredBestScoresAreCheckedAndAStoredGamesBestCounts) {
   }
 }
 
-TEST_F(SaveTest, ChangedSettingsAreWrittenAtOnceAndUnchangedOnesNot) {
+TEST_F(SaveTest, SettingsChangedNowAreWrittenAtOnceUnchangedOnesAndTheOthersNot) {
   auto save = Save::create();
-  save->changeSettings([](SaveData& settings) { settings.theme = "purple"; });
+  save->changeSettings(Save::Write::NOW, [](SaveData& settings) { settings.theme = "purple"; });
   EXPECT_FALSE(fs::exists(storeFile("vestrel"))) << "nothing changed";
+  save->changeSettings(Save::Write::WITH_SAVE, [](SaveData& settings) { settings.lang = "fr"; });
+  EXPECT_EQ(save->data().lang, "fr");
+  EXPECT_FALSE(fs::exists(storeFile("vestrel"))) << "it waits for the next write";
 
   save->setPlay(game(1, "red", 4, 10));  // a game waits for the next write
-  save->changeSettings([](SaveData& settings) { settings.music = -0.6; });
+  save->changeSettings(Save::Write::NOW, [](SaveData& settings) { settings.music = -0.6; });
   core::Globals::init();
   auto reloaded = Save::create();
-  EXPECT_EQ(reloaded->data_.music, -0.6);
+  EXPECT_EQ(reloaded->data().music, -0.6);
   EXPECT_NE(reloaded->getPlay(1, "red", 4), nullptr);
 }
 
@@ -207,10 +211,10 @@ TEST_F(SaveTest, ACorruptStoreIsKeptAsideAndTheDefaultsAreUsed) {
   auto save = Save::create();
   EXPECT_NE(testing::internal::GetCapturedStderr(), "");
 
-  EXPECT_EQ(save->data_, SaveData::defaults());
+  EXPECT_EQ(save->data(), SaveData::defaults());
   EXPECT_TRUE(fs::exists(dataFolder() / "vestrel.json.corrupt-1"));
   save->save();
-  EXPECT_EQ(Save::create()->data_, SaveData::defaults());
+  EXPECT_EQ(Save::create()->data(), SaveData::defaults());
 }
 
 TEST_F(SaveTest, BadValuesAndGamesAreRepairedOrDropped) {
@@ -227,22 +231,22 @@ TEST_F(SaveTest, BadValuesAndGamesAreRepairedOrDropped) {
   auto save = Save::create();
   testing::internal::GetCapturedStderr();
 
-  EXPECT_EQ(save->data_.theme, "purple");
-  EXPECT_EQ(save->data_.lang, "de");
+  EXPECT_EQ(save->data().theme, "purple");
+  EXPECT_EQ(save->data().lang, "de");
   EXPECT_NE(save->getPlay(1, "purple", 4), nullptr);
   EXPECT_EQ(save->getPlay(1, "red", 4), nullptr);
   EXPECT_EQ(save->getPlay(1, "red", 5), nullptr);
   EXPECT_EQ(save->getPlay(2, "blue", 5), nullptr);
-  EXPECT_FALSE(save->data_.lastPlay) << "it named a game that was dropped";
+  EXPECT_FALSE(save->data().lastPlay) << "it named a game that was dropped";
 }
 
 TEST_F(SaveTest, SettingsWithoutGamesKeepTheSettings) {
   writeStore({{"save", {{"theme", "yellow"}, {"lastPlay", "1_yellow_4"}}}, {"plays", "none"}});
   auto save = Save::create();
 
-  EXPECT_EQ(save->data_.theme, "yellow");
+  EXPECT_EQ(save->data().theme, "yellow");
   EXPECT_EQ(save->getLastPlay(), nullptr);
-  EXPECT_FALSE(save->data_.lastPlay);
+  EXPECT_FALSE(save->data().lastPlay);
 }
 
 TEST_F(SaveTest, WithoutStorageTheDefaultsServeAndNothingIsWritten) {
@@ -331,7 +335,7 @@ TEST_F(SaveTest, WhatCannotBeUsedIsDroppedButTheFileAsItWasIsKeptBeforeItIsWritt
     ASSERT_NE(save->getPlay(1, "purple", 4), nullptr);
     EXPECT_EQ(save->getPlay(1, "purple", 4)->toJson(), kept);
     EXPECT_EQ(save->getPlay(2, "purple", 5), nullptr);
-    EXPECT_EQ(save->data_.lang, c.settings.is_object() ? "de" : "en");
+    EXPECT_EQ(save->data().lang, c.settings.is_object() ? "de" : "en");
     EXPECT_EQ(readFile(dataFolder() / "vestrel.json.corrupt-1"), original);
     EXPECT_NE(message.find("could not be used"), std::string::npos) << message;
 
@@ -368,7 +372,7 @@ TEST_F(SaveTest, AStoreThatCannotBeUnderstoodIsMovedAsideAndTheDefaultsAreUsed) 
     save->save();
     EXPECT_NE(testing::internal::GetCapturedStderr(), "");
 
-    EXPECT_EQ(save->data_, SaveData::defaults());
+    EXPECT_EQ(save->data(), SaveData::defaults());
     EXPECT_EQ(readFile(dataFolder() / "vestrel.json.corrupt-1"), c.store);
     EXPECT_LT(fs::file_size(storeFile("vestrel")), 1000u);
   }
@@ -382,7 +386,7 @@ TEST_F(SaveTest, AStoreAsDeepAsTheLimitIsReadAndWrittenCompactly) {
   auto save = Save::create();
   save->save();
 
-  EXPECT_EQ(save->data_.lang, "de");
+  EXPECT_EQ(save->data().lang, "de");
   EXPECT_FALSE(fs::exists(dataFolder() / "vestrel.json.corrupt-1"));
   EXPECT_LT(fs::file_size(storeFile("vestrel")), 2 * store.size());
 }
@@ -395,7 +399,7 @@ TEST_F(SaveTest, AFifoInPlaceOfTheStoreNeitherBlocksNorIsRead) {
   auto save = Save::create();
   EXPECT_NE(testing::internal::GetCapturedStderr(), "");
 
-  EXPECT_EQ(save->data_, SaveData::defaults());
+  EXPECT_EQ(save->data(), SaveData::defaults());
   EXPECT_TRUE(fs::is_fifo(dataFolder() / "vestrel.json.corrupt-1"));
 }
 
@@ -414,15 +418,15 @@ TEST_F(SaveTest, AStoreThatCannotBeOpenedNowIsLeftAloneAndNotWrittenOver) {
     save = Save::create();
   }
   const std::string message = testing::internal::GetCapturedStderr();
-  save->data_.lang = "fr";
+  save->changeSettings(Save::Write::WITH_SAVE, [&](auto& settings) { settings.lang = "fr"; });
   save->save();
 
   EXPECT_NE(message.find("Too many open files"), std::string::npos) << message;
-  EXPECT_EQ(save->data_.theme, "purple");
+  EXPECT_EQ(save->data().theme, "purple");
   EXPECT_EQ(readFile(storeFile("vestrel")), stored);
   EXPECT_FALSE(fs::exists(dataFolder() / "vestrel.json.corrupt-1"));
   core::Globals::init();
-  EXPECT_EQ(Save::create()->data_.lang, "de");
+  EXPECT_EQ(Save::create()->data().lang, "de");
 }
 
 }  // namespace

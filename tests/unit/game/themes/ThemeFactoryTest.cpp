@@ -17,8 +17,8 @@ TEST_P(ThemeFactoryTest, MakesTheThemeOfItsIdWithItsMusicAsTheCurrentTrack) {
   ASSERT_NE(theme, nullptr);
   EXPECT_EQ(theme->id(), GetParam());
   EXPECT_EQ(ThemeFactory::resolve(GetParam()), GetParam());
-  ASSERT_NE(kit.sound().music_, nullptr);
-  EXPECT_EQ(kit.sound().music_, kit.sound().sounds_[GetParam()]);
+  ASSERT_NE(kit.sound().music(), nullptr);
+  EXPECT_EQ(kit.sound().music(), kit.sound().sound(GetParam()));
   EXPECT_NE(theme->bottle(), nullptr);
   EXPECT_FALSE(theme->mouseEnabled());
 }

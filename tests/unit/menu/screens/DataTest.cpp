@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+#include "core/Languages.h"
+
 namespace tavrin::menu {
 namespace {
 
@@ -26,8 +28,8 @@ const ItemDef& item(const Data& data, std::string_view screen, std::string_view 
 bool isText(const ItemDef& r) { return r.type == "stext" || r.type == "itext"; }
 
 void expectEveryLanguage(const ItemDef& r, const std::string& where) {
-  EXPECT_EQ(r.texts.size(), ItemDef::LANGUAGES.size()) << where;
-  for (const std::string_view code : ItemDef::LANGUAGES)
+  EXPECT_EQ(r.texts.size(), tavrin::core::LANGUAGES.size()) << where;
+  for (const std::string_view code : tavrin::core::LANGUAGES)
     EXPECT_TRUE(r.texts.contains(std::string(code))) << where << " lacks " << code;
 }
 
@@ -164,7 +166,7 @@ TEST(Data, HowToTextsTellTheChosenLineLengthInEveryLanguage) {
   const Data data;
   for (const char* id : {"howto1", "howto2", "howto3"}) {
     const ItemDef& r = item(data, "play", id);
-    for (const std::string_view code : ItemDef::LANGUAGES)
+    for (const std::string_view code : tavrin::core::LANGUAGES)
       EXPECT_NE(r.textIn(std::string(code)).find("[bc]"), std::string::npos) << id << " " << code;
   }
   EXPECT_EQ(item(data, "play", "howto1").textIn("es"),

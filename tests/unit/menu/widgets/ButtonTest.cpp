@@ -34,13 +34,13 @@ class ButtonTest : public MenuItemFixture {
 };
 
 TEST_F(ButtonTest, IsBuiltSmallWithItsActionAndACaptionHiddenUnderIt) {
-  Button plain(atlas, {.type = "btn", .id = "play", .x = 0.5, .y = 0.5});
+  Button plain(atlas, {.type = "btn", .id = "play", .x = 0.5, .y = 0.5}, "en");
   EXPECT_EQ(plain.action(), "play");
   EXPECT_EQ(plain.title(), nullptr);
   EXPECT_TRUE(plain.buttonMode());
   EXPECT_EQ(plain.scale(), 0);
 
-  Button titled(atlas, {.type = "btn", .id = "play", .action = "start", .title = caption()});
+  Button titled(atlas, {.type = "btn", .id = "play", .action = "start", .title = caption()}, "en");
   EXPECT_EQ(titled.action(), "start");
   ASSERT_NE(titled.title(), nullptr);
   EXPECT_EQ(titled.title()->id(), "play");
@@ -61,7 +61,7 @@ TEST_F(ButtonTest, PopsInPastItsSizeThenStandsWithItsCaption) {
   for (const Case& c :
        {Case{50, {0.3, 0.6, 0.9}}, Case{33, {0.198, 0.396, 0.594, 0.792, 0.99, 1.188}}}) {
     SCOPED_TRACE(c.ms);
-    Button b(atlas, {.id = "play", .title = caption()});
+    Button b(atlas, {.id = "play", .title = caption()}, "en");
     EXPECT_THAT(factors(b, int(c.growth.size()), c.ms), Pointwise(DoubleNear(1e-9), c.growth));
     EXPECT_FALSE(b.title()->visible());
     EXPECT_EQ(b.update(frame(c.ms)), 0);  // the factor passes 1.2: it snaps to its size
@@ -73,7 +73,7 @@ TEST_F(ButtonTest, PopsInPastItsSizeThenStandsWithItsCaption) {
 }
 
 TEST_F(ButtonTest, WaitsItsDelayAndTheFrameThatEndsItAlreadyGrows) {
-  Button b(atlas, {.id = "play", .delay = 300});
+  Button b(atlas, {.id = "play", .delay = 300}, "en");
   EXPECT_THAT(factors(b, 6, 50),
               Pointwise(DoubleNear(1e-9), std::vector<double>{0, 0, 0, 0, 0, 0.3}));
 }
@@ -85,7 +85,7 @@ TEST_F(ButtonTest, ShrinksAwayWhenHiddenAndEndsInvisible) {
   };
   for (const Case& c : {Case{50, {0.7, 0.4}}, Case{33, {0.802, 0.604, 0.406, 0.208}}}) {
     SCOPED_TRACE(c.ms);
-    Button b(atlas, {.id = "play", .title = caption()});
+    Button b(atlas, {.id = "play", .title = caption()}, "en");
     while (b.state() != Item::State::STATE_OK) b.update(frame(c.ms));
     b.hide();
     EXPECT_EQ(b.state(), Item::State::STATE_HIDE);
@@ -101,7 +101,7 @@ TEST_F(ButtonTest, ShrinksAwayWhenHiddenAndEndsInvisible) {
 }
 
 TEST_F(ButtonTest, AnInvisibleButtonIsIdleAndPopsInOnceShown) {
-  Button b(atlas, {.id = "play", .visible = false});
+  Button b(atlas, {.id = "play", .visible = false}, "en");
   EXPECT_EQ(b.update(frame(50)), 1);
   EXPECT_EQ(b.scale(), 0);
   b.setVisible(true);
@@ -111,8 +111,8 @@ TEST_F(ButtonTest, AnInvisibleButtonIsIdleAndPopsInOnceShown) {
 // Clicks on a button's tile reach the button as their target; its caption, an image or a static
 // text over it take none.
 TEST_F(ButtonTest, ItsTileMakesItTheTargetAndCaptionsAndImagesLetClicksThrough) {
-  auto b = std::make_shared<Button>(atlas,
-                                    ItemDef{.id = "play", .x = 0.5, .y = 0.5, .title = caption()});
+  auto b = std::make_shared<Button>(
+      atlas, ItemDef{.id = "play", .x = 0.5, .y = 0.5, .title = caption()}, "en");
   auto picture = std::make_shared<Image>(atlas, ItemDef{.id = "title", .x = 0.5, .y = 0.5});
   run.app().root()->addChild(b);
   run.app().root()->addChild(picture);  // on top, covering the button's middle

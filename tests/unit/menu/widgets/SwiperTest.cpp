@@ -81,7 +81,7 @@ TEST_F(SwiperTest, ItsChildrenGoIntoTheStripWhichMeasuresItsFarEdge) {
 
 TEST_F(SwiperTest, APressLongerThan200MsIsADragAndSwallowsItsClick) {
   auto s = themes();
-  auto b = std::make_shared<Button>(atlas, ItemDef{.id = "play", .x = 0.5, .y = 0.3});
+  auto b = std::make_shared<Button>(atlas, ItemDef{.id = "play", .x = 0.5, .y = 0.3}, "en");
   s->addChild(b);
   while (s->update(frame(50)) == 0 || b->update(frame(50)) == 0) {
   }

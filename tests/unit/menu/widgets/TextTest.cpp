@@ -28,7 +28,6 @@ class TextTest : public ::testing::Test {
     Config::init();
     core::FontMan::init();
   }
-  void TearDown() override { Text::LANG = "en"; }
 
   static const core::Param& frame(int ms) {
     static core::Param p;
@@ -51,7 +50,7 @@ TEST_F(TextTest, SizesItsBoxAndFontFromTheDefinition) {
         Case{{.width = 0.5, .height = 0.1, .size = 40}, 60, 50},
         Case{{.width = 0.5, .height = 0.1}, 60, 35}}) {
     c.data.texts = allLanguages("Line");
-    Text text(c.data);
+    Text text(c.data, "en");
     EXPECT_DOUBLE_EQ(text.field()->width(), 512);
     EXPECT_DOUBLE_EQ(text.field()->defaultTextFormat().size, c.fontSize);
     EXPECT_EQ(text.scale(), 1);
@@ -66,7 +65,7 @@ TEST_F(TextTest, SizesItsBoxAndFontFromTheDefinition) {
       EXPECT_LT(text.field()->height(), 2 * line);
     }
   }
-  EXPECT_DOUBLE_EQ(Text({}).width(), 0);  // no width: an empty box
+  EXPECT_DOUBLE_EQ(Text({}, "en").width(), 0);  // no width: an empty box
 }
 
 TEST_F(TextTest, DrawsADisplayTextTooLargeForItsBoxAsMuchSmallerAsItTakes) {
@@ -109,7 +108,7 @@ TEST_F(TextTest, DrawsADisplayTextTooLargeForItsBoxAsMuchSmallerAsItTakes) {
     SCOPED_TRACE(c.what);
     c.data.size = 30;  // 37.5 pixels
     c.data.outline = 0x000000;
-    Text text(c.data, c.overflow);
+    Text text(c.data, "en", c.overflow);
     const double size = text.field()->defaultTextFormat().size;
     if (!c.shrinks) {
       EXPECT_EQ(size, 37.5);
@@ -125,7 +124,7 @@ TEST_F(TextTest, DrawsADisplayTextTooLargeForItsBoxAsMuchSmallerAsItTakes) {
 }
 
 TEST_F(TextTest, FitsAgainWhenItsTextOrItsBoxChanges) {
-  Text score({.width = 0.2, .size = 30, .texts = allLanguages("[cs]")});
+  Text score({.width = 0.2, .size = 30, .texts = allLanguages("[cs]")}, "en");
   const auto size = [&score] { return score.field()->defaultTextFormat().size; };
   EXPECT_EQ(size(), 37.5);
   score.setText("0123456789012345");
@@ -134,7 +133,7 @@ TEST_F(TextTest, FitsAgainWhenItsTextOrItsBoxChanges) {
   EXPECT_EQ(size(), 37.5);
 
   // A caption is built without width and gets its box from its button.
-  Text caption({.visible = false, .width = 0, .texts = allLanguages("Tiempo de Ataque")});
+  Text caption({.visible = false, .width = 0, .texts = allLanguages("Tiempo de Ataque")}, "en");
   EXPECT_EQ(caption.field()->defaultTextFormat().size, Config::FSIZE);
   caption.updateXYWHA(0, 0, 150);
   EXPECT_LT(caption.field()->defaultTextFormat().size, Config::FSIZE);
@@ -143,26 +142,23 @@ TEST_F(TextTest, FitsAgainWhenItsTextOrItsBoxChanges) {
 }
 
 TEST_F(TextTest, TakesItsFormatFromTheSharedFormats) {
-  Text text({.width = 0.5, .size = 30, .color = 0xFFEE00, .bold = true, .align = "center"});
-  EXPECT_EQ(text.field()->defaultTextFormat(),
-            *core::FontMan::getFormat(37.5, 0xFFEE00, true, "center"));
+  Text text({.width = 0.5, .size = 30, .color = 0xFFEE00, .bold = true, .align = "center"}, "en");
+  EXPECT_EQ(text.field()->defaultTextFormat(), *core::FontMan::getFormat(37.5, 0xFFEE00, true, "center"));
   EXPECT_EQ(text.field()->defaultTextFormat().font, "Ruslan Display");
 }
 
-TEST_F(TextTest, ShowsTheTextOfTheCurrentLanguageOrNothing) {
+TEST_F(TextTest, ShowsTheTextOfItsLanguageOrNothing) {
   ItemDef data{.width = 0.5, .texts = allLanguages("Play")};
-  EXPECT_EQ(Text(data).text(), "Play");
-  Text::LANG = "de";
-  EXPECT_EQ(Text(data).text(), "Play (de)");
-  Text::LANG = "es";
+  EXPECT_EQ(Text(data, "en").text(), "Play");
+  EXPECT_EQ(Text(data, "de").text(), "Play (de)");
   data.texts["es"] = "";
-  EXPECT_EQ(Text(data).text(), "");
+  EXPECT_EQ(Text(data, "es").text(), "");
   data.texts.erase("es");
-  EXPECT_EQ(Text(data).text(), "");
+  EXPECT_EQ(Text(data, "es").text(), "");
 }
 
 TEST_F(TextTest, KeepsPlaceholdersUntilTheMenuWritesTheText) {
-  Text score({.width = 0.4, .texts = {{"en", "[cs]\n[bs]"}}});
+  Text score({.width = 0.4, .texts = {{"en", "[cs]\n[bs]"}}}, "en");
   EXPECT_EQ(score.text(), "[cs]\n[bs]");
   EXPECT_EQ(score.setText("001234\n056789"), "001234\n056789");
   EXPECT_EQ(score.field()->text(), "001234\n056789");
@@ -178,7 +174,8 @@ TEST_F(TextTest, DisplayTextsLetClicksThroughAndInputTextsTakeThem) {
   };
   for (const Case& c : {Case{std::nullopt, false}, Case{"stext", false}, Case{"itext", true}}) {
     SCOPED_TRACE(c.type.value_or("no type"));
-    auto text = std::make_shared<Text>(ItemDef{.type = c.type, .x = 0.1, .y = 0.1, .width = 0.5});
+    auto text =
+        std::make_shared<Text>(ItemDef{.type = c.type, .x = 0.1, .y = 0.1, .width = 0.5}, "en");
     run.app().root()->addChild(text);
     EXPECT_EQ(text->field()->selectable(), c.takesClicks);
     const fl::DisplayObject* target = run.stage().hitTest({200, 70}).target;
@@ -190,7 +187,7 @@ TEST_F(TextTest, DisplayTextsLetClicksThroughAndInputTextsTakeThem) {
 }
 
 TEST_F(TextTest, SetsUpTheBoxFromTheOptionalKeys) {
-  Text plain({.width = 0.5});
+  Text plain({.width = 0.5}, "en");
   EXPECT_FALSE(plain.field()->wordWrap());
   EXPECT_FALSE(plain.field()->border());
   EXPECT_FALSE(plain.field()->background());
@@ -203,7 +200,8 @@ TEST_F(TextTest, SetsUpTheBoxFromTheOptionalKeys) {
              .outline = 0x102030,
              .border = 0x000000,
              .background = 0xFFFFFF,
-             .length = 12});
+             .length = 12},
+            "en");
   EXPECT_TRUE(name.field()->wordWrap());
   EXPECT_TRUE(name.field()->multiline());
   EXPECT_EQ(name.field()->maxChars(), 12);
@@ -224,7 +222,7 @@ TEST_F(TextTest, SetsUpTheBoxFromTheOptionalKeys) {
 }
 
 TEST_F(TextTest, UpdateXYWHAPlacesSizesAndCountsAsShown) {
-  Text title({.visible = false, .width = 0});
+  Text title({.visible = false, .width = 0}, "en");
   const double height = title.field()->height();
   title.updateXYWHA(10, 20, 300);
   EXPECT_DOUBLE_EQ(title.x(), 10);
@@ -237,7 +235,7 @@ TEST_F(TextTest, UpdateXYWHAPlacesSizesAndCountsAsShown) {
 }
 
 TEST_F(TextTest, CenterTextCoordsCentresTheBoxOnTheOrigin) {
-  Text text({.x = 0.5, .y = 0.5, .width = 200.0 / 1024, .height = 40.0 / 600});
+  Text text({.x = 0.5, .y = 0.5, .width = 200.0 / 1024, .height = 40.0 / 600}, "en");
   text.centerTextCoords();
   EXPECT_DOUBLE_EQ(text.field()->x(), -100);
   EXPECT_DOUBLE_EQ(text.field()->y(), -20);
@@ -246,12 +244,12 @@ TEST_F(TextTest, CenterTextCoordsCentresTheBoxOnTheOrigin) {
 }
 
 TEST_F(TextTest, AVisibleTextFadesInAndAHiddenOneAppearsWholeOnceShown) {
-  Text shown({.delay = 50, .width = 0.5});
+  Text shown({.delay = 50, .width = 0.5}, "en");
   EXPECT_EQ(shown.alpha(), 0);
   EXPECT_EQ(shown.update(frame(50)), 0);
   EXPECT_NEAR(shown.alpha(), 0.25, 1e-9);
 
-  Text hidden({.delay = 50, .visible = false, .width = 0.5});
+  Text hidden({.delay = 50, .visible = false, .width = 0.5}, "en");
   EXPECT_EQ(hidden.alpha(), 1);
   EXPECT_EQ(hidden.update(frame(50)), 1);
   hidden.setVisible(true);
@@ -269,7 +267,8 @@ TEST_F(TextTest, ALevelUpTextShowsWhiteLettersInABlackOutline) {
                                              .bold = true,
                                              .align = "center",
                                              .outline = 0x000000,
-                                             .texts = allLanguages("Level up!")});
+                                             .texts = allLanguages("Level up!")},
+                                     "en");
   text->setAlpha(1);
   auto backdrop =
       std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(1024, 600, true, 0xFF3070C0));
@@ -290,7 +289,7 @@ TEST_F(TextTest, ALevelUpTextShowsWhiteLettersInABlackOutline) {
 
 TEST_F(TextTest, AnInputTextTakesTypingUpToItsLengthCountedInLetters) {
   auto name = std::make_shared<Text>(
-      ItemDef{.type = "itext", .x = 0.1, .y = 0.1, .width = 0.5, .size = 20, .length = 5});
+      ItemDef{.type = "itext", .x = 0.1, .y = 0.1, .width = 0.5, .size = 20, .length = 5}, "en");
   run.app().root()->addChild(name);
   const auto type = [&](const std::string& text) {
     run.input({.kind = fl::InputEvent::Kind::TEXT_INPUT, .text = text});
@@ -320,7 +319,8 @@ TEST_F(TextTest, AnInputTextTakesTypingUpToItsLengthCountedInLetters) {
 
 TEST_F(TextTest, AMultilineInputTextTakesLineBreaksFromEnter) {
   auto note = std::make_shared<Text>(
-      ItemDef{.type = "itext", .x = 0.1, .y = 0.1, .width = 0.5, .height = 0.3, .multiline = true});
+      ItemDef{.type = "itext", .x = 0.1, .y = 0.1, .width = 0.5, .height = 0.3, .multiline = true},
+      "en");
   run.app().root()->addChild(note);
   run.click(110, 70);
   run.input({.kind = fl::InputEvent::Kind::TEXT_INPUT, .text = "one"});
