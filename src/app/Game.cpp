@@ -10,6 +10,7 @@
 #include "core/Tools.h"
 #include "game/themes/ThemeFactory.h"
 #include "menu/screens/Menu.h"
+#include "menu/screens/ScreenName.h"
 #include "menu/widgets/FontMan.h"
 #include "online/ScoreEntry.h"
 #include "platform/window/Assets.h"
@@ -120,7 +121,7 @@ void Game::update() {
       pause(0);
       // The count-up may still be short of the final score: the end shows the board's own.
       menu_->scoreDisplay().settle(board_->score());
-      menu_->show("theend");
+      menu_->show(menu::screen::THE_END);
     }
   } else if (board_) {
     // A paused or finished game goes on fading out.

@@ -19,8 +19,10 @@ using ::testing::Pointwise;
 class ButtonTest : public MenuItemFixture {
  protected:
   std::shared_ptr<ItemDef> caption() {
-    return std::make_shared<ItemDef>(
-        ItemDef{.type = "stext", .visible = false, .align = "center", .texts = {{"en", "Play"}}});
+    return std::make_shared<ItemDef>(ItemDef{.type = ItemKind::STATIC_TEXT,
+                                             .visible = false,
+                                             .align = "center",
+                                             .texts = {{"en", "Play"}}});
   }
   // The scales, as factors of SCALE, and states of `frames` frames of `ms`.
   static std::vector<double> factors(Button& b, int frames, int ms) {
@@ -34,14 +36,15 @@ class ButtonTest : public MenuItemFixture {
 };
 
 TEST_F(ButtonTest, IsBuiltSmallWithItsActionAndACaptionHiddenUnderIt) {
-  Button plain(atlas, {.type = "btn", .id = "play", .x = 0.5, .y = 0.5});
+  Button plain(atlas, {.type = ItemKind::BUTTON, .id = "play", .x = 0.5, .y = 0.5});
   EXPECT_EQ(plain.action_, "play");
   EXPECT_EQ(plain.title_, nullptr);
   EXPECT_TRUE(plain.buttonMode());
   EXPECT_EQ(plain.scale(), 0);
   EXPECT_EQ(plain.mult_, 0);
 
-  Button titled(atlas, {.type = "btn", .id = "play", .action = "start", .title = caption()});
+  Button titled(atlas,
+                {.type = ItemKind::BUTTON, .id = "play", .action = "start", .title = caption()});
   EXPECT_EQ(titled.action_, "start");
   ASSERT_NE(titled.title_, nullptr);
   EXPECT_EQ(titled.title_->id_, "play");

@@ -98,7 +98,7 @@ TEST_F(TextTest, DrawsADisplayTextTooLargeForItsBoxAsMuchSmallerAsItTakes) {
                 {},
                 true},
            Case{"an input field",
-                {.type = "itext", .width = 0.1, .texts = allLanguages(sentence)},
+                {.type = ItemKind::INPUT_TEXT, .width = 0.1, .texts = allLanguages(sentence)},
                 {},
                 false},
            Case{"kept at its size by its owner",
@@ -172,11 +172,12 @@ TEST_F(TextTest, DisplayTextsLetClicksThroughAndInputTextsTakeThem) {
   below->addChild(std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(1024, 600)));
   run.app().root()->addChild(below);
   struct Case {
-    std::optional<std::string> type;
+    std::optional<ItemKind> type;
     bool takesClicks;
   };
-  for (const Case& c : {Case{std::nullopt, false}, Case{"stext", false}, Case{"itext", true}}) {
-    SCOPED_TRACE(c.type.value_or("no type"));
+  for (const Case& c : {Case{std::nullopt, false}, Case{ItemKind::STATIC_TEXT, false},
+                        Case{ItemKind::INPUT_TEXT, true}}) {
+    SCOPED_TRACE(c.takesClicks ? "input" : "display");
     auto text = std::make_shared<Text>(ItemDef{.type = c.type, .x = 0.1, .y = 0.1, .width = 0.5});
     run.app().root()->addChild(text);
     EXPECT_EQ(text->text_->selectable(), c.takesClicks);
@@ -196,7 +197,7 @@ TEST_F(TextTest, SetsUpTheBoxFromTheOptionalKeys) {
   EXPECT_TRUE(plain.text_->filters().empty());
   EXPECT_FALSE(plain.outline);
 
-  Text name({.type = "itext",
+  Text name({.type = ItemKind::INPUT_TEXT,
              .width = 0.5,
              .multiline = true,
              .outline = 0x102030,
@@ -288,8 +289,8 @@ TEST_F(TextTest, ALevelUpTextShowsWhiteLettersInABlackOutline) {
 }
 
 TEST_F(TextTest, AnInputTextTakesTypingUpToItsLengthCountedInLetters) {
-  auto name = std::make_shared<Text>(
-      ItemDef{.type = "itext", .x = 0.1, .y = 0.1, .width = 0.5, .size = 20, .length = 5});
+  auto name = std::make_shared<Text>(ItemDef{
+      .type = ItemKind::INPUT_TEXT, .x = 0.1, .y = 0.1, .width = 0.5, .size = 20, .length = 5});
   run.app().root()->addChild(name);
   const auto type = [&](const std::string& text) {
     run.input({.kind = fl::InputEvent::Kind::TEXT_INPUT, .text = text});
@@ -318,8 +319,12 @@ TEST_F(TextTest, AnInputTextTakesTypingUpToItsLengthCountedInLetters) {
 }
 
 TEST_F(TextTest, AMultilineInputTextTakesLineBreaksFromEnter) {
-  auto note = std::make_shared<Text>(
-      ItemDef{.type = "itext", .x = 0.1, .y = 0.1, .width = 0.5, .height = 0.3, .multiline = true});
+  auto note = std::make_shared<Text>(ItemDef{.type = ItemKind::INPUT_TEXT,
+                                             .x = 0.1,
+                                             .y = 0.1,
+                                             .width = 0.5,
+                                             .height = 0.3,
+                                             .multiline = true});
   run.app().root()->addChild(note);
   run.click(110, 70);
   run.input({.kind = fl::InputEvent::Kind::TEXT_INPUT, .text = "one"});
