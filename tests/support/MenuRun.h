@@ -57,7 +57,8 @@ struct MenuRun {
   // A button of any action, on the menu, clicked.
   void clickAction(const std::string& action) {
     auto probe = std::make_shared<tavrin::menu::Button>(
-        nullptr, tavrin::menu::ItemDef{.type = "btn", .id = "probe", .action = action});
+        nullptr, tavrin::menu::ItemDef{
+                     .type = tavrin::menu::ItemKind::BUTTON, .id = "probe", .action = action});
     menu->addChild(probe);
     fl::MouseEvent click(fl::MouseEvent::CLICK, 0, 0);
     probe->dispatchEvent(click);
