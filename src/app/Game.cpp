@@ -12,6 +12,7 @@
 #include "core/Tools.h"
 #include "game/themes/ThemeFactory.h"
 #include "menu/screens/Menu.h"
+#include "menu/screens/ScreenName.h"
 #include "online/OnlineDevice.h"
 #include "online/ScoreEntry.h"
 #include "platform/window/Assets.h"
@@ -126,7 +127,7 @@ void Game::update() {
       pause(PAUSE_DROP);
       // The count-up may still be short of the final score: the end shows the board's own.
       menu_->scoreDisplay().settle(board_->score());
-      menu_->show("theend");
+      menu_->show(menu::screen::THE_END);
     }
   } else if (board_) {
     // A paused or finished game goes on fading out.

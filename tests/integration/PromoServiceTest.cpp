@@ -206,8 +206,9 @@ TEST_F(PromoServiceTest, OnlyTheCurrentTitlesPictureStaysDecoded) {
 TEST_F(PromoServiceTest, ClickIsStoredAndReportedAsThreeSeparateVariables) {
   testing_support::StubUrlOpener browser;
   auto promo = loaderFor("a&b=c;;https://x.test/amp\ntwo;;http://x.test/two", ";old");
-  PromoButton button(nullptr, ItemDef{.type = "promobtn", .id = "promobtn", .visible = false}, "en",
-                     promo);
+  PromoButton button(nullptr,
+                     ItemDef{.type = ItemKind::PROMO_BUTTON, .id = "promobtn", .visible = false},
+                     "en", promo);
   ASSERT_TRUE(testing_support::pumpUntil(run_, [&] { return button.visible(); }));
   EXPECT_EQ(button.rotation(), 10);
   EXPECT_EQ(button.scale(), core::Config::SCALE);
@@ -229,14 +230,16 @@ TEST_F(PromoServiceTest, ClickIsStoredAndReportedAsThreeSeparateVariables) {
 TEST_F(PromoServiceTest, ButtonOutlivedByItsClientIsNotCalledBack) {
   auto promo = loaderFor(kThree);
   auto button = std::make_unique<PromoButton>(
-      nullptr, ItemDef{.type = "promobtn", .id = "promobtn", .visible = false}, "en", promo);
+      nullptr, ItemDef{.type = ItemKind::PROMO_BUTTON, .id = "promobtn", .visible = false}, "en",
+      promo);
   button.reset();
   ASSERT_TRUE(testing_support::pumpUntil(run_, [&] { return promo->state() == State::READY; }));
 }
 
 TEST_F(PromoServiceTest, ButtonSwingsBetweenTenDegreesEitherWayAndStaysBlankWithoutAClient) {
   auto promo = loaderFor("");
-  PromoButton button(nullptr, ItemDef{.type = "promobtn", .id = "promobtn"}, "en", promo);
+  PromoButton button(nullptr, ItemDef{.type = ItemKind::PROMO_BUTTON, .id = "promobtn"}, "en",
+                     promo);
   core::Param p;
   p.init(250, 0, 0);  // 5 degrees a frame
   std::vector<double> angles;
@@ -247,7 +250,8 @@ TEST_F(PromoServiceTest, ButtonSwingsBetweenTenDegreesEitherWayAndStaysBlankWith
   EXPECT_EQ(angles, (std::vector<double>{5, 0, -5, -10, -5, 0, 5, 10, 5, 0}));
 
   testing_support::StubUrlOpener browser;
-  PromoButton blank(nullptr, ItemDef{.type = "promobtn", .id = "promobtn"}, "en", nullptr);
+  PromoButton blank(nullptr, ItemDef{.type = ItemKind::PROMO_BUTTON, .id = "promobtn"}, "en",
+                    nullptr);
   EXPECT_FALSE(blank.init());
   blank.onClick(fl::MouseEvent(fl::MouseEvent::CLICK, 0, 0));
   EXPECT_TRUE(browser.opened().empty());

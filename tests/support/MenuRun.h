@@ -54,7 +54,10 @@ struct MenuRun {
   // A button of any action, on the menu, clicked.
   void clickAction(const std::string& action) {
     auto probe = std::make_shared<tavrin::menu::Button>(
-        nullptr, tavrin::menu::ItemDef{.type = "btn", .id = "probe", .action = action}, "en");
+        nullptr,
+        tavrin::menu::ItemDef{
+            .type = tavrin::menu::ItemKind::BUTTON, .id = "probe", .action = action},
+        "en");
     menu->addChild(probe);
     fl::MouseEvent click(fl::MouseEvent::CLICK, 0, 0);
     probe->dispatchEvent(click);

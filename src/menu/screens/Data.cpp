@@ -3,14 +3,19 @@
 #include <utility>
 
 #include "game/store/SaveData.h"
+#include "menu/screens/ScreenName.h"
 
 namespace tavrin::menu {
 
 namespace {
 
 using Record = Data::Record;
-using Screen = Data::Screen;
+using Records = Data::Records;
 using Texts = ItemDef::Texts;
+
+// The ids of the buttons that lead back, and out of a game or the program.
+constexpr const char* kBack = "back";
+constexpr const char* kQuit = "non";
 
 Texts texts(std::string en, std::string de, std::string fr, std::string es, std::string ru,
             std::string by) {
@@ -25,7 +30,7 @@ Record record(ItemDef def) { return std::make_shared<const ItemDef>(std::move(de
 // A text of the menu screens: white glyphs in a black glow, letting clicks through.
 ItemDef label(std::string id, double x, double y, int delay, double width, double size,
               std::string align, Texts labelTexts) {
-  return {.type = "stext",
+  return {.type = ItemKind::STATIC_TEXT,
           .id = std::move(id),
           .x = x,
           .y = y,
@@ -68,7 +73,7 @@ std::shared_ptr<ItemDef> caption(Texts captionTexts) {
 
 // A push button with its caption under it.
 ItemDef titledButton(std::string id, double x, double y, int delay, Texts title) {
-  return {.type = "btn",
+  return {.type = ItemKind::BUTTON,
           .id = std::move(id),
           .x = x,
           .y = y,
@@ -77,18 +82,18 @@ ItemDef titledButton(std::string id, double x, double y, int delay, Texts title)
 }
 
 // The button in the bottom-left corner that leaves a screen; without an action it acts as "back".
-Record backButton(int delay, std::optional<std::string> action) {
-  return record({.type = "btn",
-                 .id = "back",
+Record backButton(int delay, std::optional<std::string_view> action) {
+  return record({.type = ItemKind::BUTTON,
+                 .id = kBack,
                  .x = 0.06,
                  .y = 0.9,
                  .delay = delay,
-                 .action = std::move(action)});
+                 .action = action ? std::optional<std::string>(*action) : std::nullopt});
 }
 
-Screen intro() { return {record({.type = "btn", .id = "tavrin", .x = 0.5, .y = 0.5})}; }
+Records intro() { return {record({.type = ItemKind::BUTTON, .id = "tavrin", .x = 0.5, .y = 0.5})}; }
 
-Screen lang() {
+Records lang() {
   // One row, brought in from right to left; the titles read the same in every language.
   const auto button = [](std::string id, double x, int delay, std::string code,
                          const std::string& title) {
@@ -101,9 +106,9 @@ Screen lang() {
           button("rus", 0.74, 50, "ru", "РУС"),  button("bel", 0.9, 0, "by", "БЕЛ")};
 }
 
-Screen mainScreen() {
+Records mainScreen() {
   return {
-      record({.type = "image", .id = "title", .x = 0.5, .y = 0.15}),
+      record({.type = ItemKind::IMAGE, .id = "title", .x = 0.5, .y = 0.15}),
       // The French caption starts with the Cyrillic capital Es, which looks like C.
       record(titledButton(
           "classic", 0.2, 0.5, 400,
@@ -113,27 +118,33 @@ Screen mainScreen() {
       record(titledButton("time", 0.8, 0.5, 350,
                           texts("Time Attack", "Time Attack", "Time Attack", "Tiempo de Ataque",
                                 "На время", "На час"))),
-      record({.type = "btn",
+      record({.type = ItemKind::BUTTON,
               .id = "settings",
               .x = 0.06,
               .y = 0.9,
               .delay = 150,
-              .action = "settings_main"}),
-      record({.type = "swapbtn", .id = "soundmusic", .x = 0.17, .y = 0.9, .delay = 200}),
-      record({.type = "btn", .id = "lang", .x = 0.28, .y = 0.9, .delay = 250}),
-      record({.type = "btn", .id = "about", .x = 0.94, .y = 0.9, .delay = 100}),
-      record({.type = "btn",
+              .action = std::string(screen::SETTINGS_MAIN)}),
+      record(
+          {.type = ItemKind::SWAP_BUTTON, .id = "soundmusic", .x = 0.17, .y = 0.9, .delay = 200}),
+      record({.type = ItemKind::BUTTON, .id = "lang", .x = 0.28, .y = 0.9, .delay = 250}),
+      record({.type = ItemKind::BUTTON, .id = "about", .x = 0.94, .y = 0.9, .delay = 100}),
+      record({.type = ItemKind::BUTTON,
               .id = "resume",
               .x = 0.06,
               .y = 0.1,
               .delay = 300,
               .visible = false,
               .action = "last"}),
-      record({.type = "btn", .id = "non", .x = 0.94, .y = 0.1, .delay = 150, .action = "exitwin"}),
+      record({.type = ItemKind::BUTTON,
+              .id = kQuit,
+              .x = 0.94,
+              .y = 0.1,
+              .delay = 150,
+              .action = "exitwin"}),
   };
 }
 
-Screen themes() {
+Records themes() {
   // The colour buttons lie in the swiper's content, which is wider than the screen.
   const auto colour = [](std::string id, double x, int delay, Texts title) {
     ItemDef def = titledButton(std::move(id), x, 0.25, delay, std::move(title));
@@ -141,7 +152,7 @@ Screen themes() {
     return record(std::move(def));
   };
   return {
-      record({.type = "swiper",
+      record({.type = ItemKind::SWIPER,
               .id = "themes",
               .x = 0,
               .y = 0.2,
@@ -159,21 +170,21 @@ Screen themes() {
       colour("orange", 1.7, 100,
              texts("Orange", "Orange", "Orange", "Naranja", "Оранжевый", "Памяранцавы")),
       colour("red", 2, 50, texts("Red", "Rot", "Rouge", "Rojo", "Красный", "Чырвоны")),
-      backButton(0, "main"),
+      backButton(0, screen::MAIN),
   };
 }
 
-Screen emh() {
+Records emh() {
   return {
       record(titledButton("easy", 0.35, 0.45, 100,
                           texts("Easy", "Leicht", "Facile", "Fácil", "Легко", "Лёгка"))),
       record(titledButton("medium", 0.65, 0.45, 50,
                           texts("Hard", "Schwer", "Difficile", "Difícil", "Сложно", "Складана"))),
-      backButton(0, "themes"),
+      backButton(0, screen::THEMES),
   };
 }
 
-Screen play() {
+Records play() {
   // The how-to texts share their opening, which is all the French, Russian and Belarusian ones
   // say; "[bc]" becomes the chosen line length.
   const std::string goalEn =
@@ -219,38 +230,48 @@ Screen play() {
             "Nuevas bolas aparecen por temporizador."),
       howTo("howto3", "Don't let bottle to become empty.",
             "Lass die Flasche auf keinen Fall leer werden.", "No deje que la botella se vacíe."),
-      record({.type = "btn",
+      record({.type = ItemKind::BUTTON,
               .id = "leaderboard",
               .x = 0.85,
               .y = 0.15,
               .delay = 50,
               .visible = false,
-              .action = "leaderboard_play"}),
+              .action = std::string(screen::LEADERBOARD_PLAY)}),
       record(hidden(wrapped(
           label("resume", 0.09, 0.37, 0, 0.6, 32, "right",
                 texts("Resume saved game", "Spiel fortsetzen", "Continuer le jeu",
                       "Reanudar partida guardada.", "Продолжить игру", "Працягнуць гульню")),
           std::nullopt))),
-      record({.type = "btn", .id = "continue", .x = 0.85, .y = 0.4, .delay = 50, .visible = false}),
-      record({.type = "help", .id = "help", .x = 0.4, .y = 0.63, .delay = 50}),
-      record({.type = "btn", .id = "play", .x = 0.85, .y = 0.77, .delay = 150, .action = "new"}),
-      backButton(100, "emh"),
+      record({.type = ItemKind::BUTTON,
+              .id = "continue",
+              .x = 0.85,
+              .y = 0.4,
+              .delay = 50,
+              .visible = false}),
+      record({.type = ItemKind::HELP, .id = "help", .x = 0.4, .y = 0.63, .delay = 50}),
+      record({.type = ItemKind::BUTTON,
+              .id = "play",
+              .x = 0.85,
+              .y = 0.77,
+              .delay = 150,
+              .action = "new"}),
+      backButton(100, screen::EMH),
   };
 }
 
-Screen game() {
+Records game() {
   // The score display: one line each, no height; the multiplier starts hidden over the level.
   ItemDef multi = hidden(label("multi", 0.1, 0.6, 0, 0.2, 48, "center", everyLanguage("x")));
   multi.multiline = false;
   return {
-      record({.type = "btn", .id = "non", .x = 0.06, .y = 0.9, .action = "exit"}),
-      record({.type = "btn",
+      record({.type = ItemKind::BUTTON, .id = kQuit, .x = 0.06, .y = 0.9, .action = "exit"}),
+      record({.type = ItemKind::BUTTON,
               .id = "settings",
               .x = 0.17,
               .y = 0.9,
               .delay = 50,
               .action = "settings_game"}),
-      record({.type = "btn", .id = "undo", .x = 0.28, .y = 0.9, .delay = 100}),
+      record({.type = ItemKind::BUTTON, .id = "undo", .x = 0.28, .y = 0.9, .delay = 100}),
       record(wrapped(label("score", 0.2, 0.1, 150, 0.4, 48, "center", everyLanguage("000000")),
                      std::nullopt)),
       record(wrapped(label("level", 0.1, 0.6, 150, 0.2, 40, "center", everyLanguage("x1")),
@@ -259,7 +280,7 @@ Screen game() {
   };
 }
 
-Screen exitScreen() {
+Records exitScreen() {
   return {
       record(
           wrapped(label("really", 0.1, 0.2, 0, 0.8, 30, "center",
@@ -276,21 +297,21 @@ Screen exitScreen() {
                               "Вы сапраўды жадаеце выйсці ў галоўнае меню?\n\nВаша гульня будзе "
                               "захавана.")),
                   0.35)),
-      record({.type = "btn", .id = "yes", .x = 0.3, .y = 0.7, .delay = 150}),
-      record({.type = "btn", .id = "non", .x = 0.5, .y = 0.7, .delay = 50}),
-      record({.type = "btn", .id = "restart", .x = 0.7, .y = 0.7, .delay = 100}),
+      record({.type = ItemKind::BUTTON, .id = "yes", .x = 0.3, .y = 0.7, .delay = 150}),
+      record({.type = ItemKind::BUTTON, .id = "non", .x = 0.5, .y = 0.7, .delay = 50}),
+      record({.type = ItemKind::BUTTON, .id = "restart", .x = 0.7, .y = 0.7, .delay = 100}),
   };
 }
 
 // The fifteen records both settings screens show.
-Screen settingsShared() {
+Records settingsShared() {
   const auto style = [](std::string id, double x, int delay, Texts title) {
     ItemDef def = titledButton(std::move(id), x, 0.25, delay, std::move(title));
-    def.type = "groupbtn";
+    def.type = ItemKind::GROUP_BUTTON;
     def.group = "balls";
     return record(std::move(def));
   };
-  Screen records{
+  Records records{
       style("balls", 0.2, 400,
             texts("Stones", "Steine", "Noyaux", "Piedras", "Камушки", "Каменьчыкі")),
       style("carved", 0.5, 450,
@@ -300,11 +321,12 @@ Screen settingsShared() {
   };
   // A switch and its five volume steps, at growing distances, 50 ms apart.
   const auto addSwitchRow = [&records](const std::string& kind, double y) {
-    records.push_back(record({.type = "swapbtn", .id = kind, .x = 0.25, .y = y, .delay = 50}));
+    records.push_back(
+        record({.type = ItemKind::SWAP_BUTTON, .id = kind, .x = 0.25, .y = y, .delay = 50}));
     int delay = 100;
     int step = 1;
     for (const double x : {0.35, 0.43, 0.52, 0.62, 0.73}) {
-      records.push_back(record({.type = "groupbtn",
+      records.push_back(record({.type = ItemKind::GROUP_BUTTON,
                                 .id = kind + std::to_string(step++),
                                 .x = x,
                                 .y = y,
@@ -330,9 +352,9 @@ ItemDef stateText(std::string id, double x, double y, int delay, double width, b
 }
 
 // The nine records both leaderboard screens show.
-Screen leaderboardShared() {
+Records leaderboardShared() {
   const auto range = [](std::string id, double y, int delay, bool selected) {
-    return record({.type = "groupbtn",
+    return record({.type = ItemKind::GROUP_BUTTON,
                    .id = std::move(id),
                    .x = 0.06,
                    .y = y,
@@ -351,7 +373,7 @@ Screen leaderboardShared() {
       range("last7days", 0.28, 100, false),
       range("last30days", 0.46, 150, false),
       range("alltime", 0.64, 200, false),
-      record({.type = "leaderboard",
+      record({.type = ItemKind::LEADERBOARD,
               .id = "list",
               .x = 0.15,
               .y = 0,
@@ -397,7 +419,7 @@ Screen leaderboardShared() {
   };
 }
 
-Screen about() {
+Records about() {
   auto credit = caption(texts("Developed by\nTavrin Games", "Entwickelt von\nTavrin Games",
                               "Développé par\nTavrin Games", "Desarrollado por\nTavrin Games",
                               "Разработчик:\nTavrin Games", "Распрацоўшчык:\nTavrin Games"));
@@ -406,12 +428,16 @@ Screen about() {
   return {
       // A little short of the screen's edge, which would crowd the glow.
       record(label("vestrel", 0.69, 0, 250, 0.3, 20, "right", everyLanguage("v1.0.22"))),
-      record({.type = "btn", .id = "tavrin", .x = 0.5, .y = 0.35, .title = std::move(credit)}),
-      backButton(300, "main"),
+      record({.type = ItemKind::BUTTON,
+              .id = "tavrin",
+              .x = 0.5,
+              .y = 0.35,
+              .title = std::move(credit)}),
+      backButton(300, screen::MAIN),
   };
 }
 
-Screen theEnd() {
+Records theEnd() {
   const auto result = [](std::string id, double x, double width, std::string align,
                          Texts resultTexts) {
     // High enough that the tail of a capital Y clears the line below.
@@ -436,7 +462,7 @@ Screen theEnd() {
                               "літары):")),
                   0.2)),
       // The one field the player types into: black on white in a black frame, no glow.
-      record({.type = "itext",
+      record({.type = ItemKind::INPUT_TEXT,
               .id = "name",
               .x = 0.2,
               .y = 0.33,
@@ -450,7 +476,12 @@ Screen theEnd() {
               .background = 0xFFFFFF,
               .length = int(game::SaveData::NAME_LENGTH),
               .texts = everyLanguage("")}),
-      record({.type = "btn", .id = "yes", .x = 0.82, .y = 0.37, .delay = 150, .action = "submit"}),
+      record({.type = ItemKind::BUTTON,
+              .id = "yes",
+              .x = 0.82,
+              .y = 0.37,
+              .delay = 150,
+              .action = "submit"}),
       record(stateText("saving", 0.15, 0.2, 0, 0.7, false,
                        texts("Submitting your score...", "Spielstand wird eingetragen...",
                              "Enregistre vos points...", "Enviando su puntación:",
@@ -484,49 +515,57 @@ Screen theEnd() {
                 "Не атрымоўваецца захаваць вашы ачкі, праблема з серверам, калі ласка "
                 "паспрабуйце пазней."))),
       backButton(500, "yes"),
-      record({.type = "btn", .id = "restart", .x = 0.17, .y = 0.9, .delay = 450}),
+      record({.type = ItemKind::BUTTON, .id = "restart", .x = 0.17, .y = 0.9, .delay = 450}),
   };
 }
 
 }  // namespace
 
 Data::Data() {
-  add("intro", intro());
-  add("lang", lang());
-  add("main", mainScreen());
-  add("themes", themes());
-  add("emh", emh());
-  add("play", play());
-  add("game", game());
-  add("exit", exitScreen());
+  // Escape stands for a screen's way back, or out of the game or the program.
+  const std::string back = kBack;
+  const std::string quit = kQuit;
+  add(screen::INTRO, {.items = intro(), .hook = ScreenHook::INTRO});
+  add(screen::LANG, {.items = lang()});
+  add(screen::MAIN, {.items = mainScreen(), .escapeButton = quit, .hook = ScreenHook::MAIN});
+  add(screen::THEMES, {.items = themes(), .escapeButton = back});
+  add(screen::EMH, {.items = emh(), .escapeButton = back});
+  add(screen::PLAY, {.items = play(), .escapeButton = back, .hook = ScreenHook::PLAY});
+  add(screen::GAME, {.items = game(), .escapeButton = quit, .hook = ScreenHook::GAME});
+  add(screen::EXIT, {.items = exitScreen()});
 
   // Screens that differ only in their back button share the other records.
-  Screen settings = settingsShared();
-  Screen settingsFromGame = settings;
+  Records settings = settingsShared();
+  Records settingsFromGame = settings;
   settings.push_back(backButton(0, "save_main"));
   settingsFromGame.push_back(backButton(0, "save_resume"));
-  add("settings_main", std::move(settings));
-  add("settings_game", std::move(settingsFromGame));
+  add(screen::SETTINGS_MAIN,
+      {.items = std::move(settings), .escapeButton = back, .hook = ScreenHook::SETTINGS});
+  add(screen::SETTINGS_GAME,
+      {.items = std::move(settingsFromGame), .escapeButton = back, .hook = ScreenHook::SETTINGS});
 
-  Screen leaderboard = leaderboardShared();
-  Screen leaderboardAfterSubmit = leaderboard;
-  leaderboard.push_back(backButton(0, "play"));
+  Records leaderboard = leaderboardShared();
+  Records leaderboardAfterSubmit = leaderboard;
+  leaderboard.push_back(backButton(0, screen::PLAY));
   leaderboardAfterSubmit.push_back(backButton(0, std::nullopt));
-  add("leaderboard_play", std::move(leaderboard));
-  add("leaderboard_main", std::move(leaderboardAfterSubmit));
+  add(screen::LEADERBOARD_PLAY,
+      {.items = std::move(leaderboard), .escapeButton = back, .hook = ScreenHook::SCORES});
+  add(screen::LEADERBOARD_MAIN, {.items = std::move(leaderboardAfterSubmit),
+                                 .escapeButton = back,
+                                 .hook = ScreenHook::SCORES});
 
-  add("about", about());
-  add("theend", theEnd());
+  add(screen::ABOUT, {.items = about(), .escapeButton = back});
+  add(screen::THE_END, {.items = theEnd(), .escapeButton = back, .hook = ScreenHook::THE_END});
 }
 
-const Data::Screen* Data::screen(std::string_view name) const {
+const Screen* Data::screen(std::string_view name) const {
   const auto found = menu_.find(name);
   return found == menu_.end() ? nullptr : &found->second;
 }
 
-void Data::add(std::string name, Screen records) {
-  names_.push_back(name);
-  menu_.emplace(std::move(name), std::move(records));
+void Data::add(std::string_view name, Screen screen) {
+  names_.emplace_back(name);
+  menu_.emplace(std::string(name), std::move(screen));
 }
 
 }  // namespace tavrin::menu

@@ -7,6 +7,7 @@
 #include "core/SoundMan.h"
 #include "core/TileMan.h"
 #include "game/store/Save.h"
+#include "menu/screens/ScreenName.h"
 #include "menu/widgets/Button.h"
 #include "menu/widgets/GroupButton.h"
 #include "menu/widgets/Help.h"
@@ -26,7 +27,6 @@ using core::Config;
 
 namespace {
 
-constexpr const char* kIntro = "intro";
 // The item of the intro screen the intro waits on, and the jingle played under it.
 constexpr const char* kLogo = core::assets::menu::LOGO;
 
@@ -43,7 +43,7 @@ Menu::Menu(GameControl& game, std::shared_ptr<game::Save> save)
       actions_(*this) {
   tm_ = std::make_shared<core::TileMan>(Config::IMGPATH + ":" + core::assets::menu::ATLAS + "_png",
                                         core::assets::menuDescription());
-  show(kIntro);
+  show(screen::INTRO);
   share_.init({.socialNetwork = extension::share::Share::FACEBOOK});
   if (auto* stage = fl::Lib::current().stage()) {
     keyListener_ = stage->addEventListener(fl::KeyboardEvent::KEY_UP, this, [this](fl::Event& e) {
@@ -56,10 +56,12 @@ int Menu::update(const core::Param& p) {
   switch (state_) {
     case STATE_NONE:
       if (showNext_) {
-        const std::string name = *showNext_;
-        init(name);
+        const Screen* screen = data_.screen(*showNext_);
         state_ = STATE_SHOW;
-        runHook(name);
+        if (screen) {
+          build(*screen);
+          runHook(screen->hook);
+        }
         showNext_.reset();
       }
       break;
@@ -128,13 +130,17 @@ void Menu::holdIntro(const core::Param& p) {
 }
 
 void Menu::afterIntro() {
-  show(save_->data().lang == game::SaveData::LANG_UNCHOSEN ? "lang" : "main");
+  if (save_->data().lang == game::SaveData::LANG_UNCHOSEN) {
+    show(screen::LANG);
+    return;
+  }
+  show(screen::MAIN);
 }
 
-void Menu::show(const std::string& name) {
+void Menu::show(std::string_view name) {
   hide();
   curName_ = name;
-  showNext_ = name;
+  showNext_ = curName_;
 }
 
 void Menu::updateGroup(const GroupButton& button) {
@@ -158,58 +164,74 @@ void Menu::clear() {
   items_.clear();
 }
 
-void Menu::init(const std::string& name) {
-  const Data::Screen* screen = data_.screen(name);
-  if (!screen) return;
-  for (const Data::Record& record : *screen) {
-    const std::string type = record->type.value_or("");
-    if (type == "btn") {
-      btn(*record);
-    } else if (type == "swapbtn") {
-      btn(*record, 2);
-    } else if (type == "groupbtn") {
-      btn(*record, 3);
-    } else if (type == "stext" || type == "itext") {
-      sitext(*record);
-    } else if (type == "image") {
-      image(*record);
-    } else if (type == "swiper") {
-      swiper(*record);
-    } else if (type == "leaderboard") {
-      lb_ = leaderboard(*record);
-    } else if (type == "help") {
-      help_ = help(*record, game_.hard());
-    } else if (type == "promobtn") {
-      btn(*record, 4);
-    }
+void Menu::build(const Screen& screen) {
+  for (const Screen::Record& record : screen.items) {
+    if (record->type) build(*record->type, *record);
   }
 }
 
-void Menu::runHook(const std::string& name) {
-  if (name == kIntro) {
-    state_ = STATE_INTRO_SHOW;
-  } else if (name == "main") {
-    hooks_.initMain();
-  } else if (name == "play") {
-    hooks_.initPlay();
-  } else if (name == "game") {
-    hooks_.initGame();
-  } else if (name == "theend") {
-    hooks_.initTheEnd();
-  } else if (name == "settings_main" || name == "settings_game") {
-    hooks_.initSettings();
-  } else if (name == "leaderboard_play" || name == "leaderboard_main") {
-    scoreBoard_.loadScores(nullptr);
+void Menu::build(ItemKind kind, const ItemDef& record) {
+  switch (kind) {
+    case ItemKind::BUTTON:
+    case ItemKind::SWAP_BUTTON:
+    case ItemKind::GROUP_BUTTON:
+    case ItemKind::PROMO_BUTTON:
+      btn(record, kind);
+      break;
+    case ItemKind::STATIC_TEXT:
+    case ItemKind::INPUT_TEXT:
+      sitext(record);
+      break;
+    case ItemKind::IMAGE:
+      image(record);
+      break;
+    case ItemKind::SWIPER:
+      swiper(record);
+      break;
+    case ItemKind::LEADERBOARD:
+      lb_ = leaderboard(record);
+      break;
+    case ItemKind::HELP:
+      help_ = help(record, game_.hard());
+      break;
   }
 }
 
-std::shared_ptr<Button> Menu::btn(const ItemDef& data, int type) {
+void Menu::runHook(ScreenHook hook) {
+  switch (hook) {
+    case ScreenHook::NONE:
+      break;
+    case ScreenHook::INTRO:
+      state_ = STATE_INTRO_SHOW;
+      break;
+    case ScreenHook::MAIN:
+      hooks_.initMain();
+      break;
+    case ScreenHook::PLAY:
+      hooks_.initPlay();
+      break;
+    case ScreenHook::GAME:
+      hooks_.initGame();
+      break;
+    case ScreenHook::THE_END:
+      hooks_.initTheEnd();
+      break;
+    case ScreenHook::SETTINGS:
+      hooks_.initSettings();
+      break;
+    case ScreenHook::SCORES:
+      scoreBoard_.loadScores(nullptr);
+      break;
+  }
+}
+
+std::shared_ptr<Button> Menu::btn(const ItemDef& data, ItemKind kind) {
   std::shared_ptr<Button> button;
-  if (type == 2) {
+  if (kind == ItemKind::SWAP_BUTTON) {
     button = std::make_shared<SwapButton>(tm_, data, lang());
-  } else if (type == 3) {
+  } else if (kind == ItemKind::GROUP_BUTTON) {
     button = std::make_shared<GroupButton>(tm_, data, lang());
-  } else if (type == 4) {
+  } else if (kind == ItemKind::PROMO_BUTTON) {
     button = std::make_shared<PromoButton>(tm_, data, lang(), promo_);
   } else {
     button = std::make_shared<Button>(tm_, data, lang());

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/Param.h"
 #include "core/Some.h"
@@ -60,7 +61,7 @@ class Menu : public core::Some {
   // One step of the state machine; called every frame.
   int update(const core::Param& p) override;
   // Lets the current screen go and builds `name` once it is gone; the last name asked wins.
-  void show(const std::string& name);
+  void show(std::string_view name);
 
   // The current screen's item with that id, when it is a T.
   template <class T = Item>
@@ -76,6 +77,8 @@ class Menu : public core::Some {
   State state() const { return state_; }
   // The screen asked for last has arrived and takes clicks.
   bool stands() const { return state_ == STATE_NONE && !showNext_; }
+  // The screen table: every screen's records, Escape button and hook.
+  const Data& screens() const { return data_; }
   GameControl& game() const { return game_; }
   game::Save& save() const { return *save_; }
   // The language of every menu text: the stored choice, the first language until there is one.
@@ -92,8 +95,8 @@ class Menu : public core::Some {
  private:
   void hide();
   void clear();
-  void init(const std::string& name);
-  void runHook(const std::string& name);
+  void build(const Screen& screen);
+  void runHook(ScreenHook hook);
   void updateItems(const core::Param& p);
   // A screen that stands takes typing at once: its input text gets the keyboard focus.
   void focusInput();
@@ -102,7 +105,8 @@ class Menu : public core::Some {
   void afterIntro();
 
   // The item builders; each registers its item and puts it on the display.
-  std::shared_ptr<Button> btn(const ItemDef& data, int type = 0);
+  void build(ItemKind kind, const ItemDef& record);
+  std::shared_ptr<Button> btn(const ItemDef& data, ItemKind kind);
   std::shared_ptr<Text> sitext(const ItemDef& data);
   std::shared_ptr<Item> image(const ItemDef& data);
   std::shared_ptr<Help> help(const ItemDef& data, int n);

@@ -3,6 +3,7 @@
 #include "game/store/Save.h"
 #include "menu/screens/GameControl.h"
 #include "menu/screens/Menu.h"
+#include "menu/screens/ScreenName.h"
 #include "menu/widgets/Text.h"
 #include "online/BadWords.h"
 
@@ -42,7 +43,7 @@ void ScoreSubmission::onSubmitScore(const ScreenToken& screen,
   if (!screen.isCurrent(menu_)) return;
   if (reply && reply->data() == "ok") {
     menu_.game().finish();
-    menu_.show("leaderboard_main");
+    menu_.show(screen::LEADERBOARD_MAIN);
     return;
   }
   if (auto saving = menu_.item(kSaving)) saving->setVisible(false);

@@ -11,7 +11,7 @@ using core::Config;
 
 ItemDef Help::hintDefinition(const ItemDef& data, int n) {
   // Only the place and delay are taken over: a hint is always visible.
-  return {.type = "help",
+  return {.type = ItemKind::HELP,
           .id = "help" + std::to_string(n) + "_cursor",
           .x = data.x,
           .y = data.y,

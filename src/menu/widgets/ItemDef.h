@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "menu/widgets/ItemKind.h"
+
 namespace tavrin::menu {
 
 // The definition of one menu item, as the screen tables write it with designated initialisers:
@@ -16,9 +18,9 @@ namespace tavrin::menu {
 struct ItemDef {
   using Texts = std::map<std::string, std::string>;  // text by language code
 
-  std::optional<std::string> type{};  // which widget: "btn", "stext", "itext", "image", ...
-  std::string id{};                   // the item's name in the menu, and its tile's; empty: none
-  double x = 0;                       // origin as fractions of the screen's width and height
+  std::optional<ItemKind> type{};  // which widget; none: a record no screen builds
+  std::string id{};                // the item's name in the menu, and its tile's; empty: none
+  double x = 0;                    // origin as fractions of the screen's width and height
   double y = 0;
   int delay = 0;  // milliseconds before showing, and again before hiding
   std::optional<bool> visible{};
@@ -48,6 +50,8 @@ struct ItemDef {
   std::optional<std::uint32_t> back{};  // colour of the area behind the content, at half opacity
   int mask = 0;                         // 1 clips the content to the area
 
+  // What a click on the button built from this record asks: its action, else its id.
+  std::string clickAction() const { return action.value_or(id); }
   // The text in `lang`; empty when the record has none.
   std::string textIn(std::string_view lang) const;
 };

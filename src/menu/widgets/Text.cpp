@@ -12,7 +12,9 @@ namespace {
 // A text is drawn no smaller than this part of its size: smaller still, it would not be read.
 constexpr double kSmallestPart = 0.5;
 
-bool isDisplayText(const ItemDef& data) { return !data.type || *data.type == "stext"; }
+bool isDisplayText(const ItemDef& data) {
+  return !data.type || *data.type == ItemKind::STATIC_TEXT;
+}
 
 }  // namespace
 

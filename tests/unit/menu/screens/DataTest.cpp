@@ -1,5 +1,7 @@
 #include "menu/screens/Data.h"
 
+#include "menu/screens/ActionTable.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,11 +12,11 @@
 namespace tavrin::menu {
 namespace {
 
-const Data::Screen& screenOf(const Data& data, std::string_view name) {
-  static const Data::Screen none;
-  const Data::Screen* found = data.screen(name);
+const Data::Records& screenOf(const Data& data, std::string_view name) {
+  static const Data::Records none;
+  const Screen* found = data.screen(name);
   EXPECT_NE(found, nullptr) << name;
-  return found ? *found : none;
+  return found ? found->items : none;
 }
 
 const ItemDef& item(const Data& data, std::string_view screen, std::string_view id) {
@@ -25,7 +27,9 @@ const ItemDef& item(const Data& data, std::string_view screen, std::string_view 
   return none;
 }
 
-bool isText(const ItemDef& r) { return r.type == "stext" || r.type == "itext"; }
+bool isText(const ItemDef& r) {
+  return r.type == ItemKind::STATIC_TEXT || r.type == ItemKind::INPUT_TEXT;
+}
 
 void expectEveryLanguage(const ItemDef& r, const std::string& where) {
   EXPECT_EQ(r.texts.size(), tavrin::core::LANGUAGES.size()) << where;
@@ -68,8 +72,8 @@ TEST(Data, ScreensThatDifferInTheirBackButtonShareEveryOtherRecord) {
   };
   for (const Pair& p : {Pair{"settings_main", "settings_game", 15, "save_main", "save_resume"},
                         Pair{"leaderboard_play", "leaderboard_main", 9, "play", std::nullopt}}) {
-    const Data::Screen& a = screenOf(data, p.first);
-    const Data::Screen& b = screenOf(data, p.second);
+    const Data::Records& a = screenOf(data, p.first);
+    const Data::Records& b = screenOf(data, p.second);
     ASSERT_EQ(a.size(), p.shared + 1);
     ASSERT_EQ(b.size(), p.shared + 1);
     for (std::size_t i = 0; i < p.shared; ++i) EXPECT_EQ(a[i], b[i]) << p.first << " " << i;
@@ -78,7 +82,7 @@ TEST(Data, ScreensThatDifferInTheirBackButtonShareEveryOtherRecord) {
     for (const auto& [back, action] :
          {std::pair{a.back(), p.firstBack}, {b.back(), p.secondBack}}) {
       EXPECT_EQ(back->id, "back");
-      EXPECT_EQ(back->type, "btn");
+      EXPECT_EQ(back->type, ItemKind::BUTTON);
       EXPECT_DOUBLE_EQ(back->x, 0.06);
       EXPECT_DOUBLE_EQ(back->y, 0.9);
       EXPECT_EQ(back->delay, 0);
@@ -104,7 +108,7 @@ TEST(Data, EveryRecordIsOneTheWidgetsCanBuild) {
       ASSERT_TRUE(r->type) << where;
       EXPECT_FALSE(r->id.empty()) << where;
       EXPECT_TRUE(ids.insert(r->id).second) << where << " twice";
-      if (r->type == "swiper") swipers.insert(r->id);
+      if (r->type == ItemKind::SWIPER) swipers.insert(r->id);
       if (r->parent) {
         EXPECT_TRUE(swipers.contains(*r->parent)) << where;
       }
@@ -177,54 +181,53 @@ TEST(Data, HowToTextsTellTheChosenLineLengthInEveryLanguage) {
     EXPECT_EQ(item(data, "play", "howto1").textIn(code), item(data, "play", "howto3").textIn(code));
 }
 
-TEST(Data, SpotValues) {
+// Every way a screen leads on ends on a screen of the table: the rows of the actions, the
+// buttons' own actions (a word no row holds names a screen) and Escape.
+TEST(Data, EveryActionAndEveryEscapeLeadsToAScreenOfTheTable) {
   const Data data;
-  const ItemDef& swiper = item(data, "themes", "themes");
-  EXPECT_EQ(swiper.type, "swiper");
-  EXPECT_EQ(swiper.dir, 1);
-  EXPECT_EQ(swiper.swipe, 1);
-  EXPECT_DOUBLE_EQ(swiper.width, 1);
-  EXPECT_EQ(swiper.height, 0.6);
-  EXPECT_FALSE(swiper.back);
-  const ItemDef& red = item(data, "themes", "red");
-  EXPECT_EQ(red.parent, "themes");
-  EXPECT_DOUBLE_EQ(red.x, 2);
-  EXPECT_EQ(red.delay, 50);
+  const auto leadsSomewhere = [&data](const std::string& action) {
+    const Action* row = ActionTable::find(action);
+    if (!row) return data.screen(action) != nullptr;
+    return !row->next || data.screen(*row->next) != nullptr;
+  };
+  for (const Action& row : ActionTable::rows()) {
+    ASSERT_FALSE(row.words.empty());
+    if (row.next) {
+      EXPECT_NE(data.screen(*row.next), nullptr) << row.words.front();
+    }
+    for (const std::string_view word : row.words)
+      EXPECT_EQ(ActionTable::find(word), &row) << word << " is in two rows";
+  }
+  std::size_t escapes = 0;
+  for (const std::string& name : data.names()) {
+    const Screen& screen = *data.screen(name);
+    for (const Data::Record& r : screen.items) {
+      if (r->type == ItemKind::BUTTON || r->type == ItemKind::SWAP_BUTTON ||
+          r->type == ItemKind::GROUP_BUTTON) {
+        EXPECT_TRUE(leadsSomewhere(r->clickAction())) << name << "/" << r->id;
+      }
+    }
+    if (!screen.escapeButton) continue;
+    ++escapes;
+    ASSERT_NE(screen.item(*screen.escapeButton), nullptr) << name;
+    EXPECT_TRUE(leadsSomewhere(*screen.escapeAction())) << name;
+  }
+  EXPECT_EQ(escapes, data.names().size() - 3);  // not on the intro, the languages, the question
+}
 
-  const ItemDef& list = item(data, "leaderboard_main", "list");
-  EXPECT_EQ(list.type, "leaderboard");
-  EXPECT_EQ(list.dir, 2);
-  EXPECT_EQ(list.swipe, 2);
-  EXPECT_EQ(list.back, 0x000000u);
-  EXPECT_TRUE(item(data, "leaderboard_main", "today").select);
-  EXPECT_FALSE(item(data, "leaderboard_main", "alltime").select);
-  EXPECT_FALSE(item(data, "leaderboard_main", "loading").visible);
-  EXPECT_EQ(item(data, "leaderboard_main", "noscore").visible, false);
-
-  const ItemDef& name = item(data, "theend", "name");
-  EXPECT_EQ(name.type, "itext");
-  EXPECT_EQ(name.length, 24);
-  EXPECT_EQ(name.border, 0x000000u);
-  EXPECT_EQ(name.background, 0xFFFFFFu);
-  EXPECT_FALSE(name.outline);
-  EXPECT_FALSE(name.multiline);
-  EXPECT_EQ(item(data, "theend", "yes").action, "submit");
-  EXPECT_EQ(item(data, "theend", "back").action, "yes");
-
-  const ItemDef& resume = item(data, "main", "resume");
-  EXPECT_EQ(resume.visible, false);
-  EXPECT_EQ(resume.action, "last");
-  EXPECT_FALSE(item(data, "main", "lang").action);  // acts under its id
-  EXPECT_EQ(item(data, "lang", "eng").delay, 250);
-  EXPECT_EQ(item(data, "lang", "bel").action, "by");
-  EXPECT_EQ(item(data, "play", "help").type, "help");
-  EXPECT_EQ(item(data, "game", "multi").visible, false);
-  EXPECT_EQ(item(data, "game", "multi").multiline, false);
-  EXPECT_FALSE(item(data, "game", "score").height);
-  EXPECT_EQ(item(data, "about", "tavrin").title->height, 0.3);
-  EXPECT_EQ(item(data, "settings_game", "sound5").group, "sound");
-  EXPECT_DOUBLE_EQ(item(data, "settings_game", "music4").x, 0.62);
-  EXPECT_EQ(item(data, "settings_game", "music5").delay, 300);
+// The bits that remember which swipe hints were shown: one of its own for every kind of list.
+TEST(Data, EveryListHasItsOwnSwipeBit) {
+  const Data data;
+  std::set<int> bits;
+  for (const std::string& name : data.names()) {
+    for (const Data::Record& r : screenOf(data, name)) {
+      if (r->type != ItemKind::SWIPER && r->type != ItemKind::LEADERBOARD) continue;
+      EXPECT_GT(r->swipe, 0) << name;
+      EXPECT_EQ(r->swipe & (r->swipe - 1), 0) << name << ": not a single bit";
+      bits.insert(r->swipe);
+    }
+  }
+  EXPECT_EQ(bits, (std::set<int>{1, 2}));
 }
 
 }  // namespace

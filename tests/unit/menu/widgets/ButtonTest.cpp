@@ -19,8 +19,10 @@ using ::testing::Pointwise;
 class ButtonTest : public MenuItemFixture {
  protected:
   std::shared_ptr<ItemDef> caption() {
-    return std::make_shared<ItemDef>(
-        ItemDef{.type = "stext", .visible = false, .align = "center", .texts = {{"en", "Play"}}});
+    return std::make_shared<ItemDef>(ItemDef{.type = ItemKind::STATIC_TEXT,
+                                             .visible = false,
+                                             .align = "center",
+                                             .texts = {{"en", "Play"}}});
   }
   // The scales, as factors of SCALE, and states of `frames` frames of `ms`.
   static std::vector<double> factors(Button& b, int frames, int ms) {
@@ -34,13 +36,14 @@ class ButtonTest : public MenuItemFixture {
 };
 
 TEST_F(ButtonTest, IsBuiltSmallWithItsActionAndACaptionHiddenUnderIt) {
-  Button plain(atlas, {.type = "btn", .id = "play", .x = 0.5, .y = 0.5}, "en");
+  Button plain(atlas, {.type = ItemKind::BUTTON, .id = "play", .x = 0.5, .y = 0.5}, "en");
   EXPECT_EQ(plain.action(), "play");
   EXPECT_EQ(plain.title(), nullptr);
   EXPECT_TRUE(plain.buttonMode());
   EXPECT_EQ(plain.scale(), 0);
 
-  Button titled(atlas, {.type = "btn", .id = "play", .action = "start", .title = caption()}, "en");
+  Button titled(
+      atlas, {.type = ItemKind::BUTTON, .id = "play", .action = "start", .title = caption()}, "en");
   EXPECT_EQ(titled.action(), "start");
   ASSERT_NE(titled.title(), nullptr);
   EXPECT_EQ(titled.title()->id(), "play");

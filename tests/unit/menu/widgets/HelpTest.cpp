@@ -29,7 +29,7 @@ class HelpTest : public MenuItemFixture {
   void TearDown() override { Config::init(); }
 
   const ItemDef place{
-      .type = "help", .id = "help", .x = 0.4, .y = 0.63, .delay = 100, .visible = false};
+      .type = ItemKind::HELP, .id = "help", .x = 0.4, .y = 0.63, .delay = 100, .visible = false};
 };
 
 TEST_F(HelpTest, ShowsTheLibrarysHintForTheDifficultyAtTheDefinitionsPlace) {

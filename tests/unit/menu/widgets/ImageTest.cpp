@@ -11,7 +11,7 @@ using core::Config;
 using ImageTest = MenuItemFixture;
 
 TEST_F(ImageTest, ShowsItsTileAtScaleTakesNoClicksAndFadesIn) {
-  Image title(atlas, {.type = "image", .id = "title", .x = 0.5, .y = 0.1});
+  Image title(atlas, {.type = ItemKind::IMAGE, .id = "title", .x = 0.5, .y = 0.1});
   EXPECT_DOUBLE_EQ(title.scale(), Config::SCALE);
   EXPECT_DOUBLE_EQ(title.width(), 100 * Config::SCALE);
   EXPECT_FALSE(title.mouseEnabled());

@@ -33,7 +33,7 @@ class ItemTest : public ::testing::Test {
 };
 
 TEST_F(ItemTest, IsPlacedByFractionsOfTheScreenAndWaitsItsDelay) {
-  Item item(nullptr, {.type = "image", .id = "logo", .x = 0.25, .y = 0.5, .delay = 300});
+  Item item(nullptr, {.type = ItemKind::IMAGE, .id = "logo", .x = 0.25, .y = 0.5, .delay = 300});
   EXPECT_EQ(item.id(), "logo");
   EXPECT_DOUBLE_EQ(item.x(), 250);
   EXPECT_DOUBLE_EQ(item.y(), 250);

@@ -30,7 +30,7 @@ class LeaderboardTest : public MenuItemFixture {
   // The list of the leaderboard screens, its hint not shown yet.
   std::shared_ptr<Leaderboard> list() {
     auto lb = std::make_shared<Leaderboard>(atlas,
-                                            ItemDef{.type = "leaderboard",
+                                            ItemDef{.type = ItemKind::LEADERBOARD,
                                                     .id = "list",
                                                     .x = 0.15,
                                                     .delay = 250,

@@ -25,10 +25,14 @@ class SwiperTest : public MenuItemFixture {
 
   // A sideways list as wide as the screen and 300 pixels high.
   std::shared_ptr<Swiper> themes(int swipeMask = 1) {
-    auto s = std::make_shared<Swiper>(
-        atlas,
-        ItemDef{.type = "swiper", .id = "list", .width = 1, .height = 0.6, .dir = 1, .swipe = 1},
-        swipeMask);
+    auto s = std::make_shared<Swiper>(atlas,
+                                      ItemDef{.type = ItemKind::SWIPER,
+                                              .id = "list",
+                                              .width = 1,
+                                              .height = 0.6,
+                                              .dir = 1,
+                                              .swipe = 1},
+                                      swipeMask);
     run.app().root()->addChild(s);
     return s;
   }

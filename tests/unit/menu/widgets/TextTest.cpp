@@ -97,7 +97,7 @@ TEST_F(TextTest, DrawsADisplayTextTooLargeForItsBoxAsMuchSmallerAsItTakes) {
                 {},
                 true},
            Case{"an input field",
-                {.type = "itext", .width = 0.1, .texts = allLanguages(sentence)},
+                {.type = ItemKind::INPUT_TEXT, .width = 0.1, .texts = allLanguages(sentence)},
                 {},
                 false},
            Case{"kept at its size by its owner",
@@ -143,7 +143,8 @@ TEST_F(TextTest, FitsAgainWhenItsTextOrItsBoxChanges) {
 
 TEST_F(TextTest, TakesItsFormatFromTheSharedFormats) {
   Text text({.width = 0.5, .size = 30, .color = 0xFFEE00, .bold = true, .align = "center"}, "en");
-  EXPECT_EQ(text.field()->defaultTextFormat(), *core::FontMan::getFormat(37.5, 0xFFEE00, true, "center"));
+  EXPECT_EQ(text.field()->defaultTextFormat(),
+            *core::FontMan::getFormat(37.5, 0xFFEE00, true, "center"));
   EXPECT_EQ(text.field()->defaultTextFormat().font, "Ruslan Display");
 }
 
@@ -169,11 +170,12 @@ TEST_F(TextTest, DisplayTextsLetClicksThroughAndInputTextsTakeThem) {
   below->addChild(std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(1024, 600)));
   run.app().root()->addChild(below);
   struct Case {
-    std::optional<std::string> type;
+    std::optional<ItemKind> type;
     bool takesClicks;
   };
-  for (const Case& c : {Case{std::nullopt, false}, Case{"stext", false}, Case{"itext", true}}) {
-    SCOPED_TRACE(c.type.value_or("no type"));
+  for (const Case& c : {Case{std::nullopt, false}, Case{ItemKind::STATIC_TEXT, false},
+                        Case{ItemKind::INPUT_TEXT, true}}) {
+    SCOPED_TRACE(c.takesClicks ? "input" : "display");
     auto text =
         std::make_shared<Text>(ItemDef{.type = c.type, .x = 0.1, .y = 0.1, .width = 0.5}, "en");
     run.app().root()->addChild(text);
@@ -194,7 +196,7 @@ TEST_F(TextTest, SetsUpTheBoxFromTheOptionalKeys) {
   EXPECT_TRUE(plain.field()->filters().empty());
   EXPECT_FALSE(plain.outline());
 
-  Text name({.type = "itext",
+  Text name({.type = ItemKind::INPUT_TEXT,
              .width = 0.5,
              .multiline = true,
              .outline = 0x102030,
@@ -289,7 +291,9 @@ TEST_F(TextTest, ALevelUpTextShowsWhiteLettersInABlackOutline) {
 
 TEST_F(TextTest, AnInputTextTakesTypingUpToItsLengthCountedInLetters) {
   auto name = std::make_shared<Text>(
-      ItemDef{.type = "itext", .x = 0.1, .y = 0.1, .width = 0.5, .size = 20, .length = 5}, "en");
+      ItemDef{
+          .type = ItemKind::INPUT_TEXT, .x = 0.1, .y = 0.1, .width = 0.5, .size = 20, .length = 5},
+      "en");
   run.app().root()->addChild(name);
   const auto type = [&](const std::string& text) {
     run.input({.kind = fl::InputEvent::Kind::TEXT_INPUT, .text = text});
@@ -318,9 +322,13 @@ TEST_F(TextTest, AnInputTextTakesTypingUpToItsLengthCountedInLetters) {
 }
 
 TEST_F(TextTest, AMultilineInputTextTakesLineBreaksFromEnter) {
-  auto note = std::make_shared<Text>(
-      ItemDef{.type = "itext", .x = 0.1, .y = 0.1, .width = 0.5, .height = 0.3, .multiline = true},
-      "en");
+  auto note = std::make_shared<Text>(ItemDef{.type = ItemKind::INPUT_TEXT,
+                                             .x = 0.1,
+                                             .y = 0.1,
+                                             .width = 0.5,
+                                             .height = 0.3,
+                                             .multiline = true},
+                                     "en");
   run.app().root()->addChild(note);
   run.click(110, 70);
   run.input({.kind = fl::InputEvent::Kind::TEXT_INPUT, .text = "one"});
