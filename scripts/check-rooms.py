@@ -11,7 +11,7 @@ ORDER = [
     "platform/first", "platform/files", "platform/display", "platform/input", "platform/text",
     "platform/sound", "platform/net", "platform/window",
     "core",
-    "game/rules", "game/store", "game/themes", "game/board",
+    "game/rules", "game/store", "game/board", "game/themes",
     "online",
     "menu/widgets", "menu/screens",
     "app",
