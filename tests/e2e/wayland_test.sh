@@ -9,7 +9,10 @@ game="$1"
 work=$(mktemp -d)
 compositor=""
 finish() {
-  [ -n "$compositor" ] && kill "$compositor" 2>/dev/null && wait "$compositor" 2>/dev/null
+  if [ -n "$compositor" ]; then
+    kill "$compositor" 2>/dev/null || true
+    wait "$compositor" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap finish EXIT
