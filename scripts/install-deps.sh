@@ -12,7 +12,7 @@ run_packages=(
 )
 test_packages=(
   libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils matchbox-window-manager
+  xvfb xauth xdotool imagemagick x11-utils matchbox-window-manager openbox wmctrl sway
   appstream desktop-file-utils clang-format clang-tidy
 )
 

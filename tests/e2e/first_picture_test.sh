@@ -69,8 +69,9 @@ echo "window ${WIDTH}x${HEIGHT} at ${X},${Y}"
 [ "$WIDTH" -eq 1024 ] && [ "$HEIGHT" -eq 600 ] && [ "$X" -eq 448 ] && [ "$Y" -eq 240 ] ||
   { echo "the window did not keep its own size in the middle of the screen"; exit 1; }
 import -window root "$work/alone.png"
-# The picture's corners inside the window, the screen's corner outside it.
-for point in 450,242 1469,242 450,837 1469,837 10,10; do
+# The picture's corners inside the window, the screen's corner outside it. The layout is made for
+# the screen: scaled to the window's width, it leaves 12 rows of black above and below.
+for point in 450,254 1469,254 450,825 1469,825 10,10; do
   echo "$point $(convert "$work/alone.png" -format "%[fx:p{$point}.intensity]" info:)"
 done >"$work/points"
 cat "$work/points"

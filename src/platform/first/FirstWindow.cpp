@@ -56,7 +56,7 @@ bool takesOurPixels(Display* display, int screen) {
 
 // A window manager redirects the root's children's map requests to itself; one that offers full
 // screen lists it on the root. The redirection is the live sign: a list may outlast its manager.
-bool managerOffersFullScreen(Display* display, Window root, const Atom* atoms) {
+bool offersFullScreen(Display* display, Window root, const Atom* atoms) {
   XWindowAttributes rootAttributes{};
   if (XGetWindowAttributes(display, root, &rootAttributes) == 0 ||
       (rootAttributes.all_event_masks & SubstructureRedirectMask) == 0) {
@@ -163,9 +163,9 @@ std::unique_ptr<FirstWindow> FirstWindow::open(const WindowSettings& settings,
   const Window root = RootWindow(display, screen);
   Atom atoms[ATOM_COUNT];
   XInternAtoms(display, const_cast<char**>(kAtomNames), ATOM_COUNT, False, atoms);
+  const bool offered = settings.fullScreen && offersFullScreen(display, root, atoms);
   const FirstWindowState state = FirstWindowState::decide(
-      settings, {DisplayWidth(display, screen), DisplayHeight(display, screen),
-                 settings.fullScreen && managerOffersFullScreen(display, root, atoms)});
+      settings, {DisplayWidth(display, screen), DisplayHeight(display, screen), offered});
   const int x = std::max(0, (DisplayWidth(display, screen) - settings.width) / 2);
   const int y = std::max(0, (DisplayHeight(display, screen) - settings.height) / 2);
   XSetWindowAttributes attributes{};
@@ -182,16 +182,18 @@ std::unique_ptr<FirstWindow> FirstWindow::open(const WindowSettings& settings,
                     reinterpret_cast<const unsigned char*>(&atoms[NET_WM_STATE_FULL_SCREEN]), 1);
   }
   XMapWindow(display, window);
-  return std::unique_ptr<FirstWindow>(new FirstWindow(display, window, state, settings.background));
+  return std::unique_ptr<FirstWindow>(
+      new FirstWindow(display, window, state, offered, settings.background));
 }
 
 FirstWindow::FirstWindow(_XDisplay* display, unsigned long window, const FirstWindowState& state,
-                         std::uint32_t background)
+                         bool managerOffersFullScreen, std::uint32_t background)
     : display_(display),
       window_(window),
       width_(state.width()),
       height_(state.height()),
       fullScreen_(state.fullScreen()),
+      managerOffersFullScreen_(managerOffersFullScreen),
       background_(background) {}
 
 FirstWindow::~FirstWindow() {

@@ -44,12 +44,15 @@ class FirstWindow {
   unsigned long nativeWindow() const { return window_; }
   // The connection that opened it, to ask the X server what it offers.
   _XDisplay* display() const { return display_; }
+  // Whether a window manager makes windows full screen when asked (looked up only when the
+  // window was to be full screen). Without one, nothing changes the window's size.
+  bool managerOffersFullScreen() const { return managerOffersFullScreen_; }
   // When show() handed the picture to the X server, in milliseconds since the process started.
   std::optional<double> shownAt() const { return shownAt_; }
 
  private:
   FirstWindow(_XDisplay* display, unsigned long window, const FirstWindowState& state,
-              std::uint32_t background);
+              bool managerOffersFullScreen, std::uint32_t background);
 
   _XDisplay* display_;
   unsigned long window_;
@@ -58,6 +61,7 @@ class FirstWindow {
   int height_;
   // Asked to be shown full screen: the window manager maps it at the screen's size.
   bool fullScreen_;
+  bool managerOffersFullScreen_;
   std::uint32_t background_;
   // The picture, while a window manager has yet to map the window: the background of a child.
   unsigned long picture_ = 0;

@@ -89,7 +89,7 @@ GameWindow::GameWindow(const WindowSettings& settings) {
   createRenderer(chooseRenderer(x11DisplayOf(window_.get())));
 }
 
-GameWindow::GameWindow(FirstWindow& first) {
+GameWindow::GameWindow(FirstWindow& first) : fullScreenOffered_(first.managerOffersFullScreen()) {
   const RendererChoice choice = chooseRenderer(first.display());
   // An accelerated renderer draws with OpenGL, which SDL sets up for a window it did not open
   // only when told to beforehand.
@@ -122,20 +122,19 @@ RendererChoice GameWindow::chooseRenderer(_XDisplay* display) {
 }
 
 void GameWindow::createRenderer(const RendererChoice& choice) {
-  rendererDescription_ = choice.describe();
-  if (choice.kind() == RendererChoice::Kind::SOFTWARE) {
-    // Where the video driver can do without, SDL would otherwise put an OpenGL texture behind the
-    // window's surface.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, choice.framebufferAcceleration() ? "1" : "0");
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-  } else {
+  if (choice.kind() == RendererChoice::Kind::ACCELERATED) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) {
-      rendererDescription_ =
-          std::string("software: the accelerated renderer failed (") + SDL_GetError() + ")";
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-      renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
+    rendererDescription_ = choice.describe();
+  }
+  if (!renderer_) {
+    const RendererChoice software = choice.kind() == RendererChoice::Kind::SOFTWARE
+                                        ? choice
+                                        : choice.afterFailure(SDL_GetError());
+    // Where the video driver can do without, SDL would otherwise put an OpenGL texture behind the
+    // window's surface; where it cannot (Wayland), nothing would be shown without one.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software.framebufferAcceleration() ? "1" : "0");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    rendererDescription_ = software.describe();
   }
   if (!renderer_)
     throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());

@@ -32,6 +32,9 @@ class GameWindow {
   // The window's X11 id; 0 when it is not an X11 window.
   unsigned long x11Window() const;
   bool software() const { return software_; }
+  // Whether asking for full screen makes the window so. Without a window manager to do it, SDL
+  // would size its picture to the screen while the window keeps its size, and show a corner.
+  bool fullScreenOffered() const { return fullScreenOffered_; }
   // Which renderer and why, as printed on stderr.
   const std::string& rendererDescription() const { return rendererDescription_; }
 
@@ -55,6 +58,7 @@ class GameWindow {
   std::unique_ptr<SDL_Window, WindowCloser> window_;
   std::unique_ptr<SDL_Renderer, RendererCloser> renderer_;
   bool software_ = false;
+  bool fullScreenOffered_ = true;
   std::string rendererDescription_;
 };
 

@@ -30,6 +30,7 @@ bool RendererChoice::isSoftwareRasteriser(std::string_view glDriver) {
 RendererChoice RendererChoice::shownBy(std::string_view videoDriver) && {
   // SDL's video drivers that show a software surface without an accelerated renderer.
   constexpr std::array<std::string_view, 3> kOwnFramebuffer = {"x11", "offscreen", "dummy"};
+  videoDriver_ = videoDriver;
   framebufferAcceleration_ =
       kind_ == Kind::ACCELERATED || std::find(kOwnFramebuffer.begin(), kOwnFramebuffer.end(),
                                               videoDriver) == kOwnFramebuffer.end();
@@ -43,6 +44,15 @@ RendererChoice RendererChoice::choose(const Machine& machine) {
   return pick(machine).shownBy(machine.videoDriver);
 }
 
+RendererChoice RendererChoice::afterFailure(std::string_view error) const {
+  return software("the accelerated renderer failed (" + std::string(error) + ")")
+      .shownBy(videoDriver_);
+}
+
+RendererChoice RendererChoice::software(std::string reason) {
+  return {Kind::SOFTWARE, std::string(kSoftware), std::move(reason)};
+}
+
 RendererChoice RendererChoice::pick(const Machine& machine) {
   if (!machine.requested.empty()) {
     const Kind kind = machine.requested == kSoftware ? Kind::SOFTWARE : Kind::ACCELERATED;
@@ -50,11 +60,10 @@ RendererChoice RendererChoice::pick(const Machine& machine) {
   }
   const bool accelerated = std::any_of(machine.drivers.begin(), machine.drivers.end(),
                                        [](const std::string& d) { return d != kSoftware; });
-  if (!accelerated) return {Kind::SOFTWARE, std::string(kSoftware), "no accelerated renderer"};
+  if (!accelerated) return software("no accelerated renderer");
   if (machine.glDriver.empty()) return {Kind::ACCELERATED, "", "OpenGL's driver is not known"};
   if (isSoftwareRasteriser(machine.glDriver)) {
-    return {Kind::SOFTWARE, std::string(kSoftware),
-            "OpenGL would run on " + machine.glDriver + ", a software rasteriser"};
+    return software("OpenGL would run on " + machine.glDriver + ", a software rasteriser");
   }
   return {Kind::ACCELERATED, "", "OpenGL runs on " + machine.glDriver};
 }

@@ -28,6 +28,9 @@ class RendererChoice {
   };
 
   static RendererChoice choose(const Machine& machine);
+  // The software renderer once the accelerated one could not be made (`error`, SDL's words), on
+  // the same video driver.
+  RendererChoice afterFailure(std::string_view error) const;
   static bool isSoftwareRasteriser(std::string_view glDriver);
 
   Kind kind() const { return kind_; }
@@ -41,6 +44,7 @@ class RendererChoice {
  private:
   RendererChoice(Kind kind, std::string driver, std::string reason)
       : kind_(kind), driver_(std::move(driver)), reason_(std::move(reason)) {}
+  static RendererChoice software(std::string reason);
   // Software or accelerated, from the renderers and what OpenGL runs on.
   static RendererChoice pick(const Machine& machine);
   // Whether the window's surface needs an accelerated texture to be shown.
@@ -50,6 +54,7 @@ class RendererChoice {
   bool framebufferAcceleration_ = true;
   std::string driver_;
   std::string reason_;
+  std::string videoDriver_;
 };
 
 }  // namespace fl

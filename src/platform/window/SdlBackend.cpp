@@ -124,6 +124,7 @@ void SdlBackend::waitUntil(std::uint64_t dueMs) {
 bool SdlBackend::setFullScreen(bool on) {
   // The first window is mapped full screen where the window manager offers it. Asked again, SDL
   // would send the request anyway and hold the frame up to 100 ms waiting for a change.
+  if (on && !window_->fullScreenOffered()) return false;
   const bool now = (SDL_GetWindowFlags(window_->window()) & SDL_WINDOW_FULLSCREEN) != 0;
   if (on == now) return true;
   return SDL_SetWindowFullscreen(window_->window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;

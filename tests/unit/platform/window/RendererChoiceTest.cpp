@@ -78,6 +78,26 @@ TEST(RendererChoice, KeepsOpenGlOutOnlyWhereTheVideoDriverShowsASurfaceWithoutIt
             "through an accelerated texture");
 }
 
+TEST(RendererChoice, FallsBackToSoftwareKeepingWhatTheVideoDriverNeedsToShowIt) {
+  struct Fallback {
+    const char* videoDriver;
+    bool framebufferAcceleration;
+  };
+  const Fallback cases[] = {{"x11", false}, {"wayland", true}, {"kmsdrm", true}};
+  for (const Fallback& c : cases) {
+    const RendererChoice failed = RendererChoice::choose({"", kSdlDrivers, "i915", c.videoDriver});
+    ASSERT_EQ(failed.kind(), Kind::ACCELERATED) << c.videoDriver;
+    const RendererChoice software = failed.afterFailure("no EGL display");
+    EXPECT_EQ(software.kind(), Kind::SOFTWARE) << c.videoDriver;
+    EXPECT_EQ(software.driver(), "software") << c.videoDriver;
+    EXPECT_EQ(software.framebufferAcceleration(), c.framebufferAcceleration) << c.videoDriver;
+  }
+  EXPECT_EQ(RendererChoice::choose({"", kSdlDrivers, "i915", "x11"})
+                .afterFailure("no EGL display")
+                .describe(),
+            "software: the accelerated renderer failed (no EGL display)");
+}
+
 TEST(RendererChoice, SaysWhy) {
   EXPECT_EQ(RendererChoice::choose({"", kSdlDrivers, "llvmpipe", "x11"}).describe(),
             "software: OpenGL would run on llvmpipe, a software rasteriser");
