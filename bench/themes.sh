@@ -2,7 +2,8 @@
 # Each colour theme in the real binary under Xvfb with a window manager, at each screen size: CPU
 # of one core on the standing main screen and on a game waiting for a move, the busiest frame and
 # the 99th percentile of the frames' work (input, the scenery's handlers, drawing, presenting) in
-# those moments, and the peak memory (VmHWM) once both were shown. SECONDS_EACH (default 10; 60 for
+# those moments, the busiest in CPU time (on a busy machine the time taken counts the waits for a
+# core too), and the peak memory (VmHWM) once both were shown. SECONDS_EACH (default 10; 60 for
 # the full measure) is how long each screen is watched; REPEAT runs each case again and prints
 # every run, for medians on a busy machine.
 #
@@ -20,8 +21,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
-printf '| theme | screen | CPU, main screen | CPU, game waiting | busiest frame, main / game | 99th percentile, main / game | peak memory |\n'
-printf '|---|---|---|---|---|---|---|\n'
+printf '| theme | screen | CPU, main screen | CPU, game waiting | busiest frame, main / game | 99th percentile, main / game | busiest frame in CPU time | peak memory |\n'
+printf '|---|---|---|---|---|---|---|---|\n'
 for screen in $screens; do
   xvfb-run -n "$((100 + RANDOM % 800))" -a -s "-noreset -screen 0 ${screen}x24" \
     bash -s "$game" "$closer" "$work" "$screen" <<'SESSION'
@@ -72,11 +73,12 @@ watch() {
   cpu=$(awk -v t="$(( after - before ))" -v hz="$ticks" -v s="$SECONDS_EACH" \
     'BEGIN { printf "%.1f", 100 * t / hz / s }')
 }
-# frames FILE FROM TO: the busiest frame and the 99th percentile of the frames started in between.
+# frames FILE FROM TO: of the frames started in between, the busiest and the 99th percentile
+# (time taken), and the busiest in CPU time.
 frames() {
-  awk -v a="$2" -v b="$3" '$1 >= a && $1 < b { print $2 }' "$1" | sort -n |
-    awk '{ v[NR] = $1 } END { if (NR == 0) { print "n/a n/a"; exit }
-      i = int(0.99 * NR + 0.999); if (i < 1) i = 1; printf "%.1f %.1f\n", v[NR], v[i] }'
+  awk -v a="$2" -v b="$3" '$1 >= a && $1 < b { print $2, $3 }' "$1" | sort -n |
+    awk '{ v[NR] = $1; if ($2 > cpu) cpu = $2 } END { if (NR == 0) { print "n/a n/a n/a"; exit }
+      i = int(0.99 * NR + 0.999); if (i < 1) i = 1; printf "%.1f %.1f %.1f\n", v[NR], v[i], cpu }'
 }
 # A stored game of the classic mode for every theme: the play screen offers to continue it.
 balls=$(for i in $(seq 0 80); do case $i in 20 | 21 | 22 | 32) echo 1 ;; *) echo 0 ;; esac; done | paste -sd,)
@@ -106,10 +108,11 @@ for theme in $THEMES; do
     peak=$(awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")
     "$closer" "Vestrel Vudev"
     wait "$pid" || true
-    read -r main_max main_p99 < <(frames "$work/frames" "$main_from" "$main_to")
-    read -r game_max game_p99 < <(frames "$work/frames" "$game_from" "$game_to")
-    printf '| %s | %s | %s %% | %s %% | %s / %s ms | %s / %s ms | %s MiB |\n' "$theme" "$screen" \
-      "$main_cpu" "$game_cpu" "$main_max" "$game_max" "$main_p99" "$game_p99" "$peak"
+    read -r main_max main_p99 main_cpu_max < <(frames "$work/frames" "$main_from" "$main_to")
+    read -r game_max game_p99 game_cpu_max < <(frames "$work/frames" "$game_from" "$game_to")
+    printf '| %s | %s | %s %% | %s %% | %s / %s ms | %s / %s ms | %s / %s ms | %s MiB |\n' \
+      "$theme" "$screen" "$main_cpu" "$game_cpu" "$main_max" "$game_max" "$main_p99" "$game_p99" \
+      "$main_cpu_max" "$game_cpu_max" "$peak"
   done
 done
 SESSION

@@ -1,5 +1,7 @@
 #include "platform/window/FrameTimes.h"
 
+#include <time.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -19,14 +21,22 @@ FrameTimes FrameTimes::fromEnvironment() {
   return FrameTimes(value == nullptr ? std::string() : std::string(value));
 }
 
+double FrameTimes::threadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
+}
+
 void FrameTimes::frameStarted() {
-  if (wanted()) started_ = std::chrono::steady_clock::now();
+  if (!wanted()) return;
+  started_ = std::chrono::steady_clock::now();
+  startedCpu_ = threadCpuMilliseconds();
 }
 
 void FrameTimes::frameEnded() {
   if (!wanted()) return;
   const std::chrono::duration<float, std::milli> took = std::chrono::steady_clock::now() - started_;
-  frames_.push_back(Frame{started_, took.count()});
+  frames_.push_back(Frame{started_, took.count(), float(threadCpuMilliseconds() - startedCpu_)});
 }
 
 bool FrameTimes::write() const {
@@ -38,7 +48,7 @@ bool FrameTimes::write() const {
     out.precision(3);
     out << at.count() << ' ';
     out.precision(2);
-    out << frame.milliseconds << '\n';
+    out << frame.milliseconds << ' ' << frame.cpuMilliseconds << '\n';
   }
   return bool(out.flush());
 }

@@ -9,8 +9,9 @@ namespace fl {
 // For the benchmarks: how long each frame's work took (input, timers, the frame's handlers, drawing
 // and presenting), kept while the program runs and written out as it ends, one frame a line: when
 // it started on the monotonic clock in seconds (a benchmark picks the frames of the moments it
-// watched) and how long it took in milliseconds. Asked for with VESTREL_FRAME_TIMES=FILE; without
-// it nothing is kept.
+// watched), how long it took in milliseconds, and the CPU time the thread spent on it (on a busy
+// machine the first counts the waits for a core as well). Asked for with VESTREL_FRAME_TIMES=FILE;
+// without it nothing is kept.
 class FrameTimes {
  public:
   explicit FrameTimes(std::string path);
@@ -26,9 +27,13 @@ class FrameTimes {
   struct Frame {
     std::chrono::steady_clock::time_point started;
     float milliseconds;
+    float cpuMilliseconds;
   };
+  static double threadCpuMilliseconds();
+
   std::string path_;
   std::chrono::steady_clock::time_point started_;
+  double startedCpu_ = 0;
   std::vector<Frame> frames_;
 };
 
