@@ -95,6 +95,10 @@ for theme in $THEMES; do
     VESTREL_FRAME_TIMES="$work/frames" "$game" >"$work/log" 2>&1 &
     pid=$!
     sleep 7  # past the loading and the intro: the main screen stands
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "| $theme | $screen | the game ended: $(tail -n 1 "$work/log") |"
+      continue
+    fi
     watch "$pid"; main_cpu=$cpu; main_from=$from; main_to=$to
     click_at 0.2 0.5    # the classic mode: the theme strip
     read -r swipes column < <(strip_place "$theme")
