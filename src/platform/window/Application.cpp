@@ -70,7 +70,9 @@ void Application::runFrames() {
   double due = double(backend_->now());
   RunReport report(backend_->rendererDescription());
   for (int frames = 1;; ++frames) {
+    frameTimes_.frameStarted();
     frame();
+    frameTimes_.frameEnded();
     if (report.frameDone(frames)) exit();
     if (exiting_) return;  // without waiting for the next frame's time
     due += period;
@@ -122,6 +124,7 @@ void Application::loseWindow() {
 void Application::end() {
   exit();
   AudioDevice::halt();
+  if (!frameTimes_.write()) std::cerr << "vestrel: the frame times could not be written\n";
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);

@@ -11,6 +11,7 @@
 #include "platform/input/PointerInput.h"
 #include "platform/net/UrlTransfers.h"
 #include "platform/window/Backend.h"
+#include "platform/window/FrameTimes.h"
 #include "platform/window/TimerQueue.h"
 
 namespace fl {
@@ -85,6 +86,7 @@ class Application {
   UrlTransfers urlTransfers_;
   PictureDecodes pictureDecodes_;
   PointerInput pointer_;
+  FrameTimes frameTimes_ = FrameTimes::fromEnvironment();
   bool exiting_ = false;
   int exitStatus_ = 0;
   int lastDrawCalls_ = 0;

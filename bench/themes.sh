@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Each colour theme in the real binary under Xvfb with a window manager, at each screen size: CPU
+# of one core on the standing main screen and on a game waiting for a move, the busiest frame and
+# the 99th percentile of the frames' work (input, the scenery's handlers, drawing, presenting) in
+# those moments, the busiest in CPU time (on a busy machine the time taken counts the waits for a
+# core too), and the peak memory (VmHWM) once both were shown. SECONDS_EACH (default 10; 60 for
+# the full measure) is how long each screen is watched; REPEAT runs each case again and prints
+# every run, for medians on a busy machine.
+#
+#   bench/themes.sh [build/bin/vestrel] [build/tests/close_window]
+#   SECONDS_EACH=60 SCREENS="1024x600 1920x1080" THEMES="cyan blue" REPEAT=3 bench/themes.sh
+#   WM="" bench/themes.sh   # without a window manager (the window keeps its own size)
+set -euo pipefail
+game="$(realpath "${1:-build/bin/vestrel}")"
+closer="$(realpath "${2:-$(dirname "$game")/../tests/close_window}")"
+export SECONDS_EACH="${SECONDS_EACH:-10}" REPEAT="${REPEAT:-1}"
+export THEMES="${THEMES:-yellow red purple orange green cyan blue}"
+export WM="${WM-matchbox-window-manager -use_titlebar no}"
+screens="${SCREENS:-1024x600 1920x1080}"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+
+printf '| theme | screen | CPU, main screen | CPU, game waiting | busiest frame, main / game | 99th percentile, main / game | busiest frame in CPU time | peak memory |\n'
+printf '|---|---|---|---|---|---|---|---|\n'
+for screen in $screens; do
+  xvfb-run -n "$((100 + RANDOM % 800))" -a -s "-noreset -screen 0 ${screen}x24" \
+    bash -s "$game" "$closer" "$work" "$screen" <<'SESSION'
+set -euo pipefail
+game="$1"; closer="$2"; work="$3"; screen="$4"
+width=${screen%x*}; height=${screen#*x}
+ticks=$(getconf CLK_TCK)
+if [ -n "$WM" ]; then
+  $WM >/dev/null 2>&1 &
+  sleep 0.5
+fi
+
+cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+monotonic() { python3 -c 'import time; print(f"{time.monotonic():.3f}")'; }
+click_at() {
+  xdotool mousemove "$(awk -v f="$1" -v n="$width" 'BEGIN { printf "%d", f * n }')" \
+    "$(awk -v f="$2" -v n="$height" 'BEGIN { printf "%d", f * n }')" click 1
+  sleep 1.5
+}
+# Drags across the theme strip from right to left: the next three themes.
+swipe_left() {
+  local y x
+  y=$(awk -v n="$height" 'BEGIN { printf "%d", 0.4 * n }')
+  xdotool mousemove "$(awk -v n="$width" 'BEGIN { printf "%d", 0.8 * n }')" "$y" mousedown 1
+  for x in 0.7 0.6 0.5 0.4 0.3 0.2; do
+    xdotool mousemove "$(awk -v f="$x" -v n="$width" 'BEGIN { printf "%d", f * n }')" "$y"
+    sleep 0.04
+  done
+  xdotool mouseup 1
+  sleep 1
+}
+# The theme strip's swipes and the column of each theme: purple blue cyan, then cyan green
+# yellow, then yellow orange red.
+strip_place() {
+  case $1 in
+    purple) echo "0 0.2" ;; blue) echo "0 0.5" ;; cyan) echo "0 0.8" ;;
+    green) echo "1 0.5" ;; yellow) echo "1 0.8" ;; orange) echo "2 0.5" ;; *) echo "2 0.8" ;;
+  esac
+}
+# watch PID: sets cpu (% of a core) and the moment's bounds on the monotonic clock (from, to).
+watch() {
+  local before after
+  from=$(monotonic)
+  before=$(cpu_ticks "$1")
+  sleep "$SECONDS_EACH"
+  after=$(cpu_ticks "$1")
+  to=$(monotonic)
+  cpu=$(awk -v t="$(( after - before ))" -v hz="$ticks" -v s="$SECONDS_EACH" \
+    'BEGIN { printf "%.1f", 100 * t / hz / s }')
+}
+# frames FILE FROM TO: of the frames started in between, the busiest and the 99th percentile
+# (time taken), and the busiest in CPU time.
+frames() {
+  awk -v a="$2" -v b="$3" '$1 >= a && $1 < b { print $2, $3 }' "$1" | sort -n |
+    awk '{ v[NR] = $1; if ($2 > cpu) cpu = $2 } END { if (NR == 0) { print "n/a n/a n/a"; exit }
+      i = int(0.99 * NR + 0.999); if (i < 1) i = 1; printf "%.1f %.1f %.1f\n", v[NR], v[i], cpu }'
+}
+# A stored game of the classic mode for every theme: the play screen offers to continue it.
+balls=$(for i in $(seq 0 80); do case $i in 20 | 21 | 22 | 32) echo 1 ;; *) echo 0 ;; esac; done | paste -sd,)
+
+for theme in $THEMES; do
+  for _ in $(seq 1 "$REPEAT"); do
+    export XDG_DATA_HOME="$work/data"
+    rm -rf "$XDG_DATA_HOME"
+    store="$XDG_DATA_HOME/Tavrin Games/Vestrel"
+    mkdir -p "$store"
+    play="\"1_${theme}_4\":{\"mode\":1,\"theme\":\"$theme\",\"hard\":4,\"score\":0,\"level\":1,\"bestScore\":0,\"balls\":[$balls]}"
+    printf '{"save":{"lang":"en","theme":"%s","music":-0.6,"sound":-1},"plays":{%s}}' "$theme" "$play" \
+      >"$store/vestrel.json"
+    VESTREL_FRAME_TIMES="$work/frames" "$game" >"$work/log" 2>&1 &
+    pid=$!
+    sleep 7  # past the loading and the intro: the main screen stands
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "| $theme | $screen | the game ended: $(tail -n 1 "$work/log") |"
+      continue
+    fi
+    watch "$pid"; main_cpu=$cpu; main_from=$from; main_to=$to
+    click_at 0.2 0.5    # the classic mode: the theme strip
+    read -r swipes column < <(strip_place "$theme")
+    for _ in $(seq 1 "$swipes"); do swipe_left; done
+    click_at "$column" 0.4  # the theme: the difficulties
+    click_at 0.35 0.45  # easy: the play screen offers the stored game
+    click_at 0.85 0.4   # continue: the board comes in
+    sleep 2
+    [ -z "${SHOTS:-}" ] || { mkdir -p "$SHOTS"; import -window root "$SHOTS/$theme-$screen.png"; }
+    watch "$pid"; game_cpu=$cpu; game_from=$from; game_to=$to
+    peak=$(awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")
+    "$closer" "Vestrel Vudev"
+    wait "$pid" || true
+    read -r main_max main_p99 main_cpu_max < <(frames "$work/frames" "$main_from" "$main_to")
+    read -r game_max game_p99 game_cpu_max < <(frames "$work/frames" "$game_from" "$game_to")
+    printf '| %s | %s | %s %% | %s %% | %s / %s ms | %s / %s ms | %s / %s ms | %s MiB |\n' \
+      "$theme" "$screen" "$main_cpu" "$game_cpu" "$main_max" "$game_max" "$main_p99" "$game_p99" \
+      "$main_cpu_max" "$game_cpu_max" "$peak"
+  done
+done
+SESSION
+done
