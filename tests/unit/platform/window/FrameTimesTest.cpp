@@ -29,7 +29,9 @@ TEST(FrameTimes, WritesEachFrameItsStartAndItsWorkInOrder) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     EXPECT_GE(lines[i].ms, 0);
     EXPECT_GE(lines[i].cpuMs, 0);
-    if (i > 0) EXPECT_GE(lines[i].start, lines[i - 1].start);
+    if (i > 0) {
+      EXPECT_GE(lines[i].start, lines[i - 1].start);
+    }
   }
 }
 
