@@ -151,7 +151,11 @@ TEST_F(RedrawTest, EveryChangeThatShowsIsDrawn) {
       {"alpha", [&] { b->setAlpha(0.5); }},
       {"visible", [&] { b->setVisible(false); }},
       {"a parent's transform", [&] { holder->setX(3); }},
-      {"a child added", [&] { holder->addChild(std::make_shared<fl::Sprite>()); }},
+      {"a child added",
+       [&] {
+         holder->addChild(
+             std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(4, 4, true, kRed)));
+       }},
       {"a child removed", [&] { holder->removeChildAt(holder->numChildren() - 1); }},
       {"children reordered", [&] { run.app().root()->addChildAt(other, 0); }},
       {"mask", [&] { b->setMask(other); }},
