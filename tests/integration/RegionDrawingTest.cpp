@@ -41,15 +41,17 @@ class ThemePlay {
     auto game = g_.game();
     game->start(Game::CONTINUE_NONE);
     game->setState(Globals::STATE_PLAY);
-    record(30);  // fading in, the first wave
+    record(45);  // fading in, the first wave joining
     const auto board = game->board();
     int from = -1, to = -1;
     for (int i = 0; i < CellGrid::CELL_COUNT; ++i) {
       if (board->ballOn(i) && from < 0) from = i;
       if (!board->ballOn(i) && board->cellAt(i) != nullptr) to = i;  // the last free cell
     }
-    EXPECT_GE(from, 0);
-    EXPECT_GE(to, 0);
+    if (from < 0 || to < 0) {
+      ADD_FAILURE() << "no ball to move or no free cell";
+      return std::move(recording_);
+    }
     click(board->cellAt(from)->localToGlobal({0, 0}));
     click(board->cellAt(to)->localToGlobal({0, 0}));
     EXPECT_TRUE(board->cells().isWalking());

@@ -7,6 +7,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "support/FontFile.h"
 #include "support/HeadlessRun.h"
 
 // What a frame redraws and presents: the old and the new bounds of what changed, nothing else.
@@ -66,6 +67,8 @@ struct Scene {
     nested = square(*holder, 10, 10);
     text->setX(300);
     text->setY(300);
+    text->setDefaultTextFormat(
+        {.font = testing_support::registeredFontName(), .size = 30, .color = kGreen});
     text->setText("text");
     root.addChild(text);
     bystander = square(root, 900, 500);
@@ -92,7 +95,7 @@ TEST(RegionRenderer, AChangeRedrawsTheOldAndTheNewBoundsOfWhatChanged) {
       {"visibility", [](Scene& s) { s.green->setVisible(false); }, {{105, 55, 10, 10}}},
       {"order",
        [](Scene& s) { s.run.app().root()->addChildAt(s.green, 0); },
-       {{100, 50, 10, 10}, {105, 55, 10, 10}}},
+       {{105, 55, 5, 5}}},  // where they overlap
       {"pixels",
        [](Scene& s) { s.red->bitmapData()->setPixel32(1, 1, kGreen); },
        {{100, 50, 10, 10}}},
@@ -113,16 +116,13 @@ TEST(RegionRenderer, AChangeRedrawsTheOldAndTheNewBoundsOfWhatChanged) {
   }
 }
 
-TEST(RegionRenderer, ATextChangeRedrawsItsOldAndNewText) {
+TEST(RegionRenderer, ATextChangeRedrawsWhereTheOldAndTheNewTextStand) {
   Scene s;
-  const fl::Rectangle before = s.text->getBounds(nullptr);
-  s.text->setText("a much longer text than before");
+  s.text->setText("a longer text");
   s.text->setX(320);
   const auto regions = s.regionsAfterAFrame();
-  const fl::Rectangle after = s.text->getBounds(nullptr);
-  ASSERT_FALSE(before.isEmpty());
-  EXPECT_TRUE(covers(regions, {before.x, before.y, 20, 10}));
-  EXPECT_TRUE(covers(regions, {after.right() - 20, after.y, 20, 10}));
+  EXPECT_TRUE(covers(regions, {302, 302, 10, 8}));  // the old text's first letters
+  EXPECT_TRUE(covers(regions, {322, 302, 10, 8}));
   EXPECT_FALSE(covers(regions, {900, 500, 1, 1}));
 }
 

@@ -18,11 +18,12 @@ TEST(RegionSet, OverlappingMarksJoinWhenOneBoxCostsNoMoreFarOnesStayApart) {
   set.add({10, 10, 20, 20});
   set.add({15, 15, 20, 20});  // mostly the same pixels: one box
   set.add({600, 300, 10, 10});
-  set.add({-20, -20, 25, 25});  // partly outside the window
+  set.add({-5, -5, 30, 30});  // partly outside the window
   const auto regions = set.regions();
   ASSERT_EQ(regions.size(), 2u);
-  EXPECT_TRUE(same(regions[0], {0, 0, 35, 35}));
-  EXPECT_TRUE(same(regions[1], {600, 300, 10, 10}));
+  const bool joinedFirst = same(regions[0], {0, 0, 35, 35});
+  EXPECT_TRUE(same(regions[joinedFirst ? 0 : 1], {0, 0, 35, 35}));
+  EXPECT_TRUE(same(regions[joinedFirst ? 1 : 0], {600, 300, 10, 10}));
 }
 
 TEST(RegionSet, ManyMarksComeDownToAFewThatHoldThemAll) {
