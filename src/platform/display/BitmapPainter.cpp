@@ -7,12 +7,6 @@
 #include "platform/display/BitmapData.h"
 
 namespace fl {
-namespace {
-
-constexpr double kSizeTolerance = 0.01;
-
-}  // namespace
-
 void BitmapPainter::clipTo(const Rectangle& rect) {
   const SDL_Rect clip{int(rect.x), int(rect.y), int(rect.width), int(rect.height)};
   SDL_RenderSetClipRect(renderer_, &clip);
@@ -29,8 +23,8 @@ void BitmapPainter::paint(const DrawCommand& command, const Rectangle& region) {
     return;
   }
   const double w = world.a * data.width(), h = world.d * data.height();
-  const bool unscaled =
-      std::abs(w - data.width()) < kSizeTolerance && std::abs(h - data.height()) < kSizeTolerance;
+  const bool unscaled = std::abs(w - data.width()) < DrawCommand::SIZE_TOLERANCE &&
+                        std::abs(h - data.height()) < DrawCommand::SIZE_TOLERANCE;
   SDL_Texture* texture = nullptr;
   if (unscaled) {
     texture = data.texture(renderer_);

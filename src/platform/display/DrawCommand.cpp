@@ -40,6 +40,15 @@ DrawCommand DrawCommand::make(std::shared_ptr<BitmapData> data, const Matrix& wo
   return c;
 }
 
+bool DrawCommand::resampled() const {
+  if (!world.isAxisAligned() || world.a <= 0 || world.d <= 0) return true;
+  const double w = world.a * data->width(), h = world.d * data->height();
+  const bool unscaled =
+      std::abs(w - data->width()) < SIZE_TOLERANCE && std::abs(h - data->height()) < SIZE_TOLERANCE;
+  // A steady size is copied from a picture scaled once, on the software renderer.
+  return !unscaled && !steady;
+}
+
 bool DrawCommand::looksLike(const DrawCommand& o) const {
   const auto sameRect = [](const Rectangle& p, const Rectangle& q) {
     return p.x == q.x && p.y == q.y && p.width == q.width && p.height == q.height;

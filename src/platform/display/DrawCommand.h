@@ -15,6 +15,9 @@ class BitmapData;
 // One picture drawn in a frame, with all that decides its pixels, and the window pixels it can
 // touch. Two commands that look alike draw the same pixels.
 struct DrawCommand {
+  // Sizes closer than this to the picture's own are drawn unscaled.
+  static constexpr double SIZE_TOLERANCE = 0.01;
+
   // Null once the frame is drawn: what was drawn is remembered, not kept alive.
   std::shared_ptr<BitmapData> data;
   std::uint64_t picture = 0;
@@ -34,6 +37,9 @@ struct DrawCommand {
                           unsigned char alpha, bool smooth, bool snap, bool steady,
                           const std::optional<Rectangle>& clip);
   bool looksLike(const DrawCommand& other) const;
+  // Whether the renderer scales or turns the picture while drawing it: a region that cuts such a
+  // picture would make it sample other pixels than it does whole.
+  bool resampled() const;
   std::size_t lookHash() const;
 };
 

@@ -17,7 +17,21 @@ std::vector<Rectangle> RegionRenderer::regionsToDraw(bool software, const Rectan
   } else {
     for (const Rectangle& changed : ChangedRegions::between(last_, frame)) regions.add(changed);
   }
-  return regions.regions();
+  std::vector<Rectangle> drawn = regions.regions();
+  // A resampled picture is drawn whole in every region it reaches.
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (Rectangle& region : drawn) {
+      for (const DrawCommand& command : frame) {
+        if (!command.resampled() || command.bounds.intersection(region).isEmpty()) continue;
+        const Rectangle united = region.united(command.bounds).intersection(window);
+        if (united.width == region.width && united.height == region.height) continue;
+        region = united;
+        grown = true;
+      }
+    }
+  }
+  return drawn;
 }
 
 std::vector<Rectangle> RegionRenderer::draw(SDL_Renderer* renderer, bool software,
