@@ -10,6 +10,7 @@
 #include "core/Tools.h"
 #include "game/board/Board.h"
 #include "game/rules/CellGrid.h"
+#include "menu/screens/Menu.h"
 #include "support/GameRun.h"
 
 namespace {
@@ -41,7 +42,8 @@ class ThemePlay {
     auto game = g_.game();
     game->start(Game::CONTINUE_NONE);
     game->setState(Globals::STATE_PLAY);
-    record(45);  // fading in, the first wave joining
+    game->menu()->setVisible(false);  // the board takes the clicks
+    record(45);                       // fading in, the first wave joining
     const auto board = game->board();
     int from = -1, to = -1;
     for (int i = 0; i < CellGrid::CELL_COUNT; ++i) {
