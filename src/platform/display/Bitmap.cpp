@@ -12,7 +12,7 @@ void Bitmap::renderContent(RenderContext& context, const Matrix& world, double a
   const bool steady = w == lastDrawWidth_ && h == lastDrawHeight_;
   lastDrawWidth_ = w;
   lastDrawHeight_ = h;
-  context.drawBitmap(*data_, world, alpha, smoothing_, snapping_ != PixelSnapping::NEVER, steady);
+  context.drawBitmap(data_, world, alpha, smoothing_, snapping_ != PixelSnapping::NEVER, steady);
 }
 
 }  // namespace fl

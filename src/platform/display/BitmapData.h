@@ -62,6 +62,11 @@ class BitmapData {
   // Frees every texture made on `renderer` (called before the renderer goes away).
   static void releaseTextures(SDL_Renderer* renderer);
 
+  // Never the same for two bitmaps, even after one is gone: tells pictures apart across frames.
+  std::uint64_t identity() const { return identity_; }
+  // Goes up with every change of the pixels.
+  std::uint64_t version() const { return version_; }
+
   // The raw pixels, row by row (pitch = width * 4), for tests and encoders.
   const std::uint32_t* pixels() const;
 
@@ -83,6 +88,8 @@ class BitmapData {
   int width_;
   int height_;
   bool transparent_;
+  static inline std::uint64_t identities_ = 0;
+  std::uint64_t identity_ = ++identities_;
   std::uint64_t version_ = 1;
   SDL_Renderer* textureRenderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

@@ -1,42 +1,39 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "platform/display/DrawCommand.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Rectangle.h"
 #include "platform/display/StageView.h"
-
-struct SDL_Renderer;
 
 namespace fl {
 
 class BitmapData;
 
-// The state of one frame's traversal: the renderer, the clip rectangles of the masks entered.
+// The state of one frame's traversal: the clip rectangles of the masks entered, and the pictures
+// to draw, in order, as commands that a painter then puts on screen where the frame changed.
 class RenderContext {
  public:
   // Nothing is drawn outside the stage's area of the window.
-  RenderContext(SDL_Renderer* renderer, bool software, const StageView& view);
+  explicit RenderContext(const StageView& view);
 
   // `steady` says that the picture is drawn at the same size as in the previous frame.
-  void drawBitmap(BitmapData& data, const Matrix& world, double alpha, bool smooth, bool snap,
-                  bool steady);
+  void drawBitmap(const std::shared_ptr<BitmapData>& data, const Matrix& world, double alpha,
+                  bool smooth, bool snap, bool steady);
   // A rectangle in stage coordinates.
   void pushClip(const Rectangle& stageRect);
   void popClip();
 
-  int drawCalls() const { return drawCalls_; }
+  int drawCalls() const { return int(commands_.size()); }
+  std::vector<DrawCommand> takeCommands() { return std::move(commands_); }
 
  private:
-  void applyClip();
-  void drawTransformed(BitmapData& data, const Matrix& world, unsigned char alpha, bool smooth);
-
-  SDL_Renderer* renderer_;
-  bool software_;
   Matrix stageToWindow_;
-  // In window pixels.
+  // In whole window pixels.
   std::vector<Rectangle> clips_;
-  int drawCalls_ = 0;
+  std::vector<DrawCommand> commands_;
 };
 
 }  // namespace fl

@@ -141,6 +141,7 @@ bool Application::changeDisplayState(StageDisplayState state) {
   }
   const bool done = backend_->setFullScreen(state != StageDisplayState::NORMAL);
   PictureChanges::note();  // the window's picture is gone with its old size
+  frames_.redrawWhole();
   return done;
 }
 
@@ -167,6 +168,7 @@ void Application::deliver(const InputEvent& e) {
     case InputEvent::Kind::RESIZE: {
       // The stage keeps its size; the window shows it at another scale, all of it anew.
       PictureChanges::note();
+      frames_.redrawWhole();
       Event event(Event::RESIZE);
       stage_->dispatchEvent(event);
       break;
@@ -174,6 +176,7 @@ void Application::deliver(const InputEvent& e) {
     case InputEvent::Kind::EXPOSED:
       // The window lost what it showed.
       PictureChanges::note();
+      frames_.redrawWhole();
       break;
     case InputEvent::Kind::KEY_DOWN:
     case InputEvent::Kind::KEY_UP: {
@@ -206,16 +209,16 @@ void Application::render() {
   // Drawing may itself note a change (a picture settling at a new scale): that earns one more.
   const std::uint64_t changes = PictureChanges::count();
   if (presentedChanges_ == changes) return;
-  SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, (settings_.background >> 16) & 0xFF,
-                         (settings_.background >> 8) & 0xFF, settings_.background & 0xFF, 0xFF);
-  SDL_RenderClear(renderer);
-  // The bars around a stage that does not fill the window keep the background's colour.
   const StageView shown = view();
-  RenderContext context(renderer, backend_->softwareRenderer(), shown);
+  RenderContext context(shown);
   stage_->render(context, shown.toWindow(), 1.0);
   lastDrawCalls_ = context.drawCalls();
-  backend_->present();
+  int width = 0, height = 0;
+  backend_->outputSize(width, height);
+  const std::vector<Rectangle> drawn =
+      frames_.draw(renderer, backend_->softwareRenderer(), settings_.background, width, height,
+                   context.takeCommands());
+  if (!drawn.empty()) backend_->present(drawn);
   presentedChanges_ = changes;
 }
 

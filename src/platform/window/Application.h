@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/display/PictureDecodes.h"
+#include "platform/display/RegionRenderer.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageView.h"
@@ -62,6 +63,8 @@ class Application {
   [[noreturn]] void end();
   // Draw calls of the last frame drawn.
   int lastDrawCalls() const { return lastDrawCalls_; }
+  // Off: every frame that changed is drawn whole, not only where it changed.
+  void setRegionDrawing(bool on) { frames_.setRegionDrawing(on); }
 
  private:
   void runFrames();
@@ -90,6 +93,7 @@ class Application {
   bool exiting_ = false;
   int exitStatus_ = 0;
   int lastDrawCalls_ = 0;
+  RegionRenderer frames_;
   // The picture changes counted when the last frame was presented; empty before the first.
   std::optional<std::uint64_t> presentedChanges_;
   std::optional<StageDisplayState> pendingDisplayState_;

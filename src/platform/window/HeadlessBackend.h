@@ -28,6 +28,8 @@ class HeadlessBackend : public Backend {
   bool fullScreen() const { return fullScreen_; }
   bool handCursor() const { return handCursor_; }
   int presentedFrames() const { return presented_; }
+  // The regions the last frame presented, in window pixels.
+  const std::vector<Rectangle>& presentedRegions() const { return presentedRegions_; }
 
   void open(const WindowSettings& settings) override;
   SDL_Renderer* renderer() override { return renderer_; }
@@ -35,7 +37,10 @@ class HeadlessBackend : public Backend {
   std::string rendererDescription() const override { return "headless"; }
   std::uint64_t now() override { return clock_; }
   void poll(std::vector<InputEvent>& out) override;
-  void present() override { ++presented_; }
+  void present(const std::vector<Rectangle>& regions) override {
+    ++presented_;
+    presentedRegions_ = regions;
+  }
   void waitUntil(std::uint64_t) override {}
   bool setFullScreen(bool on) override;
   void setHandCursor(bool hand) override { handCursor_ = hand; }
@@ -54,6 +59,7 @@ class HeadlessBackend : public Backend {
   bool fullScreen_ = false;
   bool handCursor_ = false;
   int presented_ = 0;
+  std::vector<Rectangle> presentedRegions_;
 };
 
 }  // namespace fl

@@ -110,7 +110,23 @@ void SdlBackend::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
   }
 }
 
-void SdlBackend::present() { SDL_RenderPresent(window_->renderer()); }
+void SdlBackend::present(const std::vector<Rectangle>& regions) {
+  int width = 0, height = 0;
+  outputSize(width, height);
+  const bool whole =
+      regions.size() == 1 && regions[0].width >= width && regions[0].height >= height;
+  if (!window_->software() || whole) {
+    SDL_RenderPresent(window_->renderer());
+    return;
+  }
+  std::vector<SDL_Rect> rects;
+  rects.reserve(regions.size());
+  for (const Rectangle& r : regions) {
+    rects.push_back({int(r.x), int(r.y), int(r.width), int(r.height)});
+  }
+  SDL_RenderFlush(window_->renderer());
+  SDL_UpdateWindowSurfaceRects(window_->window(), rects.data(), int(rects.size()));
+}
 
 void SdlBackend::waitUntil(std::uint64_t dueMs) {
   for (std::uint64_t current = now(); current < dueMs; current = now()) {

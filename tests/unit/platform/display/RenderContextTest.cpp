@@ -6,6 +6,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "support/FontFile.h"
 #include "support/HeadlessRun.h"
 
 namespace {
@@ -138,9 +139,13 @@ TEST_F(RedrawTest, AStillScreenIsDrawnOnce) {
 TEST_F(RedrawTest, EveryChangeThatShowsIsDrawn) {
   auto holder = std::make_shared<fl::Sprite>();
   run.app().root()->addChild(holder);
+  holder->addChild(
+      std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(4, 4, true, 0xFF0000FF)));
   auto b = square(10);
   auto other = square(10, 0xFF00FF00);
   auto text = std::make_shared<fl::TextField>();
+  text->setDefaultTextFormat(
+      {.font = testing_support::registeredFontName(), .size = 30, .color = 0xFF00FF00});
   holder->addChild(text);
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"x", [&] { b->setX(5); }},
@@ -149,18 +154,22 @@ TEST_F(RedrawTest, EveryChangeThatShowsIsDrawn) {
       {"scaleY", [&] { b->setScaleY(2); }},
       {"rotation", [&] { b->setRotation(30); }},
       {"alpha", [&] { b->setAlpha(0.5); }},
-      {"visible", [&] { b->setVisible(false); }},
       {"a parent's transform", [&] { holder->setX(3); }},
-      {"a child added", [&] { holder->addChild(std::make_shared<fl::Sprite>()); }},
+      {"a child added",
+       [&] {
+         holder->addChild(
+             std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(4, 4, true, kRed)));
+       }},
       {"a child removed", [&] { holder->removeChildAt(holder->numChildren() - 1); }},
       {"children reordered", [&] { run.app().root()->addChildAt(other, 0); }},
       {"mask", [&] { b->setMask(other); }},
-      {"filters", [&] { b->setFilters({fl::GlowFilter{}}); }},
       {"bitmap data swapped",
        [&] { b->setBitmapData(std::make_shared<fl::BitmapData>(4, 4, true, kRed)); }},
       {"smoothing", [&] { b->setSmoothing(true); }},
       {"pixels", [&] { b->bitmapData()->setPixel32(0, 0, 0xFF0000FF); }},
       {"text", [&] { text->setText("changed"); }},
+      {"filters", [&] { text->setFilters({fl::GlowFilter{}}); }},
+      {"visible", [&] { b->setVisible(false); }},
       {"stage size", [&] { run.stage().setSize(800, 500); }},
       {"window exposed", [&] { run.input({fl::InputEvent::Kind::EXPOSED}); }},
   };

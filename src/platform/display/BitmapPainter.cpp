@@ -1,0 +1,72 @@
+#include "platform/display/BitmapPainter.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/display/BitmapData.h"
+
+namespace fl {
+void BitmapPainter::clipTo(const Rectangle& rect) {
+  const SDL_Rect clip{int(rect.x), int(rect.y), int(rect.width), int(rect.height)};
+  SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void BitmapPainter::paint(const DrawCommand& command, const Rectangle& region) {
+  const Rectangle clip = command.clip ? command.clip->intersection(region) : region;
+  if (clip.intersection(command.bounds).isEmpty()) return;
+  clipTo(clip);
+  const Matrix& world = command.world;
+  BitmapData& data = *command.data;
+  if (!world.isAxisAligned() || world.a <= 0 || world.d <= 0) {
+    paintTransformed(command);
+    return;
+  }
+  const double w = world.a * data.width(), h = world.d * data.height();
+  const bool unscaled = std::abs(w - data.width()) < DrawCommand::SIZE_TOLERANCE &&
+                        std::abs(h - data.height()) < DrawCommand::SIZE_TOLERANCE;
+  SDL_Texture* texture = nullptr;
+  if (unscaled) {
+    texture = data.texture(renderer_);
+  } else if (software_ && command.steady) {
+    texture =
+        data.scaledTexture(renderer_, int(std::lround(w)), int(std::lround(h)), command.smooth);
+  }
+  if (texture == nullptr) {
+    paintTransformed(command);
+    return;
+  }
+  SDL_SetTextureAlphaMod(texture, command.alpha);
+  if (unscaled ? command.snap : true) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const SDL_Rect dst{int(std::lround(world.tx)), int(std::lround(world.ty)), tw, th};
+    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+  } else {
+    const SDL_FRect dst{float(world.tx), float(world.ty), float(w), float(h)};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+  }
+}
+
+void BitmapPainter::paintTransformed(const DrawCommand& command) {
+  BitmapData& data = *command.data;
+  SDL_Texture* texture = data.texture(renderer_);
+  if (texture == nullptr) return;
+  SDL_SetTextureScaleMode(texture, command.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const Matrix& world = command.world;
+  const double w = data.width(), h = data.height();
+  const Point corners[4] = {world.apply({0, 0}), world.apply({w, 0}), world.apply({w, h}),
+                            world.apply({0, h})};
+  const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    vertices[i].position = {float(corners[i].x), float(corners[i].y)};
+    vertices[i].color = {255, 255, 255, command.alpha};
+    vertices[i].tex_coord = {uv[i][0], uv[i][1]};
+  }
+  static const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+}
+
+}  // namespace fl

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/display/DrawCommand.h"
+#include "platform/display/Rectangle.h"
+
+struct SDL_Renderer;
+
+namespace fl {
+
+// Draws a frame where it differs from the last one drawn: only the regions that changed, each
+// cleared to the background and drawn again from the frame's commands. The whole window instead
+// for the first frame, after anything that loses the window's picture, and on a renderer that
+// keeps no picture from one frame to the next (the accelerated ones).
+class RegionRenderer {
+ public:
+  // The next frame is drawn whole.
+  void redrawWhole() { whole_ = true; }
+  // Off: every frame is drawn whole (to compare the two ways).
+  void setRegionDrawing(bool on) { regionDrawing_ = on; }
+
+  // Returns the regions drawn, in window pixels; empty when the frame looks like the last.
+  std::vector<Rectangle> draw(SDL_Renderer* renderer, bool software, std::uint32_t backgroundRGB,
+                              int windowWidth, int windowHeight, std::vector<DrawCommand> frame);
+
+ private:
+  std::vector<Rectangle> regionsToDraw(bool software, const Rectangle& window,
+                                       const std::vector<DrawCommand>& frame) const;
+
+  std::vector<DrawCommand> last_;
+  int width_ = 0;
+  int height_ = 0;
+  bool whole_ = true;
+  bool regionDrawing_ = true;
+};
+
+}  // namespace fl

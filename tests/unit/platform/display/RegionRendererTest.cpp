@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
+#include "platform/text/TextField.h"
+#include "support/FontFile.h"
+#include "support/HeadlessRun.h"
+
+// What a frame redraws and presents: the old and the new bounds of what changed, nothing else.
+
+namespace {
+
+using testing_support::HeadlessRun;
+
+constexpr std::uint32_t kRed = 0xFFFF0000;
+constexpr std::uint32_t kGreen = 0xFF00FF00;
+
+std::shared_ptr<fl::Bitmap> square(fl::DisplayObjectContainer& parent, double x, double y,
+                                   std::uint32_t color = kRed) {
+  auto b = std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(10, 10, true, color));
+  b->setX(x);
+  b->setY(y);
+  parent.addChild(b);
+  return b;
+}
+
+bool covers(const std::vector<fl::Rectangle>& regions, const fl::Rectangle& r) {
+  for (int y = int(r.y); y < int(r.bottom()); ++y) {
+    for (int x = int(r.x); x < int(r.right()); ++x) {
+      bool in = false;
+      for (const auto& region : regions) in = in || region.contains(x, y);
+      if (!in) return false;
+    }
+  }
+  return true;
+}
+
+double area(const std::vector<fl::Rectangle>& regions) {
+  double sum = 0;
+  for (const auto& r : regions) sum += r.width * r.height;
+  return sum;
+}
+
+struct Scene {
+  HeadlessRun run;
+  std::shared_ptr<fl::Sprite> holder = std::make_shared<fl::Sprite>();
+  std::shared_ptr<fl::Bitmap> red;
+  std::shared_ptr<fl::Bitmap> green;
+  std::shared_ptr<fl::Bitmap> nested;
+  std::shared_ptr<fl::TextField> text = std::make_shared<fl::TextField>();
+  // Never changed: a region that reaches it redraws too much.
+  std::shared_ptr<fl::Bitmap> bystander;
+
+  Scene() {
+    auto& root = *run.app().root();
+    red = square(root, 100, 50);
+    green = square(root, 105, 55, kGreen);
+    root.addChild(holder);
+    holder->setX(300);
+    holder->setY(100);
+    holder->setScaleX(2);
+    holder->setScaleY(2);
+    nested = square(*holder, 10, 10);
+    text->setX(300);
+    text->setY(300);
+    text->setDefaultTextFormat(
+        {.font = testing_support::registeredFontName(), .size = 30, .color = kGreen});
+    text->setText("text");
+    root.addChild(text);
+    bystander = square(root, 900, 500);
+    run.frames(3);  // drawn and settled
+  }
+  const std::vector<fl::Rectangle>& regionsAfterAFrame() {
+    run.frames(1);
+    return run.backend().presentedRegions();
+  }
+};
+
+TEST(RegionRenderer, AChangeRedrawsTheOldAndTheNewBoundsOfWhatChanged) {
+  struct Case {
+    const char* what;
+    std::function<void(Scene&)> change;
+    std::vector<fl::Rectangle> redrawn;
+  };
+  const Case cases[] = {
+      {"a child moved", [](Scene& s) { s.red->setX(200); }, {{100, 50, 10, 10}, {200, 50, 10, 10}}},
+      {"a child removed",
+       [](Scene& s) { s.run.app().root()->removeChild(s.red); },
+       {{100, 50, 10, 10}}},
+      {"alpha", [](Scene& s) { s.red->setAlpha(0.5); }, {{100, 50, 10, 10}}},
+      {"visibility", [](Scene& s) { s.green->setVisible(false); }, {{105, 55, 10, 10}}},
+      {"order",
+       [](Scene& s) { s.run.app().root()->addChildAt(s.green, 0); },
+       {{105, 55, 5, 5}}},  // where they overlap
+      {"pixels",
+       [](Scene& s) { s.red->bitmapData()->setPixel32(1, 1, kGreen); },
+       {{100, 50, 10, 10}}},
+      {"a nested child through its parent's move",
+       [](Scene& s) { s.holder->setX(400); },
+       {{320, 120, 20, 20}, {420, 120, 20, 20}}},
+      {"a nested child's own move",
+       [](Scene& s) { s.nested->setY(20); },
+       {{320, 120, 20, 20}, {320, 140, 20, 20}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    c.change(s);
+    const auto regions = s.regionsAfterAFrame();
+    for (const auto& r : c.redrawn) EXPECT_TRUE(covers(regions, r)) << r.x << "," << r.y;
+    EXPECT_FALSE(covers(regions, {900, 500, 1, 1})) << "the bystander is redrawn";
+  }
+}
+
+TEST(RegionRenderer, ATextChangeRedrawsWhereTheOldAndTheNewTextStand) {
+  Scene s;
+  s.text->setText("a longer text");
+  s.text->setX(320);
+  const auto regions = s.regionsAfterAFrame();
+  EXPECT_TRUE(covers(regions, {302, 302, 10, 8}));  // the old text's first letters
+  EXPECT_TRUE(covers(regions, {322, 302, 10, 8}));
+  EXPECT_FALSE(covers(regions, {900, 500, 1, 1}));
+}
+
+TEST(RegionRenderer, AChangeUndoneWithinTheFrameIsNeitherDrawnNorPresented) {
+  Scene s;
+  const int presented = s.run.backend().presentedFrames();
+  s.red->setX(200);
+  s.red->setX(100);
+  s.run.frames(1);
+  EXPECT_EQ(s.run.backend().presentedFrames(), presented);
+}
+
+TEST(RegionRenderer, FirstFrameExposureAndResizeRedrawTheWholeWindow) {
+  Scene s;
+  const std::vector<fl::Rectangle> whole{{0, 0, 1024, 600}};
+  s.run.frames(1);
+  s.run.input({fl::InputEvent::Kind::EXPOSED});
+  EXPECT_TRUE(covers(s.regionsAfterAFrame(), whole[0]));
+  s.red->setX(101);
+  EXPECT_LT(area(s.regionsAfterAFrame()), 1000);
+  s.run.backend().resizeWindow(800, 500);
+  EXPECT_TRUE(covers(s.regionsAfterAFrame(), {0, 0, 800, 500}));
+}
+
+TEST(RegionRenderer, RegionsMatchAFullRedraw) {
+  // Overlapping, blended, turned and scaled pictures changing under and over each other.
+  std::vector<std::shared_ptr<fl::BitmapData>> shots[2];
+  for (int way = 0; way < 2; ++way) {
+    Scene s;
+    s.run.app().setRegionDrawing(way == 0);
+    s.red->setAlpha(0.6);
+    for (int i = 0; i < 12; ++i) {
+      s.red->setX(100 + 7.5 * i);
+      s.green->setRotation(15.0 * i);
+      s.holder->setScaleX(2 + 0.1 * i);
+      s.nested->setAlpha(1 - 0.05 * i);
+      if (i == 6) s.run.app().root()->addChildAt(s.green, 0);
+      s.run.frames(1);
+      shots[way].push_back(s.run.backend().screenshot());
+    }
+  }
+  for (std::size_t f = 0; f < shots[0].size(); ++f) {
+    const auto* a = shots[0][f]->pixels();
+    const auto* b = shots[1][f]->pixels();
+    EXPECT_TRUE(std::equal(a, a + 1024 * 600, b)) << "frame " << f;
+  }
+}
+
+}  // namespace
