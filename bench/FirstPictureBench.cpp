@@ -12,11 +12,11 @@ namespace {
 class DroppedBands : public fl::PictureBands {
  public:
   void begin(int, int) override {}
-  void band(int, int rows, const std::uint32_t* pixels) override {
+  void band(int, int bandRows, const std::uint32_t* pixels) override {
     benchmark::DoNotOptimize(pixels);
-    rows_ += rows;
+    rows += bandRows;
   }
-  int rows_ = 0;
+  int rows = 0;
 };
 
 // The loading picture decoded as the first window paints it: at its own size, and stretched to a
@@ -27,7 +27,7 @@ void BM_FirstPicture(benchmark::State& state) {
     DroppedBands painted;
     fl::StretchedBands stretched(painted, width, height);
     fl::JpegRows::read(tavrin::core::kBackCppJpeg, tavrin::core::kBackCppJpegSize, {}, stretched);
-    benchmark::DoNotOptimize(painted.rows_);
+    benchmark::DoNotOptimize(painted.rows);
   }
 }
 BENCHMARK(BM_FirstPicture)->Args({1024, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);

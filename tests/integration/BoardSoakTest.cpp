@@ -57,9 +57,9 @@ constexpr int kFrameBudget = 40000;
 
 class BoardSoak : public ::testing::Test {
  protected:
-  BoardDriver driver;
-  std::map<std::string, std::shared_ptr<Theme>> themes;
-  std::mt19937 rng;
+  BoardDriver driver_;
+  std::map<std::string, std::shared_ptr<Theme>> themes_;
+  std::mt19937 rng_;
 
   void SetUp() override {
     ASSERT_TRUE(fl::Assets::initialize(VESTREL_GAME_DIR));
@@ -70,24 +70,24 @@ class BoardSoak : public ::testing::Test {
     fl::Assets::reset();
   }
 
-  bool chance(double p) { return std::uniform_real_distribution<>(0, 1)(rng) < p; }
-  int pick(int n) { return std::uniform_int_distribution<>(0, n - 1)(rng); }
+  bool chance(double p) { return std::uniform_real_distribution<>(0, 1)(rng_) < p; }
+  int pick(int n) { return std::uniform_int_distribution<>(0, n - 1)(rng_); }
   static std::string style(int i) { return std::string(SaveData::BALL_STYLES[i]); }
 
   // Plays one game to its end: the number of frames it took, or -1 when the board and its rules
   // disagreed or the game never ended.
   int playGame(const Combination& game, unsigned seed) {
     tavrin::core::Tools::seed(seed);
-    rng.seed(seed);
-    auto& theme = themes[game.theme];
+    rng_.seed(seed);
+    auto& theme = themes_[game.theme];
     if (!theme) theme = makeTheme(game.theme);  // one per theme: its bottle goes from game to game
     const std::string ballStyle = style(pick(3));
-    driver.put(
+    driver_.put(
         Board::create(Play::newGame(game.mode, game.theme, game.hard), theme->bottle(), ballStyle));
-    planned = {};
+    planned_ = {};
     int hiddenFor = 0;
     for (int frame = 0; frame < kFrameBudget; ++frame) {
-      Board& board = *driver.board();
+      Board& board = *driver_.board();
       if (hiddenFor > 0) {
         if (--hiddenFor == 0) board.show();
       } else if (chance(0.002)) {
@@ -99,19 +99,19 @@ class BoardSoak : public ::testing::Test {
         board.setStyle(style(pick(3)));
       } else if (chance(0.002)) {
         // Stored and resumed, perhaps in the middle of a walk.
-        driver.put(Board::create(*board.getPlay(game.theme), theme->bottle(), ballStyle));
+        driver_.put(Board::create(*board.getPlay(game.theme), theme->bottle(), ballStyle));
         continue;
       }
       playFrame(board, frame);
-      driver.frames(1, 16 + pick(60));
+      driver_.frames(1, 16 + pick(60));
 
-      const std::string disagreement = auditBoard(*driver.board());
+      const std::string disagreement = auditBoard(*driver_.board());
       if (!disagreement.empty()) {
         ADD_FAILURE() << "frame " << frame << ": " << disagreement;
         return -1;
       }
-      if (driver.result() == Board::Outcome::GAME_OVER) {
-        const Board& over = *driver.board();
+      if (driver_.result() == Board::Outcome::GAME_OVER) {
+        const Board& over = *driver_.board();
         EXPECT_TRUE(over.cells().numFree() == 0 ||
                     (tavrin::game::toGameMode(game.mode) == Board::MODE_TIME &&
                      over.bottle().gauge().fillAmount() <= 0));
@@ -127,15 +127,15 @@ class BoardSoak : public ::testing::Test {
   // levels rise, later ever more often any ball to any cell, so that the game ends.
   void playFrame(const Board& board, int frame) {
     if (chance(0.05)) {
-      const auto origin = driver.cellCentre(board.cells().hasCell(40) ? 40 : 0);
-      driver.press({origin.x + pick(700) - 350.0, origin.y + pick(700) - 350.0});
+      const auto origin = driver_.cellCentre(board.cells().hasCell(40) ? 40 : 0);
+      driver_.press({origin.x + pick(700) - 350.0, origin.y + pick(700) - 350.0});
       return;
     }
     const auto& cells = board.cells();
     if (cells.isWalking() || chance(0.3)) return;
-    if (board.selectedBall() && cells.selected() == planned.from) {
-      driver.press(driver.cellCentre(planned.to));
-      planned = {};
+    if (board.selectedBall() && cells.selected() == planned_.from) {
+      driver_.press(driver_.cellCentre(planned_.to));
+      planned_ = {};
       return;
     }
     std::vector<Move> moves;
@@ -146,7 +146,7 @@ class BoardSoak : public ::testing::Test {
       }
     }
     if (moves.empty()) return;
-    std::shuffle(moves.begin(), moves.end(), rng);
+    std::shuffle(moves.begin(), moves.end(), rng_);
     if (chance(0.8 - frame / 4000.0)) {
       std::stable_sort(moves.begin(), moves.end(),
                        [](const Move& a, const Move& b) { return a.run > b.run; });
@@ -154,8 +154,8 @@ class BoardSoak : public ::testing::Test {
     const auto free = cells.cellsFree();
     for (const Move& move : moves) {
       if (tavrin::game::PathFinder::find(free, move.from, move.to).empty()) continue;
-      planned = move;
-      driver.press(driver.cellCentre(move.from));
+      planned_ = move;
+      driver_.press(driver_.cellCentre(move.from));
       return;
     }
   }
@@ -165,7 +165,7 @@ class BoardSoak : public ::testing::Test {
     int to = CellGrid::NONE;
     int run = 0;  // the longest run of its colour the ball would stand in
   };
-  Move planned;
+  Move planned_;
 
   static int runThrough(const tavrin::game::BoardCells& cells, int from, int to) {
     const int color = cells.ballOn(from);

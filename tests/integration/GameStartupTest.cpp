@@ -99,53 +99,53 @@ TEST(GameStartup, TheFilesTheGameKeepsOpenAreClosedOnExec) {
 
 class GameFocusTest : public ::testing::Test {
  protected:
-  GameRun g;
-  std::shared_ptr<tavrin::game::Game> game;
+  GameRun g_;
+  std::shared_ptr<tavrin::game::Game> game_;
   void SetUp() override {
-    g.frames(4);
-    game = g.game();
-    ASSERT_TRUE(game->isActive());
+    g_.frames(4);
+    game_ = g_.game();
+    ASSERT_TRUE(game_->isActive());
   }
 };
 
 TEST_F(GameFocusTest, LosingTheFocusInTheMenusStopsFramesAndStoresNothing) {
-  g.focus(false);
-  EXPECT_FALSE(game->isActive());
-  EXPECT_EQ(game->state(), Globals::STATE_PAUSE);
-  EXPECT_FALSE(std::filesystem::exists(g.storeFile()));
-  const auto time = game->param()->time();
-  g.frames(10);
-  EXPECT_EQ(game->param()->time(), time);
+  g_.focus(false);
+  EXPECT_FALSE(game_->isActive());
+  EXPECT_EQ(game_->state(), Globals::STATE_PAUSE);
+  EXPECT_FALSE(std::filesystem::exists(g_.storeFile()));
+  const auto time = game_->param()->time();
+  g_.frames(10);
+  EXPECT_EQ(game_->param()->time(), time);
 
-  g.frames(1, 5000);
-  g.focus(true);  // the time without focus never reaches the game
-  EXPECT_TRUE(game->isActive());
-  g.frames(1, 33);
-  EXPECT_EQ(game->tick(), 33);
+  g_.frames(1, 5000);
+  g_.focus(true);  // the time without focus never reaches the game
+  EXPECT_TRUE(game_->isActive());
+  g_.frames(1, 33);
+  EXPECT_EQ(game_->tick(), 33);
 }
 
 TEST_F(GameFocusTest, LosingTheFocusWhilePlayingSuspendsAndWritesTheStore) {
-  game->setState(Globals::STATE_PLAY);
-  g.focus(false);
-  EXPECT_EQ(game->state(), Globals::STATE_PAUSE_TEMP);
-  EXPECT_TRUE(std::filesystem::exists(g.storeFile()));
-  g.focus(false);
-  EXPECT_EQ(game->state(), Globals::STATE_PAUSE_TEMP);
-  g.focus(true);
-  EXPECT_EQ(game->state(), Globals::STATE_PLAY);
-  EXPECT_TRUE(game->isActive());
+  game_->setState(Globals::STATE_PLAY);
+  g_.focus(false);
+  EXPECT_EQ(game_->state(), Globals::STATE_PAUSE_TEMP);
+  EXPECT_TRUE(std::filesystem::exists(g_.storeFile()));
+  g_.focus(false);
+  EXPECT_EQ(game_->state(), Globals::STATE_PAUSE_TEMP);
+  g_.focus(true);
+  EXPECT_EQ(game_->state(), Globals::STATE_PLAY);
+  EXPECT_TRUE(game_->isActive());
 }
 
 TEST_F(GameFocusTest, ClosingTheWindowWritesTheStoreAndEndsTheFrameThere) {
-  game->setState(Globals::STATE_PLAY);
+  game_->setState(Globals::STATE_PLAY);
   int framesAfter = 0;
-  auto counting = g.run().app().stage().addEventListener(fl::Event::ENTER_FRAME, this,
-                                                         [&](fl::Event&) { ++framesAfter; });
-  g.run().input({fl::InputEvent::Kind::QUIT});
-  g.frames(1);
-  EXPECT_TRUE(g.run().app().exiting());
-  EXPECT_EQ(game->state(), Globals::STATE_PAUSE_TEMP);
-  EXPECT_TRUE(std::filesystem::exists(g.storeFile()));
+  auto counting = g_.run().app().stage().addEventListener(fl::Event::ENTER_FRAME, this,
+                                                          [&](fl::Event&) { ++framesAfter; });
+  g_.run().input({fl::InputEvent::Kind::QUIT});
+  g_.frames(1);
+  EXPECT_TRUE(g_.run().app().exiting());
+  EXPECT_EQ(game_->state(), Globals::STATE_PAUSE_TEMP);
+  EXPECT_TRUE(std::filesystem::exists(g_.storeFile()));
   // The rest of that frame would only delay the end.
   EXPECT_EQ(framesAfter, 0);
 }

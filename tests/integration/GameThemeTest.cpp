@@ -11,62 +11,62 @@ using testing_support::GameRun;
 
 class GameThemeTest : public ::testing::Test {
  protected:
-  GameRun g;
-  std::shared_ptr<tavrin::game::Game> game;
-  tavrin::core::SoundMan* sound = nullptr;
+  GameRun g_;
+  std::shared_ptr<tavrin::game::Game> game_;
+  tavrin::core::SoundMan* sound_ = nullptr;
 
   void SetUp() override {
-    g.frames(4);
-    game = g.game();
-    ASSERT_TRUE(game->isActive());
-    sound = &tavrin::core::SoundMan::self();
-    game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
-                                 [](auto& settings) { settings.music = 1; });
+    g_.frames(4);
+    game_ = g_.game();
+    ASSERT_TRUE(game_->isActive());
+    sound_ = &tavrin::core::SoundMan::self();
+    game_->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                                  [](auto& settings) { settings.music = 1; });
   }
 };
 
 TEST_F(GameThemeTest, TheStoredThemeLiesUnderEverythingElse) {
-  ASSERT_NE(game->theme(), nullptr);
-  EXPECT_EQ(game->theme()->id(), "purple");  // the default settings
-  EXPECT_EQ(game->getChildAt(0), game->theme());
+  ASSERT_NE(game_->theme(), nullptr);
+  EXPECT_EQ(game_->theme()->id(), "purple");  // the default settings
+  EXPECT_EQ(game_->getChildAt(0), game_->theme());
 }
 
 TEST_F(GameThemeTest, TheSameIdKeepsThemeAndMusicAnotherReplacesBoth) {
-  game->createTheme("red");
-  const auto red = game->theme();
-  const auto channel = sound->musicChannel();
+  game_->createTheme("red");
+  const auto red = game_->theme();
+  const auto channel = sound_->musicChannel();
   ASSERT_NE(std::dynamic_pointer_cast<tavrin::game::themes::Red>(red), nullptr);
   ASSERT_NE(channel, nullptr);
-  EXPECT_EQ(sound->music(), sound->sound("red"));
+  EXPECT_EQ(sound_->music(), sound_->sound("red"));
 
-  game->createTheme("red");
-  EXPECT_EQ(game->theme(), red);
-  EXPECT_EQ(sound->musicChannel(), channel);  // the music goes on
+  game_->createTheme("red");
+  EXPECT_EQ(game_->theme(), red);
+  EXPECT_EQ(sound_->musicChannel(), channel);  // the music goes on
 
-  game->createTheme("cyan");
-  EXPECT_EQ(game->theme()->id(), "cyan");
+  game_->createTheme("cyan");
+  EXPECT_EQ(game_->theme()->id(), "cyan");
   EXPECT_EQ(red->parent(), nullptr);
-  EXPECT_EQ(game->getChildAt(0), game->theme());
-  EXPECT_EQ(sound->music(), sound->sound("cyan"));
-  EXPECT_NE(sound->musicChannel(), channel);
+  EXPECT_EQ(game_->getChildAt(0), game_->theme());
+  EXPECT_EQ(sound_->music(), sound_->sound("cyan"));
+  EXPECT_NE(sound_->musicChannel(), channel);
 }
 
 TEST_F(GameThemeTest, AnIdWithoutAThemeFallsBackToPurple) {
-  game->createTheme("red");
-  game->createTheme("mauve");
-  ASSERT_NE(game->theme(), nullptr);
-  EXPECT_EQ(game->theme()->id(), "purple");
-  EXPECT_EQ(game->getChildAt(0), game->theme());
-  const auto purple = game->theme();
-  game->createTheme("");  // resolves to the theme already shown: kept
-  EXPECT_EQ(game->theme(), purple);
+  game_->createTheme("red");
+  game_->createTheme("mauve");
+  ASSERT_NE(game_->theme(), nullptr);
+  EXPECT_EQ(game_->theme()->id(), "purple");
+  EXPECT_EQ(game_->getChildAt(0), game_->theme());
+  const auto purple = game_->theme();
+  game_->createTheme("");  // resolves to the theme already shown: kept
+  EXPECT_EQ(game_->theme(), purple);
 }
 
 TEST_F(GameThemeTest, ThemesAnimateInTheRunningGame) {
-  game->createTheme("green");
-  auto leaves = std::dynamic_pointer_cast<tavrin::core::SomeAnim>(game->theme()->getChildAt(4));
+  game_->createTheme("green");
+  auto leaves = std::dynamic_pointer_cast<tavrin::core::SomeAnim>(game_->theme()->getChildAt(4));
   ASSERT_NE(leaves, nullptr);
-  g.frames(13);  // 429 ms
+  g_.frames(13);  // 429 ms
   EXPECT_EQ(leaves->curFrame(), 1);
 }
 
@@ -85,19 +85,19 @@ TEST_F(GameThemeTest, TheSignOfAStoredVolumeSwitchesItsSizeSetsTheVolume) {
                                 {0, 0.2, false, 0, true, 0.2},
                                 {std::nullopt, std::nullopt, false, 0, false, 0}};
   for (const auto& c : cases) {
-    game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
-                                 [&](auto& settings) { settings.sound = c.sound; });
-    game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
-                                 [&](auto& settings) { settings.music = c.music; });
-    game->initSounds();
-    EXPECT_EQ(sound->soundOn(), c.soundOn);
-    EXPECT_DOUBLE_EQ(sound->soundVol(), c.soundVolume);
-    EXPECT_EQ(sound->musicOn(), c.musicOn);
-    EXPECT_DOUBLE_EQ(sound->musicVol(), c.musicVolume);
+    game_->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                                  [&](auto& settings) { settings.sound = c.sound; });
+    game_->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                                  [&](auto& settings) { settings.music = c.music; });
+    game_->initSounds();
+    EXPECT_EQ(sound_->soundOn(), c.soundOn);
+    EXPECT_DOUBLE_EQ(sound_->soundVol(), c.soundVolume);
+    EXPECT_EQ(sound_->musicOn(), c.musicOn);
+    EXPECT_DOUBLE_EQ(sound_->musicVol(), c.musicVolume);
   }
   for (const char* name :
        {"click", "select", "move", "nomove", "line", "levelup", "end", "tavrin"}) {
-    EXPECT_TRUE(sound->sound(name) != nullptr) << name;
+    EXPECT_TRUE(sound_->sound(name) != nullptr) << name;
   }
 }
 

@@ -20,8 +20,8 @@ namespace tavrin::menu {
 class MenuItemFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing_support::addGameFont(assets);
-    atlas = testing_support::makeAtlas(assets, tiles());
+    testing_support::addGameFont(assets_);
+    atlas_ = testing_support::makeAtlas(assets_, tiles());
     core::Config::init();
     core::FontMan::init();
   }
@@ -38,9 +38,9 @@ class MenuItemFixture : public ::testing::Test {
     return p;
   }
 
-  testing_support::HeadlessRun run{true, 1000, 500};
-  testing_support::TempAssets assets;
-  std::shared_ptr<core::TileMan> atlas;
+  testing_support::HeadlessRun run_{true, 1000, 500};
+  testing_support::TempAssets assets_;
+  std::shared_ptr<core::TileMan> atlas_;
 };
 
 }  // namespace tavrin::menu

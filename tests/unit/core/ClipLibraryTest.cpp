@@ -11,7 +11,7 @@ namespace {
 class ClipLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    assets.picture("img/help.png", 120, 30, [](int x, int) { return 0xFF000000u | x; });
+    assets_.picture("img/help.png", 120, 30, [](int x, int) { return 0xFF000000u | x; });
     std::string xml = "<TextureAtlas>";
     int x = 0;
     for (const char* tile : {"hint0", "hint1", "hint2", "other0", "hint4"}) {
@@ -19,20 +19,20 @@ class ClipLibraryTest : public ::testing::Test {
              "\" y=\"0\" width=\"20\" height=\"30\"/>";
       x += 20;
     }
-    assets.text("xml/help.xml", xml + "</TextureAtlas>");
+    assets_.text("xml/help.xml", xml + "</TextureAtlas>");
     const nlohmann::json clip = {
         {"type", "movieclip"}, {"path", "img/help.png"}, {"description", "xml/help.xml"}};
-    assets.write("libraries/img.json",
-                 nlohmann::json{{"name", "img"},
-                                {"symbols",
-                                 {{"hint", clip},
-                                  {"hintless", {{"type", "movieclip"}, {"path", "img/help.png"}}},
-                                  {"help_png", {{"type", "image"}, {"path", "img/help.png"}}}}}}
-                     .dump());
-    assets.open();
+    assets_.write("libraries/img.json",
+                  nlohmann::json{{"name", "img"},
+                                 {"symbols",
+                                  {{"hint", clip},
+                                   {"hintless", {{"type", "movieclip"}, {"path", "img/help.png"}}},
+                                   {"help_png", {{"type", "image"}, {"path", "img/help.png"}}}}}}
+                      .dump());
+    assets_.open();
     fl::Assets::loadLibrary("img", {});
   }
-  testing_support::TempAssets assets;
+  testing_support::TempAssets assets_;
 };
 
 TEST_F(ClipLibraryTest, AClipPlaysTheSymbolsNumberedTilesUpToTheFirstGap) {

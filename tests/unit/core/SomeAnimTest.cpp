@@ -11,18 +11,18 @@ using namespace testing_support;
 
 class SomeAnimTest : public ::testing::Test {
  protected:
-  TempAssets assets;
+  TempAssets assets_;
   // Frames tell themselves apart by width.
-  std::shared_ptr<tavrin::core::TileMan> tm = makeAtlas(assets, {{"f0", 10, 5},
-                                                                 {"f1", 11, 5},
-                                                                 {"f2", 12, 5},
-                                                                 {"f3", 13, 5},
-                                                                 {"gap0", 20, 5},
-                                                                 {"gap2", 22, 5}});
+  std::shared_ptr<tavrin::core::TileMan> tm_ = makeAtlas(assets_, {{"f0", 10, 5},
+                                                                   {"f1", 11, 5},
+                                                                   {"f2", 12, 5},
+                                                                   {"f3", 13, 5},
+                                                                   {"gap0", 20, 5},
+                                                                   {"gap2", 22, 5}});
 };
 
 TEST_F(SomeAnimTest, NextWrapsAfterTheLastFrameAndPrevWrapsBeforeTheFirst) {
-  tavrin::core::SomeAnim anim(tm, "f", 4);
+  tavrin::core::SomeAnim anim(tm_, "f", 4);
   EXPECT_DOUBLE_EQ(anim.width(), 10);
   std::vector<bool> wrapped;
   std::vector<int> frames;
@@ -39,7 +39,7 @@ TEST_F(SomeAnimTest, NextWrapsAfterTheLastFrameAndPrevWrapsBeforeTheFirst) {
 }
 
 TEST_F(SomeAnimTest, GotoIgnoresFramesOutsideTheAnimation) {
-  tavrin::core::SomeAnim anim(tm, "f", 4);
+  tavrin::core::SomeAnim anim(tm_, "f", 4);
   anim.goto_(2);
   EXPECT_EQ(anim.curFrame(), 2);
   anim.goto_(4);
@@ -50,7 +50,7 @@ TEST_F(SomeAnimTest, GotoIgnoresFramesOutsideTheAnimation) {
 }
 
 TEST_F(SomeAnimTest, MissingFramesAreSteppedOver) {
-  tavrin::core::SomeAnim anim(tm, "gap", 3);  // gap1 is missing
+  tavrin::core::SomeAnim anim(tm_, "gap", 3);  // gap1 is missing
   EXPECT_EQ(anim.frameCount(), 2);
   EXPECT_FALSE(anim.next());
   EXPECT_DOUBLE_EQ(anim.width(), 22);
@@ -61,7 +61,7 @@ TEST_F(SomeAnimTest, MissingFramesAreSteppedOver) {
 }
 
 TEST_F(SomeAnimTest, AnAnimationWithoutFramesShowsNothingAndEndsAtOnce) {
-  tavrin::core::SomeAnim anim(tm, "none", 5);
+  tavrin::core::SomeAnim anim(tm_, "none", 5);
   EXPECT_EQ(anim.numChildren(), 0);
   EXPECT_TRUE(anim.next());
   EXPECT_TRUE(anim.prev());

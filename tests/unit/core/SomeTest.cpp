@@ -9,13 +9,13 @@ using namespace testing_support;
 
 class SomeTest : public ::testing::Test {
  protected:
-  TempAssets assets;
-  std::shared_ptr<tavrin::core::TileMan> tm =
-      makeAtlas(assets, {{"wide", 60, 40}, {"small", 10, 10}});
+  TempAssets assets_;
+  std::shared_ptr<tavrin::core::TileMan> tm_ =
+      makeAtlas(assets_, {{"wide", 60, 40}, {"small", 10, 10}});
 };
 
 TEST_F(SomeTest, ShowsItsTileCentredOnTheOrigin) {
-  tavrin::core::Some item(tm, "wide");
+  tavrin::core::Some item(tm_, "wide");
   const fl::Rectangle bounds = item.getBounds(&item);
   EXPECT_DOUBLE_EQ(bounds.x, -30);
   EXPECT_DOUBLE_EQ(bounds.y, -20);
@@ -24,13 +24,13 @@ TEST_F(SomeTest, ShowsItsTileCentredOnTheOrigin) {
 }
 
 TEST_F(SomeTest, SwaptoReplacesThePictureAndIgnoresUnknownNames) {
-  tavrin::core::Some item(tm, "wide");
+  tavrin::core::Some item(tm_, "wide");
   item.swapto("small");
   EXPECT_EQ(item.numChildren(), 1);
   EXPECT_DOUBLE_EQ(item.width(), 10);
   item.swapto("missing");
   EXPECT_DOUBLE_EQ(item.width(), 10);
-  tavrin::core::Some nothing(tm, "missing");
+  tavrin::core::Some nothing(tm_, "missing");
   EXPECT_EQ(nothing.numChildren(), 0);
   tavrin::core::Some noAtlas;
   noAtlas.swapto("wide");
@@ -38,7 +38,7 @@ TEST_F(SomeTest, SwaptoReplacesThePictureAndIgnoresUnknownNames) {
 }
 
 TEST_F(SomeTest, ScaleSetsBothAxesOnlyWhenScaleXChanges) {
-  tavrin::core::Some item(tm, "wide");
+  tavrin::core::Some item(tm_, "wide");
   item.setScale(1.2);
   EXPECT_DOUBLE_EQ(item.scaleY(), 1.2);
   item.setScaleY(0.5);
@@ -48,7 +48,7 @@ TEST_F(SomeTest, ScaleSetsBothAxesOnlyWhenScaleXChanges) {
 }
 
 TEST_F(SomeTest, SmoothReachesTheShownBitmapAndLaterOnes) {
-  tavrin::core::Some item(tm, "wide");
+  tavrin::core::Some item(tm_, "wide");
   item.setSmooth(false);
   auto shown = std::dynamic_pointer_cast<fl::Bitmap>(item.getChildAt(0));
   EXPECT_FALSE(shown->smoothing());

@@ -18,12 +18,12 @@ std::uint32_t position(int x, int y) {
 
 class TileManTest : public ::testing::Test {
  protected:
-  TempAssets assets;
+  TempAssets assets_;
   void atlas(const std::string& xml) {
-    assets.picture("img/atlas.png", 120, 100, position);
-    assets.library("img", {{"atlas_png", "img/atlas.png"}});
-    assets.text("xml/atlas.xml", xml);
-    ASSERT_TRUE(assets.open());
+    assets_.picture("img/atlas.png", 120, 100, position);
+    assets_.library("img", {{"atlas_png", "img/atlas.png"}});
+    assets_.text("xml/atlas.xml", xml);
+    ASSERT_TRUE(assets_.open());
     fl::Assets::loadLibrary("img", {});
   }
 };
@@ -66,14 +66,14 @@ TEST_F(TileManTest, TheLastOfTwoEqualNamesWinsAndBadRectanglesAreSkipped) {
 
 // Not a PNG: the whole picture is decoded first, then cut like the others.
 TEST_F(TileManTest, AnAtlasThatIsNotAPngIsCutAllTheSame) {
-  assets.picture("img/atlas.jpg", 64, 48,
-                 [](int x, int) { return x < 32 ? 0xFF2060A0u : 0xFFE0C040u; });
-  assets.library("img", {{"atlas_jpg", "img/atlas.jpg"}});
-  assets.text("xml/atlas.xml", R"(<atlas>
+  assets_.picture("img/atlas.jpg", 64, 48,
+                  [](int x, int) { return x < 32 ? 0xFF2060A0u : 0xFFE0C040u; });
+  assets_.library("img", {{"atlas_jpg", "img/atlas.jpg"}});
+  assets_.text("xml/atlas.xml", R"(<atlas>
       <SubTexture name="left.png" x="0" y="8" width="16" height="16"/>
       <SubTexture name="right.png" x="40" y="20" width="24" height="28"/>
     </atlas>)");
-  ASSERT_TRUE(assets.open());
+  ASSERT_TRUE(assets_.open());
   fl::Assets::loadLibrary("img", {});
   tavrin::core::TileMan tm("img:atlas_jpg", "xml/atlas.xml");
   const auto near = [](std::uint32_t a, std::uint32_t b) {
@@ -98,7 +98,7 @@ TEST_F(TileManTest, AMissingDescriptionGivesAnEmptyAtlas) {
 // hangs on a picture that once hung a decoder.
 TEST_F(TileManTest, ADescriptionWithoutAUsablePictureIsADamagedInstallation) {
   atlas("<atlas><SubTexture name=\"x.png\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></atlas>");
-  assets.library("img", {{"atlas_png", "img/atlas.png"}, {"gone_png", "img/gone.png"}});
+  assets_.library("img", {{"atlas_png", "img/atlas.png"}, {"gone_png", "img/gone.png"}});
   fl::Assets::loadLibrary("img", {});
   const auto damage = [](const std::string& imageId) -> std::string {
     try {
@@ -115,9 +115,9 @@ TEST_F(TileManTest, ADescriptionWithoutAUsablePictureIsADamagedInstallation) {
   for (const std::string& name : testing_support::hangingPictures()) {
     SCOPED_TRACE(name);
     const auto bytes = testing_support::pictureCorpus(name);
-    assets.write("img/atlas.png", std::string(bytes.begin(), bytes.end()));
+    assets_.write("img/atlas.png", std::string(bytes.begin(), bytes.end()));
     const std::string message = damage("img:atlas_png");
-    EXPECT_NE(message.find((assets.dir() / "img/atlas.png").string()), std::string::npos)
+    EXPECT_NE(message.find((assets_.dir() / "img/atlas.png").string()), std::string::npos)
         << message;
     EXPECT_NE(message.find("damaged"), std::string::npos) << message;
   }

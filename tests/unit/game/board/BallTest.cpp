@@ -12,12 +12,12 @@ using tavrin::game::Cell;
 
 class BallTest : public ::testing::Test {
  protected:
-  TempAssets assets;
-  std::shared_ptr<tavrin::core::TileMan> tm = makeAtlas(
-      assets,
+  TempAssets assets_;
+  std::shared_ptr<tavrin::core::TileMan> tm_ = makeAtlas(
+      assets_,
       {{"cell", 60, 60}, {"balls_red", 60, 60}, {"balls_cyan", 60, 60}, {"gems_cyan", 60, 60}});
-  Cell cell{tm, "cell", 2, 3};
-  Cell other{tm, "cell", 8, 0};
+  Cell cell_{tm_, "cell", 2, 3};
+  Cell other_{tm_, "cell", 8, 0};
 
   static tavrin::core::Param tick(int ms) {
     tavrin::core::Param p;
@@ -30,24 +30,24 @@ class BallTest : public ::testing::Test {
 };
 
 TEST_F(BallTest, StartsSmallOnItsCellAndIgnoresClicks) {
-  Ball ball(tm, "balls", 1, cell);
+  Ball ball(tm_, "balls", 1, cell_);
   EXPECT_DOUBLE_EQ(ball.scale(), 0.3);
   EXPECT_DOUBLE_EQ(ball.x(), 120);
   EXPECT_DOUBLE_EQ(ball.y(), 180);
   EXPECT_EQ(ball.fxy(), 21);
   EXPECT_FALSE(ball.mouseEnabled());
-  EXPECT_EQ(shownTile(ball), tm->get("balls_red"));
+  EXPECT_EQ(shownTile(ball), tm_->get("balls_red"));
 }
 
 TEST_F(BallTest, ShowsItsColourInItsStyle) {
-  Ball ball(tm, "balls", 5, cell);
-  EXPECT_EQ(shownTile(ball), tm->get("balls_cyan"));
+  Ball ball(tm_, "balls", 5, cell_);
+  EXPECT_EQ(shownTile(ball), tm_->get("balls_cyan"));
   ball.updateStyle("gems");
-  EXPECT_EQ(shownTile(ball), tm->get("gems_cyan"));
+  EXPECT_EQ(shownTile(ball), tm_->get("gems_cyan"));
 }
 
 TEST_F(BallTest, GrowsInStepsOfATenthUntilExactlyFullSize) {
-  Ball ball(tm, "balls", 1, cell);
+  Ball ball(tm_, "balls", 1, cell_);
   int calls = 1;
   ASSERT_FALSE(ball.grow());
   EXPECT_NEAR(ball.scale(), 0.4, 1e-12);
@@ -63,7 +63,7 @@ TEST_F(BallTest, GrowsInStepsOfATenthUntilExactlyFullSize) {
 }
 
 TEST_F(BallTest, SelectedBallPulsesBetweenFullSizeAndATenthMore) {
-  Ball ball(tm, "balls", 1, cell);
+  Ball ball(tm_, "balls", 1, cell_);
   ball.gmo();
   ball.select();
   const double expected[] = {1.0333, 1.0667, 1.1, 1.0667, 1.0333, 1.0, 1.0333};
@@ -81,7 +81,7 @@ TEST_F(BallTest, SelectedBallPulsesBetweenFullSizeAndATenthMore) {
 // board updates it on every step of its walk.
 TEST_F(BallTest, UnselectedBallStaysAtRestWhateverItsPulseTime) {
   for (int ms : {0, 300}) {
-    Ball ball(tm, "balls", 1, cell);
+    Ball ball(tm_, "balls", 1, cell_);
     ball.gmo();
     ball.select();
     ball.update(tick(ms));
@@ -93,8 +93,8 @@ TEST_F(BallTest, UnselectedBallStaysAtRestWhateverItsPulseTime) {
 }
 
 TEST_F(BallTest, MovesLandsAndIsReusedFromThePool) {
-  Ball ball(tm, "balls", 1, cell);
-  ball.move(other);
+  Ball ball(tm_, "balls", 1, cell_);
+  ball.move(other_);
   EXPECT_EQ(ball.fxy(), 72);
   EXPECT_DOUBLE_EQ(ball.x(), 480);
   EXPECT_DOUBLE_EQ(ball.y(), 0);
@@ -104,9 +104,9 @@ TEST_F(BallTest, MovesLandsAndIsReusedFromThePool) {
 
   ball.gmo();
   EXPECT_TRUE(ball.mouseEnabled());
-  ball.reset("balls", 5, cell);
+  ball.reset("balls", 5, cell_);
   EXPECT_EQ(ball.color(), 5);
-  EXPECT_EQ(shownTile(ball), tm->get("balls_cyan"));
+  EXPECT_EQ(shownTile(ball), tm_->get("balls_cyan"));
   EXPECT_DOUBLE_EQ(ball.scale(), 0.3);
   EXPECT_FALSE(ball.mouseEnabled());
   EXPECT_EQ(ball.fxy(), 21);

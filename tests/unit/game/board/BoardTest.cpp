@@ -32,13 +32,13 @@ constexpr int at(int column, int row) { return CellGrid::index(column, row); }
 
 class BoardTest : public ::testing::Test {
  protected:
-  BoardDriver driver;
-  TempAssets assets;
-  std::map<std::string, std::shared_ptr<Theme>> themes;
+  BoardDriver driver_;
+  TempAssets assets_;
+  std::map<std::string, std::shared_ptr<Theme>> themes_;
 
   void SetUp() override {
     tavrin::core::Tools::seed(7);
-    writeBoardAssets(assets);
+    writeBoardAssets(assets_);
     auto& sounds = SoundMan::self();
     sounds.unloadAll();
     for (const char* name : {"select", "move", "nomove", "line"})
@@ -47,15 +47,15 @@ class BoardTest : public ::testing::Test {
   void TearDown() override { SoundMan::self().unloadAll(); }
 
   std::shared_ptr<Board> start(const Play& play) {
-    auto& theme = themes[play.theme];
+    auto& theme = themes_[play.theme];
     if (!theme) theme = makeTheme(play.theme);
     auto board = Board::create(play, theme->bottle(), "balls");
-    driver.put(board);
+    driver_.put(board);
     return board;
   }
   std::shared_ptr<Board> startPlaying(const Play& play) {
     auto board = start(play);
-    EXPECT_TRUE(driver.untilPlaying());
+    EXPECT_TRUE(driver_.untilPlaying());
     return board;
   }
   static bool lastSound(const std::string& name) {
@@ -64,8 +64,8 @@ class BoardTest : public ::testing::Test {
   }
   // Frames until no ball walks; false if one still walks after `limit` frames.
   bool untilLanded(int limit = 60) {
-    for (int i = 0; i < limit && driver.board()->cells().isWalking(); ++i) driver.frames(1);
-    return !driver.board()->cells().isWalking();
+    for (int i = 0; i < limit && driver_.board()->cells().isWalking(); ++i) driver_.frames(1);
+    return !driver_.board()->cells().isWalking();
   }
 };
 
@@ -104,7 +104,7 @@ TEST_F(BoardTest, BuildsEachThemesCellsUnderItsFirstSmallWave) {
 
 TEST_F(BoardTest, StandsOnTheDesignScreenWithTheBottleAtItsOwnPlace) {
   auto board = start(Play::newGame(CLASSIC, "purple", 4));
-  const auto centre = [&](int index) { return driver.cellCentre(index); };
+  const auto centre = [&](int index) { return driver_.cellCentre(index); };
   EXPECT_DOUBLE_EQ(centre(0).x, 471.04);  // top-left
   EXPECT_DOUBLE_EQ(centre(0).y, 60);
   EXPECT_DOUBLE_EQ(centre(8).y, 540);      // bottom-left
@@ -122,14 +122,14 @@ TEST_F(BoardTest, AWaveGrowsATenthAFrameFromAThirdOnceTheBoardStandsThenJoins) {
   std::vector<std::shared_ptr<const tavrin::game::Ball>> balls;
   for (const int index : wave) balls.push_back(board->ballNew(index));
 
-  driver.frames(30);  // 0.99 s of fading in
+  driver_.frames(30);  // 0.99 s of fading in
   ASSERT_EQ(board->state(), Board::STATE_SHOW);
   for (const auto& ball : balls) EXPECT_DOUBLE_EQ(ball->scale(), 0.3);
 
   double expected = 0.3;
   int growth = 0;
   while (board->turn() == Board::TURN_GAME && growth < 20) {
-    driver.frames(1);
+    driver_.frames(1);
     ++growth;
     expected += 0.1;
     if (board->turn() == Board::TURN_GAME) {
@@ -150,23 +150,23 @@ TEST_F(BoardTest, ABallWalksACellAFrameAndItsLineGoesToScoreAndBottle) {
   auto board = startPlaying(recordFrom(CLASSIC, 4, "purple", kRedGap));
   auto ball = board->ballOn(at(3, 5));
 
-  driver.click(at(3, 5));
+  driver_.click(at(3, 5));
   EXPECT_EQ(board->selectedBall(), ball);
   EXPECT_TRUE(board->marker().visible());
   EXPECT_DOUBLE_EQ(board->marker().x(), ball->x());
   EXPECT_DOUBLE_EQ(board->marker().y(), ball->y());
   EXPECT_TRUE(lastSound("select"));
-  driver.frames(3);
+  driver_.frames(3);
   EXPECT_GT(ball->scale(), 1);  // it pulses
 
-  driver.click(at(3, 0));
+  driver_.click(at(3, 0));
   EXPECT_TRUE(lastSound("move"));
   EXPECT_FALSE(board->marker().visible());
   EXPECT_DOUBLE_EQ(ball->scale(), 1);
   for (int row = 4; row >= 1; --row) {
     EXPECT_DOUBLE_EQ(ball->y(), row * 60);
     EXPECT_EQ(auditBoard(*board), "");
-    driver.frames(1);
+    driver_.frames(1);
   }
   // Landed in the frame of its last step: the top row is complete.
   EXPECT_FALSE(board->cells().isWalking());
@@ -185,7 +185,7 @@ TEST_F(BoardTest, ABallWalksACellAFrameAndItsLineGoesToScoreAndBottle) {
   EXPECT_EQ(board->turn(), Board::TURN_PLAYER);
   EXPECT_TRUE(board->cells().newCells().empty());
 
-  driver.frames(30);
+  driver_.frames(30);
   EXPECT_EQ(board->runningBlows(), 0);
   EXPECT_EQ(board->flyingStars(), 0);
   EXPECT_EQ(board->numChildren(), 5);  // banner, cells, the blue, bottle, marker
@@ -198,8 +198,8 @@ TEST_F(BoardTest, ABallThatComesDownOnASmallBallSendsItElsewhereAsItWas) {
                               {"1........", ".........", "c........", ".........", ".........",
                                ".........", ".........", ".........", "........6"}));
   const auto small = board->ballNew(at(0, 2));
-  driver.click(at(0, 0));
-  driver.click(at(0, 2));
+  driver_.click(at(0, 0));
+  driver_.click(at(0, 2));
   ASSERT_TRUE(untilLanded());
   EXPECT_EQ(board->ballNew(at(0, 2)), nullptr);
   const auto moved = board->cells().newCells();
@@ -217,17 +217,17 @@ TEST_F(BoardTest, ClicksThatStartNoWalk) {
                               {"12.......", "2........", ".........", ".........", ".........",
                                ".........", ".........", ".........", "........."}));
   const auto red = board->ballOn(at(0, 0));
-  driver.click(at(0, 0));
-  driver.click(at(5, 5));
+  driver_.click(at(0, 0));
+  driver_.click(at(5, 5));
   EXPECT_TRUE(lastSound("nomove"));
   EXPECT_EQ(board->selectedBall(), red);
   EXPECT_FALSE(board->cells().isWalking());
 
-  driver.clickAt({5, 5});  // off the board
+  driver_.clickAt({5, 5});  // off the board
   EXPECT_EQ(board->selectedBall(), red);
 
-  driver.frames(4);
-  driver.click(at(1, 0));  // another ball takes the selection; the first comes to rest
+  driver_.frames(4);
+  driver_.click(at(1, 0));  // another ball takes the selection; the first comes to rest
   EXPECT_EQ(board->selectedBall(), board->ballOn(at(1, 0)));
   EXPECT_DOUBLE_EQ(red->scale(), 1);
   EXPECT_EQ(red->state(), tavrin::game::Ball::State::STATE_NONE);
@@ -248,13 +248,13 @@ TEST_F(BoardTest, ActionModeWavesStartGrowingAfterTheIntervalOfTheLevel) {
     play.level = c.level;
     auto board = start(play);
     // With nothing to wait for, the first (empty) wave joins in the first frame that plays.
-    ASSERT_TRUE(driver.untilPlaying(10));
+    ASSERT_TRUE(driver_.untilPlaying(10));
     EXPECT_EQ(board->waveCountdown(), c.ms);
     const auto wave = board->cells().newCells();
     ASSERT_FALSE(wave.empty());
-    driver.frames(c.ms / 10 - 1, 10);
+    driver_.frames(c.ms / 10 - 1, 10);
     for (const int index : wave) EXPECT_DOUBLE_EQ(board->ballNew(index)->scale(), 0.3);
-    driver.frames(1, 10);
+    driver_.frames(1, 10);
     for (const int index : wave) EXPECT_NEAR(board->ballNew(index)->scale(), 0.4, 1e-12);
   }
 }
@@ -267,22 +267,22 @@ TEST_F(BoardTest, TheTimeModeEndsWhenTheBottleRunsDryWhileThePausedBoardDoesNotD
   play.bottle = 2;
   play.timerTop = 100;
   auto board = start(play);
-  driver.frames(9, 100);
+  driver_.frames(9, 100);
   EXPECT_EQ(board->bottle().gauge().drainTimer(), 2500);  // no drain while fading in
 
   int playing = 0;
-  while (driver.result() == Board::Outcome::GOES_ON && playing < 100) {
-    driver.frames(1, 100);
+  while (driver_.result() == Board::Outcome::GOES_ON && playing < 100) {
+    driver_.frames(1, 100);
     if (board->state() == Board::STATE_OK) ++playing;
     if (playing == 10 && board->state() == Board::STATE_OK) {
       board->hide();
-      driver.frames(20, 100);
+      driver_.frames(20, 100);
       EXPECT_EQ(board->state(), Board::STATE_HIDDEN);
       EXPECT_EQ(board->bottle().gauge().drainTimer(), 1500);
       board->show();
     }
   }
-  EXPECT_EQ(driver.result(), Board::Outcome::GAME_OVER);
+  EXPECT_EQ(driver_.result(), Board::Outcome::GAME_OVER);
   EXPECT_EQ(playing, 26);  // 2500 ms to the first step, then one step every 100 ms
   EXPECT_LE(board->bottle().gauge().fillAmount(), 0);
 }
@@ -293,29 +293,29 @@ TEST_F(BoardTest, UndoTakesBackTheMoveItsLineItsScoreAndTheLevelItRaised) {
   auto board = startPlaying(play);
   const auto reds = board->cells().ballsOn();
   board->undo();  // before any move: nothing to take back
-  driver.frames(1);
+  driver_.frames(1);
   EXPECT_EQ(board->state(), Board::STATE_OK);
 
-  driver.click(at(3, 5));
-  driver.click(at(3, 0));
+  driver_.click(at(3, 5));
+  driver_.click(at(3, 0));
   ASSERT_TRUE(untilLanded());
   EXPECT_EQ(board->score(), 40);  // at the level before the removal
   EXPECT_EQ(board->level(), 2);
   EXPECT_EQ(board->banner().state(), tavrin::game::VestrelUp::State::STATE_UP);
 
   board->undo();
-  driver.frames(8);  // a quarter of a second out
+  driver_.frames(8);  // a quarter of a second out
   EXPECT_EQ(board->state(), Board::STATE_UNDOSHOW);
   EXPECT_EQ(board->cells().ballsOn(), reds);
   EXPECT_EQ(board->score(), 0);
   EXPECT_EQ(board->level(), 1);
   EXPECT_EQ(board->bottle().gauge().fillAmount(), 23);
   EXPECT_EQ(auditBoard(*board), "");
-  driver.frames(8);  // and in
+  driver_.frames(8);  // and in
   EXPECT_EQ(board->state(), Board::STATE_OK);
 
   board->undo();  // once per move
-  driver.frames(1);
+  driver_.frames(1);
   EXPECT_EQ(board->state(), Board::STATE_OK);
 }
 
@@ -331,28 +331,28 @@ TEST_F(BoardTest, UndoGivesTheBottleBackAsItStoodBeforeTheMoveLessTheDrainSince)
                                     << ", " << c.waitMs << " ms");
     auto board = startPlaying(recordFrom(c.mode, 4, "purple", kRedGap));
     auto before = board->bottle().gauge().state();
-    driver.click(at(3, 5));
-    driver.click(at(3, 0));  // a line: the bottle fills
+    driver_.click(at(3, 5));
+    driver_.click(at(3, 0));  // a line: the bottle fills
     ASSERT_TRUE(untilLanded());
     ASSERT_NE(board->bottle().gauge().state(), before);
     if (c.waveJoins) {
       before = board->bottle().gauge().state();
       const int free = board->cells().numFree();
-      driver.click(at(8, 8));
-      driver.click(at(8, 7));
+      driver_.click(at(8, 8));
+      driver_.click(at(8, 7));
       ASSERT_TRUE(untilLanded());
       // The action mode's waves come on their timer, at 4 s on level 1.
-      driver.frames(c.mode == ACTION ? 130 : 2);
+      driver_.frames(c.mode == ACTION ? 130 : 2);
       ASSERT_LT(board->cells().numFree(), free);
     }
     const int filled = board->bottle().gauge().fillAmount();
-    driver.frames(c.waitMs / 100, 100);
+    driver_.frames(c.waitMs / 100, 100);
     const int drained = filled - board->bottle().gauge().fillAmount();
     if (c.waitMs > 0) {
       ASSERT_GE(drained, 7);
     }
     board->undo();
-    driver.frames(16);
+    driver_.frames(16);
     const auto after = board->bottle().gauge();
     EXPECT_EQ(after.fillAmount(), before.fill - drained);
     EXPECT_EQ(after.level(), before.level);
@@ -371,19 +371,19 @@ TEST_F(BoardTest, AnUndoEndsTheTimeGameWhenTheDrainSinceTheMoveEmptiedTheBottleI
   play.timerTop = 100;
   auto board = startPlaying(play);
   const auto reds = board->cells().ballsOn();
-  driver.click(at(3, 5));
-  driver.click(at(3, 0));  // the line that keeps the bottle from running dry: 7
+  driver_.click(at(3, 5));
+  driver_.click(at(3, 0));  // the line that keeps the bottle from running dry: 7
   ASSERT_TRUE(untilLanded());
   ASSERT_EQ(board->bottle().gauge().fillAmount(), 7);
-  while (board->bottle().gauge().fillAmount() > 2) driver.frames(1, 100);
+  while (board->bottle().gauge().fillAmount() > 2) driver_.frames(1, 100);
 
   board->undo();
   int frames = 0;
-  while (driver.result() == Board::Outcome::GOES_ON && frames < 20) {
-    driver.frames(1);
+  while (driver_.result() == Board::Outcome::GOES_ON && frames < 20) {
+    driver_.frames(1);
     ++frames;
   }
-  EXPECT_EQ(driver.result(), Board::Outcome::GAME_OVER);
+  EXPECT_EQ(driver_.result(), Board::Outcome::GAME_OVER);
   // Ended where the undo was applied, on the position from before the move.
   EXPECT_EQ(board->state(), Board::STATE_UNDOSHOW);
   EXPECT_EQ(board->cells().ballsOn(), reds);
@@ -394,12 +394,12 @@ TEST_F(BoardTest, AnUndoEndsTheTimeGameWhenTheDrainSinceTheMoveEmptiedTheBottleI
 TEST_F(BoardTest, UndoDuringAWalkPutsTheBallBackWithoutASecondPicture) {
   auto board = startPlaying(recordFrom(CLASSIC, 4, "purple", kRedGap));
   const auto before = board->cells().ballsOn();
-  driver.click(at(3, 5));
-  driver.click(at(8, 7));
-  driver.frames(2);
+  driver_.click(at(3, 5));
+  driver_.click(at(8, 7));
+  driver_.frames(2);
   ASSERT_TRUE(board->cells().isWalking());
   board->undo();
-  driver.frames(16);
+  driver_.frames(16);
   EXPECT_EQ(board->state(), Board::STATE_OK);
   EXPECT_FALSE(board->cells().isWalking());
   EXPECT_EQ(board->cells().ballsOn(), before);
@@ -417,22 +417,22 @@ TEST_F(BoardTest, ABoardThatFadesInTakesClicksAtOnce) {
       {"a continued game", [](Board&) {}, Board::STATE_SHOW},
       {"a paused game shown again",
        [this](Board& board) {
-         ASSERT_TRUE(driver.untilPlaying());
+         ASSERT_TRUE(driver_.untilPlaying());
          board.hide();
-         driver.frames(31);
+         driver_.frames(31);
          ASSERT_EQ(board.state(), Board::STATE_HIDDEN);
          board.show();
-         driver.frames(1);
+         driver_.frames(1);
        },
        Board::STATE_SHOW},
       {"an undo",
        [this](Board& board) {
-         ASSERT_TRUE(driver.untilPlaying());
-         driver.click(at(8, 8));
-         driver.click(at(8, 7));
+         ASSERT_TRUE(driver_.untilPlaying());
+         driver_.click(at(8, 8));
+         driver_.click(at(8, 7));
          ASSERT_TRUE(untilLanded());
          board.undo();
-         for (int i = 0; i < 20 && board.state() != Board::STATE_UNDOSHOW; ++i) driver.frames(1);
+         for (int i = 0; i < 20 && board.state() != Board::STATE_UNDOSHOW; ++i) driver_.frames(1);
        },
        Board::STATE_UNDOSHOW},
   };
@@ -442,11 +442,11 @@ TEST_F(BoardTest, ABoardThatFadesInTakesClicksAtOnce) {
     c.fadeIn(*board);
     ASSERT_EQ(board->state(), c.state);
     const auto red = board->ballOn(at(3, 5));
-    driver.click(at(3, 5));
+    driver_.click(at(3, 5));
     EXPECT_EQ(board->selectedBall(), red);
     EXPECT_TRUE(board->marker().visible());
     EXPECT_TRUE(lastSound("select"));
-    driver.click(at(3, 0));
+    driver_.click(at(3, 0));
     ASSERT_EQ(board->state(), c.state);
     EXPECT_TRUE(board->cells().isWalking());
     EXPECT_TRUE(lastSound("move"));
@@ -477,22 +477,22 @@ TEST_F(BoardTest, TurnByTurnABallChosenWhileAWaveGrowsWalksOnceTheWaveJoined) {
     for (const auto& c : cases) {
       SCOPED_TRACE(testing::Message() << "mode " << mode << ", " << c.name);
       auto board = startPlaying(recordFrom(mode, 4, "purple", rows));
-      driver.click(at(8, 8));
-      driver.click(at(8, 7));  // one step without a line: the wave's turn
+      driver_.click(at(8, 8));
+      driver_.click(at(8, 7));  // one step without a line: the wave's turn
       ASSERT_TRUE(untilLanded());
       ASSERT_EQ(board->turn(), Board::TURN_GAME);
 
       const auto ball = board->ballOn(c.ball);
-      driver.click(c.ball);
+      driver_.click(c.ball);
       EXPECT_EQ(board->selectedBall(), ball);
       EXPECT_TRUE(board->marker().visible());
       EXPECT_TRUE(lastSound("select"));
-      driver.click(c.target);
+      driver_.click(c.target);
       ASSERT_EQ(board->turn(), Board::TURN_GAME);
       EXPECT_FALSE(board->cells().isWalking());
       EXPECT_EQ(auditBoard(*board), "");
 
-      for (int i = 0; i < 20 && board->turn() == Board::TURN_GAME; ++i) driver.frames(1);
+      for (int i = 0; i < 20 && board->turn() == Board::TURN_GAME; ++i) driver_.frames(1);
       ASSERT_EQ(board->turn(), Board::TURN_PLAYER);
       EXPECT_EQ(board->score(), 40);
       EXPECT_EQ(board->cells().isWalking(), c.walksTo != NONE);
@@ -516,18 +516,18 @@ TEST_F(BoardTest, ABoardOnItsWayOutStartsNoMove) {
       {"a pause", CLASSIC, [](Board& board) { board.hide(); }},
       {"an undo", CLASSIC,
        [this](Board& board) {
-         driver.click(at(8, 8));
-         driver.click(at(7, 8));
+         driver_.click(at(8, 8));
+         driver_.click(at(7, 8));
          ASSERT_TRUE(untilLanded());
-         driver.frames(10);  // the wave joins
+         driver_.frames(10);  // the wave joins
          board.undo();
        }},
       {"the end of the game", TIME,
        [this](Board& board) {
-         for (int i = 0; i < 100 && driver.result() == Board::Outcome::GOES_ON; ++i) {
-           driver.frames(1, 100);
+         for (int i = 0; i < 100 && driver_.result() == Board::Outcome::GOES_ON; ++i) {
+           driver_.frames(1, 100);
          }
-         ASSERT_EQ(driver.result(), Board::Outcome::GAME_OVER);
+         ASSERT_EQ(driver_.result(), Board::Outcome::GAME_OVER);
          board.hide();  // as the controller does
        }},
   };
@@ -539,14 +539,14 @@ TEST_F(BoardTest, ABoardOnItsWayOutStartsNoMove) {
     auto board = startPlaying(play);
     const auto before = board->cells().ballsOn();
     c.fadeOut(*board);
-    driver.frames(1);
+    driver_.frames(1);
     SoundMan::self().playSound("never-loaded");  // forgets the last effect
-    driver.click(at(3, 5));
-    driver.click(at(3, 0));
+    driver_.click(at(3, 5));
+    driver_.click(at(3, 0));
     EXPECT_FALSE(board->cells().isWalking());
     EXPECT_FALSE(lastSound("move"));
     EXPECT_EQ(auditBoard(*board), "");
-    driver.frames(40);
+    driver_.frames(40);
     EXPECT_EQ(board->cells().ballsOn(), before);
     EXPECT_EQ(board->score(), 0);
     EXPECT_EQ(auditBoard(*board), "");
@@ -585,8 +585,8 @@ TEST_F(BoardTest, ActionModeWalkCutByAJoiningWave) {
     const std::vector<int> walk = {1, 2, 3, 4, 5, 6, 7, 8, 17, 26, 35, 44, 53, 62, 71, 80};
     ASSERT_EQ(tavrin::game::PathFinder::find(free, 0, 80), walk);
 
-    driver.click(0);
-    driver.click(80);
+    driver_.click(0);
+    driver_.click(80);
     ASSERT_TRUE(untilLanded());
     EXPECT_EQ(board->selectedBall(), nullptr);
     EXPECT_EQ(board->cells().selected(), NONE);
@@ -606,15 +606,15 @@ TEST_F(BoardTest, ASelectedBallTakenByTheLineOfAJoiningWaveLeavesNoSelection) {
       startPlaying(recordFrom(ACTION, 4, "purple",
                               {"1........", "1........", "1........", "a........", ".........",
                                ".........", ".........", ".........", "........."}));
-  driver.click(at(0, 0));
+  driver_.click(at(0, 0));
   ASSERT_NE(board->selectedBall(), nullptr);
-  driver.frames(10);  // the wave joins and completes the column
+  driver_.frames(10);  // the wave joins and completes the column
   EXPECT_EQ(board->score(), 40);
   EXPECT_EQ(board->selectedBall(), nullptr);
   EXPECT_FALSE(board->marker().visible());
   EXPECT_EQ(auditBoard(*board), "");
 
-  driver.click(at(5, 5));
+  driver_.click(at(5, 5));
   EXPECT_FALSE(board->cells().isWalking());
   EXPECT_TRUE(lastSound("line"));  // neither "move" nor "nomove"
 }
@@ -668,8 +668,8 @@ TEST_F(BoardTest, WhoBeginsDependsOnTheBallsOfTheRecord) {
     EXPECT_EQ(auditBoard(*board), "");
     if (c.turn == Board::TURN_GAME) {
       EXPECT_FALSE(board->cells().newCells().empty());
-      driver.untilPlaying();
-      driver.frames(8);
+      driver_.untilPlaying();
+      driver_.frames(8);
       EXPECT_EQ(board->turn(), Board::TURN_PLAYER);  // the wave joined: the player moves
     }
   }
@@ -678,11 +678,11 @@ TEST_F(BoardTest, WhoBeginsDependsOnTheBallsOfTheRecord) {
 TEST_F(BoardTest, APausedWalkStopsAndGoesOnOnceTheBoardPlaysAgain) {
   auto board = startPlaying(recordFrom(CLASSIC, 4, "purple", kRedGap));
   const auto ball = board->ballOn(at(3, 5));
-  driver.click(at(3, 5));
-  driver.click(at(3, 8));
+  driver_.click(at(3, 5));
+  driver_.click(at(3, 8));
   EXPECT_DOUBLE_EQ(ball->y(), 6 * 60);
   board->hide();
-  driver.frames(40);
+  driver_.frames(40);
   EXPECT_EQ(board->state(), Board::STATE_HIDDEN);
   EXPECT_FALSE(board->visible());
   EXPECT_DOUBLE_EQ(ball->y(), 6 * 60);
@@ -715,11 +715,11 @@ TEST_F(BoardTest, TheGameEndsWhenAJoiningWaveLeavesNoFreeCell) {
     play.bottle = 50;  // the time mode's drain is far off
     auto board = startPlaying(play);
     int frames = 0;
-    while (driver.result() == Board::Outcome::GOES_ON && frames < 20) {
-      driver.frames(1);
+    while (driver_.result() == Board::Outcome::GOES_ON && frames < 20) {
+      driver_.frames(1);
       ++frames;
     }
-    EXPECT_EQ(driver.result(), Board::Outcome::GAME_OVER);
+    EXPECT_EQ(driver_.result(), Board::Outcome::GAME_OVER);
     EXPECT_EQ(frames, 7);  // the first of the eight growth steps came with the end of the fade
     EXPECT_EQ(board->cells().numFree(), 0);
     EXPECT_EQ(auditBoard(*board), "");

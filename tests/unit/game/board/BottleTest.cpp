@@ -20,20 +20,20 @@ constexpr auto TIME = tavrin::game::GameMode::MODE_TIME;
 
 class BottleTest : public ::testing::Test {
  protected:
-  HeadlessRun run{false};
-  TempAssets assets;
-  std::shared_ptr<tavrin::core::TileMan> tm = [this] {
-    assets.sound("sounds/levelup.ogg");
+  HeadlessRun run_{false};
+  TempAssets assets_;
+  std::shared_ptr<tavrin::core::TileMan> tm_ = [this] {
+    assets_.sound("sounds/levelup.ogg");
     std::vector<TileSpec> tiles = {{"bottle", 40, 100}, {"vestrel", 40, 100}};
     for (int i = 0; i < 7; ++i) tiles.push_back({"star" + std::to_string(i), 10, 10});
-    return makeAtlas(assets, tiles);
+    return makeAtlas(assets_, tiles);
   }();
-  std::shared_ptr<Bottle> bottle;
+  std::shared_ptr<Bottle> bottle_;
 
   void SetUp() override {
     fl::Capabilities::setScreenResolution(1024, 600);
     Config::init();
-    bottle = std::make_shared<Bottle>(tm);
+    bottle_ = std::make_shared<Bottle>(tm_);
   }
 
   static tavrin::core::Param tick(int ms) {
@@ -42,71 +42,71 @@ class BottleTest : public ::testing::Test {
     return p;
   }
   // The top of the mask, relative to the bottle's centre: the contents show below it.
-  double maskTop() const { return bottle->contents().mask()->y(); }
+  double maskTop() const { return bottle_->contents().mask()->y(); }
   // The contents' shown height as a share of the bottle's.
   double shownShare() const { return (50 - maskTop()) / 100; }
 };
 
 TEST_F(BottleTest, StartsEmptyWithItsContentsBehindTheGlass) {
-  EXPECT_EQ(bottle->getChildAt(0).get(), &bottle->contents());
-  EXPECT_EQ(bottle->numChildren(), 2 + 7 + 1);
-  auto mask = bottle->contents().mask();
+  EXPECT_EQ(bottle_->getChildAt(0).get(), &bottle_->contents());
+  EXPECT_EQ(bottle_->numChildren(), 2 + 7 + 1);
+  auto mask = bottle_->contents().mask();
   ASSERT_NE(mask, nullptr);
-  EXPECT_EQ(mask->parent(), &bottle->contents());
+  EXPECT_EQ(mask->parent(), &bottle_->contents());
   EXPECT_DOUBLE_EQ(mask->x(), -20);
   EXPECT_DOUBLE_EQ(mask->width(), 40);
   EXPECT_DOUBLE_EQ(shownShare(), 0);
-  for (const auto& star : bottle->stars()) EXPECT_FALSE(star->visible());
-  const auto& text = bottle->levelupText();
+  for (const auto& star : bottle_->stars()) EXPECT_FALSE(star->visible());
+  const auto& text = bottle_->levelupText();
   EXPECT_FALSE(text.visible());
   EXPECT_EQ(text.text(), "Level up!");
   EXPECT_DOUBLE_EQ(text.x(), -0.2 * 1024);  // centred over the bottle
-  EXPECT_FALSE(bottle->mouseEnabled());
+  EXPECT_FALSE(bottle_->mouseEnabled());
 }
 
 TEST_F(BottleTest, InitPlacesTheBottleAndShowsTheStoredFillAtOnce) {
-  bottle->init(10, 1, CLASSIC, 2500);
-  EXPECT_DOUBLE_EQ(bottle->x(), 0.2 * 1024);
-  EXPECT_DOUBLE_EQ(bottle->y(), 0.48 * 600);
+  bottle_->init(10, 1, CLASSIC, 2500);
+  EXPECT_DOUBLE_EQ(bottle_->x(), 0.2 * 1024);
+  EXPECT_DOUBLE_EQ(bottle_->y(), 0.48 * 600);
   EXPECT_DOUBLE_EQ(shownShare(), 10.0 / 25);
 
-  bottle->init(0, 1, TIME, 2500);  // a fresh time-mode game starts two thirds full
-  EXPECT_EQ(bottle->shownFill(), 66);
+  bottle_->init(0, 1, TIME, 2500);  // a fresh time-mode game starts two thirds full
+  EXPECT_EQ(bottle_->shownFill(), 66);
   EXPECT_DOUBLE_EQ(shownShare(), 0.66);
 }
 
 TEST_F(BottleTest, ShownAmountRisesAUnitPer90MsAndFallsAUnitPerCall) {
-  bottle->init(0, 1, CLASSIC, 2500);
-  bottle->fill(2);
-  EXPECT_EQ(bottle->shownFill(), 0);
-  bottle->update(tick(60));
-  EXPECT_EQ(bottle->shownFill(), 0);
-  bottle->update(tick(30));
-  EXPECT_EQ(bottle->shownFill(), 1);
+  bottle_->init(0, 1, CLASSIC, 2500);
+  bottle_->fill(2);
+  EXPECT_EQ(bottle_->shownFill(), 0);
+  bottle_->update(tick(60));
+  EXPECT_EQ(bottle_->shownFill(), 0);
+  bottle_->update(tick(30));
+  EXPECT_EQ(bottle_->shownFill(), 1);
   EXPECT_DOUBLE_EQ(shownShare(), 1.0 / 25);
-  for (int i = 0; i < 3; ++i) bottle->update(tick(30));
-  EXPECT_EQ(bottle->shownFill(), 2);
+  for (int i = 0; i < 3; ++i) bottle_->update(tick(30));
+  EXPECT_EQ(bottle_->shownFill(), 2);
 
-  bottle->init(5, 1, TIME, 2500);
-  for (int step = 0; step < 3; ++step) ASSERT_FALSE(bottle->drainRunsDry(tick(2500)));
-  ASSERT_EQ(bottle->gauge().fillAmount(), 2);
-  EXPECT_EQ(bottle->shownFill(), 5);  // the drain moves nothing itself
-  bottle->update(tick(0));
-  EXPECT_EQ(bottle->shownFill(), 4);
-  bottle->update(tick(0));
-  bottle->update(tick(0));
-  EXPECT_EQ(bottle->shownFill(), 2);
+  bottle_->init(5, 1, TIME, 2500);
+  for (int step = 0; step < 3; ++step) ASSERT_FALSE(bottle_->drainRunsDry(tick(2500)));
+  ASSERT_EQ(bottle_->gauge().fillAmount(), 2);
+  EXPECT_EQ(bottle_->shownFill(), 5);  // the drain moves nothing itself
+  bottle_->update(tick(0));
+  EXPECT_EQ(bottle_->shownFill(), 4);
+  bottle_->update(tick(0));
+  bottle_->update(tick(0));
+  EXPECT_EQ(bottle_->shownFill(), 2);
 }
 
 TEST_F(BottleTest, ALevelUpAndItsUndoShowTheNewFillAtOnce) {
-  bottle->init(24, 1, CLASSIC, 2500);
-  const BottleGauge::State before = bottle->gauge().state();
-  EXPECT_FALSE(bottle->fill(0));
-  EXPECT_TRUE(bottle->fill(5));
-  EXPECT_EQ(bottle->shownFill(), 4);
+  bottle_->init(24, 1, CLASSIC, 2500);
+  const BottleGauge::State before = bottle_->gauge().state();
+  EXPECT_FALSE(bottle_->fill(0));
+  EXPECT_TRUE(bottle_->fill(5));
+  EXPECT_EQ(bottle_->shownFill(), 4);
   EXPECT_DOUBLE_EQ(shownShare(), 4.0 / 50);
-  bottle->restore(before);
-  EXPECT_EQ(bottle->shownFill(), 24);
+  bottle_->restore(before);
+  EXPECT_EQ(bottle_->shownFill(), 24);
   EXPECT_DOUBLE_EQ(shownShare(), 24.0 / 25);
 }
 
@@ -116,18 +116,18 @@ class BottleBurstTest : public BottleTest {
     BottleTest::SetUp();
     SoundMan::self().unloadAll();
     SoundMan::self().load("levelup.ogg");
-    bottle->init(24, 1, CLASSIC, 2500);
+    bottle_->init(24, 1, CLASSIC, 2500);
   }
   void TearDown() override { SoundMan::self().unloadAll(); }
-  double starAlpha() const { return bottle->stars()[0]->alpha(); }
+  double starAlpha() const { return bottle_->stars()[0]->alpha(); }
 };
 
 TEST_F(BottleBurstTest, LevelUpScattersStarsOverTheBottleAndPlaysItsSound) {
-  bottle->fill(1);
+  bottle_->fill(1);
   EXPECT_EQ(SoundMan::self().lastSound(), SoundMan::self().sound("levelup"));
-  EXPECT_EQ(bottle->levelupPhase(), 1);
-  EXPECT_TRUE(bottle->levelupText().visible());
-  for (const auto& star : bottle->stars()) {
+  EXPECT_EQ(bottle_->levelupPhase(), 1);
+  EXPECT_TRUE(bottle_->levelupText().visible());
+  for (const auto& star : bottle_->stars()) {
     EXPECT_TRUE(star->visible());
     EXPECT_GE(star->x(), -20);
     EXPECT_LT(star->x(), 20);
@@ -137,18 +137,18 @@ TEST_F(BottleBurstTest, LevelUpScattersStarsOverTheBottleAndPlaysItsSound) {
 }
 
 TEST_F(BottleBurstTest, StarsFadeInAndOutAtOnePerSecondAndTurn) {
-  bottle->fill(1);
+  bottle_->fill(1);
   int calls = 0;
-  while (bottle->levelupPhase() > 0) bottle->update(tick(125)), ++calls;
+  while (bottle_->levelupPhase() > 0) bottle_->update(tick(125)), ++calls;
   EXPECT_EQ(calls, 8);
   EXPECT_EQ(starAlpha(), 1);
-  EXPECT_EQ(bottle->levelupText().alpha(), 1);
-  EXPECT_EQ(bottle->levelupPhase(), -1);
-  while (bottle->levelupPhase() != 0) bottle->update(tick(125)), ++calls;
+  EXPECT_EQ(bottle_->levelupText().alpha(), 1);
+  EXPECT_EQ(bottle_->levelupPhase(), -1);
+  while (bottle_->levelupPhase() != 0) bottle_->update(tick(125)), ++calls;
   EXPECT_EQ(calls, 16);
-  EXPECT_FALSE(bottle->levelupText().visible());
-  EXPECT_EQ(bottle->levelupText().alpha(), 0);
-  for (const auto& star : bottle->stars()) {
+  EXPECT_FALSE(bottle_->levelupText().visible());
+  EXPECT_EQ(bottle_->levelupText().alpha(), 0);
+  for (const auto& star : bottle_->stars()) {
     EXPECT_FALSE(star->visible());
     EXPECT_EQ(star->alpha(), 0);
     EXPECT_EQ(star->rotation(), 16);
@@ -156,29 +156,29 @@ TEST_F(BottleBurstTest, StarsFadeInAndOutAtOnePerSecondAndTurn) {
 }
 
 TEST_F(BottleBurstTest, BurstRunsToItsEndThroughFramesWithoutTime) {
-  bottle->fill(1);
-  bottle->update(tick(0));  // right at the start
-  EXPECT_EQ(bottle->levelupPhase(), 1);
-  EXPECT_TRUE(bottle->stars()[0]->visible());
-  while (bottle->levelupPhase() > 0) bottle->update(tick(125));
-  bottle->update(tick(0));  // right at the turn
-  EXPECT_EQ(bottle->levelupPhase(), -1);
+  bottle_->fill(1);
+  bottle_->update(tick(0));  // right at the start
+  EXPECT_EQ(bottle_->levelupPhase(), 1);
+  EXPECT_TRUE(bottle_->stars()[0]->visible());
+  while (bottle_->levelupPhase() > 0) bottle_->update(tick(125));
+  bottle_->update(tick(0));  // right at the turn
+  EXPECT_EQ(bottle_->levelupPhase(), -1);
   EXPECT_EQ(starAlpha(), 1);
   int calls = 0;
-  while (bottle->levelupPhase() != 0 && calls < 100) bottle->update(tick(125)), ++calls;
+  while (bottle_->levelupPhase() != 0 && calls < 100) bottle_->update(tick(125)), ++calls;
   EXPECT_EQ(calls, 8);
-  EXPECT_FALSE(bottle->stars()[0]->visible());
+  EXPECT_FALSE(bottle_->stars()[0]->visible());
 }
 
 TEST_F(BottleBurstTest, SecondLevelUpWhileFadingOutFadesInFromWhereItWas) {
-  bottle->fill(1);
-  while (bottle->levelupPhase() > 0) bottle->update(tick(125));
-  bottle->update(tick(250));
+  bottle_->fill(1);
+  while (bottle_->levelupPhase() > 0) bottle_->update(tick(125));
+  bottle_->update(tick(250));
   ASSERT_EQ(starAlpha(), 0.75);
-  bottle->levelup();
-  bottle->update(tick(125));
+  bottle_->levelup();
+  bottle_->update(tick(125));
   EXPECT_EQ(starAlpha(), 0.875);
-  EXPECT_EQ(bottle->levelupPhase(), 1);
+  EXPECT_EQ(bottle_->levelupPhase(), 1);
 }
 
 }  // namespace

@@ -10,16 +10,16 @@ using tavrin::game::Cell;
 
 class CellTest : public ::testing::Test {
  protected:
-  TempAssets assets;
-  std::shared_ptr<tavrin::core::TileMan> tm = makeAtlas(assets, {{"cell", 60, 60}});
+  TempAssets assets_;
+  std::shared_ptr<tavrin::core::TileMan> tm_ = makeAtlas(assets_, {{"cell", 60, 60}});
 };
 
 TEST_F(CellTest, StandsAtItsColumnAndRowWithItsIndex) {
-  Cell topRight(tm, "cell", 8, 0);
+  Cell topRight(tm_, "cell", 8, 0);
   EXPECT_EQ(topRight.fxy(), 72);
   EXPECT_DOUBLE_EQ(topRight.x(), 480);
   EXPECT_DOUBLE_EQ(topRight.y(), 0);
-  Cell bottomLeft(tm, "cell", 0, 8);
+  Cell bottomLeft(tm_, "cell", 0, 8);
   EXPECT_EQ(bottomLeft.fxy(), 8);
   EXPECT_DOUBLE_EQ(bottomLeft.y(), 480);
 }

@@ -19,8 +19,8 @@ class VestrelUpTest : public ::testing::Test {
     Config::init();
   }
 
-  TempAssets assets;
-  std::shared_ptr<tavrin::core::TileMan> tm = makeAtlas(assets, {{"vestrelup", 300, 80}});
+  TempAssets assets_;
+  std::shared_ptr<tavrin::core::TileMan> tm_ = makeAtlas(assets_, {{"vestrelup", 300, 80}});
 
   static tavrin::core::Param tick(int ms) {
     tavrin::core::Param p;
@@ -42,7 +42,7 @@ TEST_F(VestrelUpTest, HangsFromTheScreensLeftEdgeNearTheTopOfABoard) {
   auto board = std::make_shared<fl::Sprite>();
   board->setX(Config::BOARD.x * Config::WIDTH);
   board->setY(Config::BOARD.y * Config::HEIGHT);
-  auto banner = std::make_shared<VestrelUp>(tm, board->x(), board->y());
+  auto banner = std::make_shared<VestrelUp>(tm_, board->x(), board->y());
   board->addChild(banner);
   board->setScaleX(Config::SCALE);
   board->setScaleY(Config::SCALE);
@@ -57,7 +57,7 @@ TEST_F(VestrelUpTest, HangsFromTheScreensLeftEdgeNearTheTopOfABoard) {
 }
 
 TEST_F(VestrelUpTest, FadesInHoldsNineSecondsAndFadesOut) {
-  VestrelUp banner(tm, 0, 0);
+  VestrelUp banner(tm_, 0, 0);
   banner.up();
   EXPECT_TRUE(banner.visible());
   // 0.7 per second: 12 calls of 125 ms pass full opacity, the 13th settles on it.
@@ -74,7 +74,7 @@ TEST_F(VestrelUpTest, FadesInHoldsNineSecondsAndFadesOut) {
 }
 
 TEST_F(VestrelUpTest, LevelUpWhileShownChangesNothingAndAfterwardsStartsAgain) {
-  VestrelUp banner(tm, 0, 0);
+  VestrelUp banner(tm_, 0, 0);
   banner.up();
   using State = VestrelUp::State;
   for (State state : {State::STATE_UP, State::STATE_SHOW, State::STATE_HIDE}) {

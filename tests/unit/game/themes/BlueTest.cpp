@@ -27,16 +27,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, BlueLayout, screens());
 
 class BlueTest : public ::testing::Test {
  protected:
-  ThemeKit kit{"blue", 1920, 1080};
-  Blue theme{kit.sound()};
-  std::shared_ptr<tavrin::core::Some> stars0 = childAt(theme, 1);
-  std::shared_ptr<tavrin::core::Some> stars1 = childAt(theme, 2);
-  std::shared_ptr<tavrin::core::Some> cloud = childAt(theme, 3);
+  ThemeKit kit_{"blue", 1920, 1080};
+  Blue theme_{kit_.sound()};
+  std::shared_ptr<tavrin::core::Some> stars0_ = childAt(theme_, 1);
+  std::shared_ptr<tavrin::core::Some> stars1_ = childAt(theme_, 2);
+  std::shared_ptr<tavrin::core::Some> cloud_ = childAt(theme_, 3);
 
   // What shows: 0 the first picture alone, 1 the second alone, -1 a cross-fade.
   int showing() const {
-    if (stars0->visible() && !stars1->visible()) return 0;
-    if (stars1->visible() && !stars0->visible()) return 1;
+    if (stars0_->visible() && !stars1_->visible()) return 0;
+    if (stars1_->visible() && !stars0_->visible()) return 1;
     return -1;
   }
 };
@@ -51,28 +51,28 @@ TEST_F(BlueTest, StarPicturesTakeTurnsThroughThreeSecondCrossFades) {
       ASSERT_EQ(showing(), expected[phase]) << ms;
       // Always one picture fully there, or the two adding up to full.
       if (showing() == -1) {
-        ASSERT_NEAR(stars0->alpha() + stars1->alpha(), 1, 1e-9);
+        ASSERT_NEAR(stars0_->alpha() + stars1_->alpha(), 1, 1e-9);
       } else {
-        ASSERT_DOUBLE_EQ((showing() == 0 ? stars0 : stars1)->alpha(), 1);
+        ASSERT_DOUBLE_EQ((showing() == 0 ? stars0_ : stars1_)->alpha(), 1);
       }
-      theme.update(ThemeKit::tick(100));
+      theme_.update(ThemeKit::tick(100));
     }
   }
 }
 
 TEST_F(BlueTest, CrossFadeIsHalfWayAfterOneAndAHalfSeconds) {
-  for (int i = 0; i < 50; ++i) theme.update(ThemeKit::tick(100));
-  for (int i = 0; i < 15; ++i) theme.update(ThemeKit::tick(100));
-  EXPECT_DOUBLE_EQ(stars0->alpha(), 0.5);
-  EXPECT_DOUBLE_EQ(stars1->alpha(), 0.5);
+  for (int i = 0; i < 50; ++i) theme_.update(ThemeKit::tick(100));
+  for (int i = 0; i < 15; ++i) theme_.update(ThemeKit::tick(100));
+  EXPECT_DOUBLE_EQ(stars0_->alpha(), 0.5);
+  EXPECT_DOUBLE_EQ(stars1_->alpha(), 0.5);
 }
 
 TEST_F(BlueTest, CloudDriftsTenPixelsASecondLeftAndReentersOnTheRight) {
-  const double w = cloud->width();
-  theme.update(ThemeKit::tick(1000));
-  EXPECT_DOUBLE_EQ(cloud->x(), w / 2 - 10);
-  theme.update(ThemeKit::tick(int((w / 2 - 10 + w) / 10 * 1000) + 10));
-  EXPECT_DOUBLE_EQ(cloud->x(), w + Config::WIDTH);
+  const double w = cloud_->width();
+  theme_.update(ThemeKit::tick(1000));
+  EXPECT_DOUBLE_EQ(cloud_->x(), w / 2 - 10);
+  theme_.update(ThemeKit::tick(int((w / 2 - 10 + w) / 10 * 1000) + 10));
+  EXPECT_DOUBLE_EQ(cloud_->x(), w + Config::WIDTH);
 }
 
 }  // namespace

@@ -32,33 +32,33 @@ INSTANTIATE_TEST_SUITE_P(Screens, GreenLayout, screens());
 
 class GreenTest : public ::testing::Test {
  protected:
-  ThemeKit kit{"green", 1920, 1080};
-  Green theme{kit.sound()};
-  std::shared_ptr<tavrin::core::Some> cloud0 = childAt(theme, 1);
-  std::shared_ptr<tavrin::core::Some> cloud1 = childAt(theme, 2);
-  std::shared_ptr<SomeAnim> leaves = childAt<SomeAnim>(theme, 4);
+  ThemeKit kit_{"green", 1920, 1080};
+  Green theme_{kit_.sound()};
+  std::shared_ptr<tavrin::core::Some> cloud0_ = childAt(theme_, 1);
+  std::shared_ptr<tavrin::core::Some> cloud1_ = childAt(theme_, 2);
+  std::shared_ptr<SomeAnim> leaves_ = childAt<SomeAnim>(theme_, 4);
 };
 
 TEST_F(GreenTest, CloudsDriftLeftAndReenterOnTheRightOnceWhollyGone) {
-  theme.update(ThemeKit::tick(1000));
-  EXPECT_DOUBLE_EQ(cloud0->x(), Config::CENTERX - 5);
-  EXPECT_DOUBLE_EQ(cloud1->x(), cloud1->width() + Config::WIDTH - 5);
-  const double w = cloud0->width();
+  theme_.update(ThemeKit::tick(1000));
+  EXPECT_DOUBLE_EQ(cloud0_->x(), Config::CENTERX - 5);
+  EXPECT_DOUBLE_EQ(cloud1_->x(), cloud1_->width() + Config::WIDTH - 5);
+  const double w = cloud0_->width();
   // Just short of wholly gone, then past it.
-  theme.update(ThemeKit::tick(int((Config::CENTERX - 5 + w) / 5 * 1000) - 1));
-  EXPECT_LT(cloud0->x(), -w + 0.01);
-  EXPECT_GE(cloud0->x(), -w);
-  theme.update(ThemeKit::tick(10));
-  EXPECT_DOUBLE_EQ(cloud0->x(), w + Config::WIDTH);
+  theme_.update(ThemeKit::tick(int((Config::CENTERX - 5 + w) / 5 * 1000) - 1));
+  EXPECT_LT(cloud0_->x(), -w + 0.01);
+  EXPECT_GE(cloud0_->x(), -w);
+  theme_.update(ThemeKit::tick(10));
+  EXPECT_DOUBLE_EQ(cloud0_->x(), w + Config::WIDTH);
 }
 
 TEST_F(GreenTest, LeavesShowTheirNextFrameEvery400Milliseconds) {
   const int expected[] = {1, 2, 3, 4, 5, 0, 1};
   for (int frame : expected) {
-    theme.update(ThemeKit::tick(399));
-    EXPECT_NE(leaves->curFrame(), frame);
-    theme.update(ThemeKit::tick(1));
-    EXPECT_EQ(leaves->curFrame(), frame);
+    theme_.update(ThemeKit::tick(399));
+    EXPECT_NE(leaves_->curFrame(), frame);
+    theme_.update(ThemeKit::tick(1));
+    EXPECT_EQ(leaves_->curFrame(), frame);
   }
 }
 

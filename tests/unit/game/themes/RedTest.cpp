@@ -30,41 +30,41 @@ INSTANTIATE_TEST_SUITE_P(Screens, RedLayout, screens());
 
 class RedTest : public ::testing::Test {
  protected:
-  ThemeKit kit{"red", 1920, 1080};
-  Red theme{kit.sound()};
-  std::shared_ptr<tavrin::core::Some> boat0 = childAt(theme, 1);
-  std::shared_ptr<tavrin::core::Some> boat1 = childAt(theme, 2);
+  ThemeKit kit_{"red", 1920, 1080};
+  Red theme_{kit_.sound()};
+  std::shared_ptr<tavrin::core::Some> boat0_ = childAt(theme_, 1);
+  std::shared_ptr<tavrin::core::Some> boat1_ = childAt(theme_, 2);
 
   void run(int ticks, int ms) {
     for (int i = 0; i < ticks; ++i) {
-      theme.update(ThemeKit::tick(ms));
-      ASSERT_NE(boat0->visible(), boat1->visible());  // exactly one pose shows
-      ASSERT_EQ(boat0->x(), boat1->x());
+      theme_.update(ThemeKit::tick(ms));
+      ASSERT_NE(boat0_->visible(), boat1_->visible());  // exactly one pose shows
+      ASSERT_EQ(boat0_->x(), boat1_->x());
     }
   }
 };
 
 TEST_F(RedTest, PosesSwapEvery800MillisecondsAndTheTimerKeepsNoRemainder) {
   run(7, 100);
-  EXPECT_TRUE(boat0->visible());
+  EXPECT_TRUE(boat0_->visible());
   run(1, 100);
-  EXPECT_TRUE(boat1->visible());
+  EXPECT_TRUE(boat1_->visible());
   run(8, 100);
-  EXPECT_TRUE(boat0->visible());
+  EXPECT_TRUE(boat0_->visible());
   run(1, 900);  // swaps, and the 100 ms beyond 800 are dropped
-  EXPECT_TRUE(boat1->visible());
+  EXPECT_TRUE(boat1_->visible());
   run(7, 100);
-  EXPECT_TRUE(boat1->visible());
+  EXPECT_TRUE(boat1_->visible());
   run(1, 100);
-  EXPECT_TRUE(boat0->visible());
+  EXPECT_TRUE(boat0_->visible());
 }
 
 TEST_F(RedTest, BoatDriftsFivePixelsASecondAndReturnsFromTheLeft) {
-  const double w = boat0->width();
+  const double w = boat0_->width();
   run(1, 1000);
-  EXPECT_DOUBLE_EQ(boat0->x(), w / 2 + 5);
+  EXPECT_DOUBLE_EQ(boat0_->x(), w / 2 + 5);
   run(1, int((w / 2 + Config::WIDTH) / 5 * 1000));
-  EXPECT_DOUBLE_EQ(boat0->x(), -w);
+  EXPECT_DOUBLE_EQ(boat0_->x(), -w);
 }
 
 }  // namespace

@@ -36,14 +36,15 @@ class ButtonTest : public MenuItemFixture {
 };
 
 TEST_F(ButtonTest, IsBuiltSmallWithItsActionAndACaptionHiddenUnderIt) {
-  Button plain(atlas, {.type = ItemKind::BUTTON, .id = "play", .x = 0.5, .y = 0.5}, "en");
+  Button plain(atlas_, {.type = ItemKind::BUTTON, .id = "play", .x = 0.5, .y = 0.5}, "en");
   EXPECT_EQ(plain.action(), "play");
   EXPECT_EQ(plain.title(), nullptr);
   EXPECT_TRUE(plain.buttonMode());
   EXPECT_EQ(plain.scale(), 0);
 
-  Button titled(
-      atlas, {.type = ItemKind::BUTTON, .id = "play", .action = "start", .title = caption()}, "en");
+  Button titled(atlas_,
+                {.type = ItemKind::BUTTON, .id = "play", .action = "start", .title = caption()},
+                "en");
   EXPECT_EQ(titled.action(), "start");
   ASSERT_NE(titled.title(), nullptr);
   EXPECT_EQ(titled.title()->id(), "play");
@@ -64,7 +65,7 @@ TEST_F(ButtonTest, PopsInPastItsSizeThenStandsWithItsCaption) {
   for (const Case& c :
        {Case{50, {0.3, 0.6, 0.9}}, Case{33, {0.198, 0.396, 0.594, 0.792, 0.99, 1.188}}}) {
     SCOPED_TRACE(c.ms);
-    Button b(atlas, {.id = "play", .title = caption()}, "en");
+    Button b(atlas_, {.id = "play", .title = caption()}, "en");
     EXPECT_THAT(factors(b, int(c.growth.size()), c.ms), Pointwise(DoubleNear(1e-9), c.growth));
     EXPECT_FALSE(b.title()->visible());
     EXPECT_EQ(b.update(frame(c.ms)), 0);  // the factor passes 1.2: it snaps to its size
@@ -76,7 +77,7 @@ TEST_F(ButtonTest, PopsInPastItsSizeThenStandsWithItsCaption) {
 }
 
 TEST_F(ButtonTest, WaitsItsDelayAndTheFrameThatEndsItAlreadyGrows) {
-  Button b(atlas, {.id = "play", .delay = 300}, "en");
+  Button b(atlas_, {.id = "play", .delay = 300}, "en");
   EXPECT_THAT(factors(b, 6, 50),
               Pointwise(DoubleNear(1e-9), std::vector<double>{0, 0, 0, 0, 0, 0.3}));
 }
@@ -88,7 +89,7 @@ TEST_F(ButtonTest, ShrinksAwayWhenHiddenAndEndsInvisible) {
   };
   for (const Case& c : {Case{50, {0.7, 0.4}}, Case{33, {0.802, 0.604, 0.406, 0.208}}}) {
     SCOPED_TRACE(c.ms);
-    Button b(atlas, {.id = "play", .title = caption()}, "en");
+    Button b(atlas_, {.id = "play", .title = caption()}, "en");
     while (b.state() != Item::State::STATE_OK) b.update(frame(c.ms));
     b.hide();
     EXPECT_EQ(b.state(), Item::State::STATE_HIDE);
@@ -104,7 +105,7 @@ TEST_F(ButtonTest, ShrinksAwayWhenHiddenAndEndsInvisible) {
 }
 
 TEST_F(ButtonTest, AnInvisibleButtonIsIdleAndPopsInOnceShown) {
-  Button b(atlas, {.id = "play", .visible = false}, "en");
+  Button b(atlas_, {.id = "play", .visible = false}, "en");
   EXPECT_EQ(b.update(frame(50)), 1);
   EXPECT_EQ(b.scale(), 0);
   b.setVisible(true);
@@ -115,22 +116,22 @@ TEST_F(ButtonTest, AnInvisibleButtonIsIdleAndPopsInOnceShown) {
 // text over it take none.
 TEST_F(ButtonTest, ItsTileMakesItTheTargetAndCaptionsAndImagesLetClicksThrough) {
   auto b = std::make_shared<Button>(
-      atlas, ItemDef{.id = "play", .x = 0.5, .y = 0.5, .title = caption()}, "en");
-  auto picture = std::make_shared<Image>(atlas, ItemDef{.id = "title", .x = 0.5, .y = 0.5});
-  run.app().root()->addChild(b);
-  run.app().root()->addChild(picture);  // on top, covering the button's middle
+      atlas_, ItemDef{.id = "play", .x = 0.5, .y = 0.5, .title = caption()}, "en");
+  auto picture = std::make_shared<Image>(atlas_, ItemDef{.id = "title", .x = 0.5, .y = 0.5});
+  run_.app().root()->addChild(b);
+  run_.app().root()->addChild(picture);  // on top, covering the button's middle
   while (b->state() != Item::State::STATE_OK) b->update(frame(50));
   b->title()->setText("Play");
 
   std::vector<const fl::EventDispatcher*> clicked;
-  const auto onClick = run.stage().addEventListener(
+  const auto onClick = run_.stage().addEventListener(
       fl::MouseEvent::CLICK, this, [&](fl::Event& e) { clicked.push_back(e.target()); });
-  run.click(500, 250);  // the middle, under the image
-  EXPECT_TRUE(run.backend().handCursor());
-  run.click(500 + 0.45 * 60 * Config::SCALE, 250);  // near the tile's edge
-  run.click(500, 250 + 30 * Config::SCALE);         // on the caption, below the tile
-  EXPECT_FALSE(run.backend().handCursor());
-  EXPECT_EQ(clicked, (std::vector<const fl::EventDispatcher*>{b.get(), b.get(), &run.stage()}));
+  run_.click(500, 250);  // the middle, under the image
+  EXPECT_TRUE(run_.backend().handCursor());
+  run_.click(500 + 0.45 * 60 * Config::SCALE, 250);  // near the tile's edge
+  run_.click(500, 250 + 30 * Config::SCALE);         // on the caption, below the tile
+  EXPECT_FALSE(run_.backend().handCursor());
+  EXPECT_EQ(clicked, (std::vector<const fl::EventDispatcher*>{b.get(), b.get(), &run_.stage()}));
 }
 
 }  // namespace

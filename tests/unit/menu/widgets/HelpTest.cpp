@@ -14,26 +14,26 @@ class HelpTest : public MenuItemFixture {
  protected:
   void SetUp() override {
     MenuItemFixture::SetUp();
-    assets.picture("img/help.png", 60, 20, [](int, int) { return 0xFFFFFFFFu; });
-    assets.text("xml/help.xml",
-                "<TextureAtlas><SubTexture name=\"help4_cursor0.png\" x=\"0\" y=\"0\" "
-                "width=\"30\" height=\"20\"/><SubTexture name=\"help4_cursor1.png\" x=\"30\" "
-                "y=\"0\" width=\"30\" height=\"20\"/></TextureAtlas>");
-    assets.write("libraries/hints.json",
-                 R"({"name": "hints", "symbols": {"help4_cursor": {"type": "movieclip",
+    assets_.picture("img/help.png", 60, 20, [](int, int) { return 0xFFFFFFFFu; });
+    assets_.text("xml/help.xml",
+                 "<TextureAtlas><SubTexture name=\"help4_cursor0.png\" x=\"0\" y=\"0\" "
+                 "width=\"30\" height=\"20\"/><SubTexture name=\"help4_cursor1.png\" x=\"30\" "
+                 "y=\"0\" width=\"30\" height=\"20\"/></TextureAtlas>");
+    assets_.write("libraries/hints.json",
+                  R"({"name": "hints", "symbols": {"help4_cursor": {"type": "movieclip",
                      "path": "img/help.png", "description": "xml/help.xml"}}})");
-    assets.open();
+    assets_.open();
     fl::Assets::loadLibrary("hints", {});
     Config::IMGPATH = "hints";
   }
   void TearDown() override { Config::init(); }
 
-  const ItemDef place{
+  const ItemDef place_{
       .type = ItemKind::HELP, .id = "help", .x = 0.4, .y = 0.63, .delay = 100, .visible = false};
 };
 
 TEST_F(HelpTest, ShowsTheLibrarysHintForTheDifficultyAtTheDefinitionsPlace) {
-  auto hint = std::make_shared<Help>(place, 4);
+  auto hint = std::make_shared<Help>(place_, 4);
   EXPECT_EQ(hint->id(), "help4_cursor");
   EXPECT_TRUE(hint->visible());  // only place and delay are taken over
   EXPECT_EQ(hint->delay(), 100);
@@ -45,15 +45,15 @@ TEST_F(HelpTest, ShowsTheLibrarysHintForTheDifficultyAtTheDefinitionsPlace) {
   EXPECT_EQ(hint->numChildren(), 1);
   EXPECT_EQ(hint->clip()->totalFrames(), 2);
 
-  run.app().root()->addChild(hint);
-  run.frames(1);
+  run_.app().root()->addChild(hint);
+  run_.frames(1);
   EXPECT_EQ(hint->clip()->currentFrame(), 1);  // the platform plays it
 }
 
 // A tampered store may ask for lines of 6, which have no hint: the item shows nothing but comes
 // and goes with its screen.
 TEST_F(HelpTest, WithoutAHintForTheDifficultyItStaysEmptyButStillFadesAndIdles) {
-  Help hint(place, 6);
+  Help hint(place_, 6);
   EXPECT_EQ(hint.clip(), nullptr);
   EXPECT_EQ(hint.numChildren(), 0);
   int frames = 0;

@@ -11,7 +11,7 @@ using core::Config;
 using ImageTest = MenuItemFixture;
 
 TEST_F(ImageTest, ShowsItsTileAtScaleTakesNoClicksAndFadesIn) {
-  Image title(atlas, {.type = ItemKind::IMAGE, .id = "title", .x = 0.5, .y = 0.1});
+  Image title(atlas_, {.type = ItemKind::IMAGE, .id = "title", .x = 0.5, .y = 0.1});
   EXPECT_DOUBLE_EQ(title.scale(), Config::SCALE);
   EXPECT_DOUBLE_EQ(title.width(), 100 * Config::SCALE);
   EXPECT_FALSE(title.mouseEnabled());
@@ -27,7 +27,7 @@ TEST_F(ImageTest, ShowsItsTileAtScaleTakesNoClicksAndFadesIn) {
 }
 
 TEST_F(ImageTest, AHiddenImageKeepsFullOpacityForWhenItIsShown) {
-  Image later(atlas, {.id = "title", .visible = false});
+  Image later(atlas_, {.id = "title", .visible = false});
   EXPECT_EQ(later.alpha(), 1);
   EXPECT_EQ(later.update(frame(50)), 1);
 }

@@ -29,7 +29,7 @@ class LeaderboardTest : public MenuItemFixture {
 
   // The list of the leaderboard screens, its hint not shown yet.
   std::shared_ptr<Leaderboard> list() {
-    auto lb = std::make_shared<Leaderboard>(atlas,
+    auto lb = std::make_shared<Leaderboard>(atlas_,
                                             ItemDef{.type = ItemKind::LEADERBOARD,
                                                     .id = "list",
                                                     .x = 0.15,
@@ -41,7 +41,7 @@ class LeaderboardTest : public MenuItemFixture {
                                                     .back = 0,
                                                     .mask = 0},
                                             1);
-    run.app().root()->addChild(lb);
+    run_.app().root()->addChild(lb);
     return lb;
   }
   static ScoreRow row(int no) {
@@ -62,7 +62,7 @@ class LeaderboardTest : public MenuItemFixture {
 };
 
 TEST_F(LeaderboardTest, ARowIsPlacedAndStripedByItsPositionAndShowsItsFields) {
-  LBItem first(atlas, row(0));
+  LBItem first(atlas_, row(0));
   EXPECT_EQ(first.id(), "even");
   EXPECT_DOUBLE_EQ(first.y(), 0);
   EXPECT_EQ(first.delay(), 0);
@@ -73,7 +73,7 @@ TEST_F(LeaderboardTest, ARowIsPlacedAndStripedByItsPositionAndShowsItsFields) {
   EXPECT_FALSE(first.mouseEnabled());
   EXPECT_FALSE(first.mouseChildren());
 
-  LBItem fourth(atlas, row(3));
+  LBItem fourth(atlas_, row(3));
   EXPECT_EQ(fourth.id(), "odd");
   EXPECT_DOUBLE_EQ(fourth.y(), 0.21 * Config::HEIGHT);
   EXPECT_EQ(fourth.delay(), 150);
@@ -93,7 +93,7 @@ TEST_F(LeaderboardTest, MissingAndLargeFieldsAreShownBounded) {
         Case{std::string(30, 'a'), 7, std::string(24, 'a'), "000007"},
         Case{cyrillic, 0, cyrillic.substr(0, 48), "000000"}}) {
     SCOPED_TRACE(c.shownName);
-    LBItem item(atlas, {.no = 1, .name = c.name, .score = c.score});
+    LBItem item(atlas_, {.no = 1, .name = c.name, .score = c.score});
     const auto shown = texts(item);
     EXPECT_EQ(shown[1], c.shownName);
     EXPECT_EQ(shown[3], c.shownScore);
@@ -101,7 +101,7 @@ TEST_F(LeaderboardTest, MissingAndLargeFieldsAreShownBounded) {
 }
 
 TEST_F(LeaderboardTest, ANameTooWideForItsCellEndsInAnEllipsisAndTheStripeSpansTheScreensWidth) {
-  LBItem item(atlas, {.no = 0, .name = std::string(24, 'W'), .score = 1});
+  LBItem item(atlas_, {.no = 0, .name = std::string(24, 'W'), .score = 1});
   std::shared_ptr<Text> name;
   for (int i = 0; i < item.numChildren(); ++i) {
     auto text = std::dynamic_pointer_cast<Text>(item.getChildAt(i));
@@ -132,7 +132,7 @@ TEST_F(LeaderboardTest, ACountryCodeInAnyCaseShowsItsFlagAndAnyOtherTheNeutralOn
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code.value_or("(none)"));
     EXPECT_EQ(LBItem::flagTile(c.code), c.tile);
-    LBItem item(atlas, {.no = 0, .flag = c.code, .name = "Ann"});
+    LBItem item(atlas_, {.no = 0, .flag = c.code, .name = "Ann"});
     EXPECT_EQ(flag(item)->id(), c.tile);
     EXPECT_EQ(flag(item)->numChildren(), c.tile.empty() ? 0 : 1) << "the flag's picture";
     EXPECT_EQ(texts(item)[1], "Ann");
@@ -168,18 +168,18 @@ TEST_F(LeaderboardTest, ALongPressInTheListStillClicks) {
   lb->addItem(row(0));
   int clicks = 0;
   const auto onClick =
-      run.stage().addEventListener(fl::MouseEvent::CLICK, this, [&](fl::Event&) { ++clicks; });
-  run.input({InputEvent::Kind::MOUSE_MOVE, 400, 10});
-  run.input({InputEvent::Kind::MOUSE_DOWN, 400, 10});
-  run.frames(1);
-  run.input({InputEvent::Kind::MOUSE_UP, 400, 10});
-  run.frames(1, 500);
+      run_.stage().addEventListener(fl::MouseEvent::CLICK, this, [&](fl::Event&) { ++clicks; });
+  run_.input({InputEvent::Kind::MOUSE_MOVE, 400, 10});
+  run_.input({InputEvent::Kind::MOUSE_DOWN, 400, 10});
+  run_.frames(1);
+  run_.input({InputEvent::Kind::MOUSE_UP, 400, 10});
+  run_.frames(1, 500);
   EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(LeaderboardTest, RowsFadeInOneAfterAnotherWhileTheHintRises) {
   auto lb = std::make_shared<Leaderboard>(
-      atlas, ItemDef{.width = 0.85, .height = 1, .dir = 2, .swipe = 2}, 0);
+      atlas_, ItemDef{.width = 0.85, .height = 1, .dir = 2, .swipe = 2}, 0);
   const auto hint = lb->cursor();
   ASSERT_NE(hint, nullptr);
   EXPECT_FALSE(hint->visible());

@@ -14,7 +14,7 @@ using SwapButtonTest = MenuItemFixture;
 bool showsSelected(const Button& b) { return b.width() / b.scaleX() == 50; }
 
 TEST_F(SwapButtonTest, SwapTogglesOrSetsItsPicture) {
-  SwapButton b(atlas, {.id = "play"}, "en");
+  SwapButton b(atlas_, {.id = "play"}, "en");
   b.setScale(1);
   EXPECT_EQ(b.onoff(), 0);
   EXPECT_FALSE(showsSelected(b));
@@ -34,13 +34,13 @@ TEST_F(SwapButtonTest, SwapTogglesOrSetsItsPicture) {
 }
 
 TEST_F(SwapButtonTest, AGroupButtonKnowsItsGroupAndMayStartSelected) {
-  GroupButton chosen(atlas, {.id = "play", .group = "style", .select = true}, "en");
+  GroupButton chosen(atlas_, {.id = "play", .group = "style", .select = true}, "en");
   chosen.setScale(1);
   EXPECT_EQ(chosen.group(), "style");
   EXPECT_EQ(chosen.onoff(), 1);
   EXPECT_TRUE(showsSelected(chosen));
 
-  GroupButton other(atlas, {.id = "play"}, "en");
+  GroupButton other(atlas_, {.id = "play"}, "en");
   other.setScale(1);
   EXPECT_EQ(other.group(), std::nullopt);
   EXPECT_EQ(other.onoff(), 0);

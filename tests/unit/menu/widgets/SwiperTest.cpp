@@ -25,7 +25,7 @@ class SwiperTest : public MenuItemFixture {
 
   // A sideways list as wide as the screen and 300 pixels high.
   std::shared_ptr<Swiper> themes(int swipeMask = 1) {
-    auto s = std::make_shared<Swiper>(atlas,
+    auto s = std::make_shared<Swiper>(atlas_,
                                       ItemDef{.type = ItemKind::SWIPER,
                                               .id = "list",
                                               .width = 1,
@@ -33,7 +33,7 @@ class SwiperTest : public MenuItemFixture {
                                               .dir = 1,
                                               .swipe = 1},
                                       swipeMask);
-    run.app().root()->addChild(s);
+    run_.app().root()->addChild(s);
     return s;
   }
   // An item of the strip, `length` pixels wide from `from`.
@@ -45,17 +45,17 @@ class SwiperTest : public MenuItemFixture {
     return item;
   }
   void press(double x, double y) {
-    run.input({InputEvent::Kind::MOUSE_MOVE, x, y});
-    run.input({InputEvent::Kind::MOUSE_DOWN, x, y});
-    run.frames(1, 10);
+    run_.input({InputEvent::Kind::MOUSE_MOVE, x, y});
+    run_.input({InputEvent::Kind::MOUSE_DOWN, x, y});
+    run_.frames(1, 10);
   }
   void moveTo(double x, double y) {
-    run.input({InputEvent::Kind::MOUSE_MOVE, x, y});
-    run.frames(1, 10);
+    run_.input({InputEvent::Kind::MOUSE_MOVE, x, y});
+    run_.frames(1, 10);
   }
   void release(double x, double y, int afterMs = 10) {
-    run.input({InputEvent::Kind::MOUSE_UP, x, y});
-    run.frames(1, afterMs);
+    run_.input({InputEvent::Kind::MOUSE_UP, x, y});
+    run_.frames(1, afterMs);
   }
   void drag(double fromX, double toX, double y = 110) {
     press(fromX, y);
@@ -85,13 +85,13 @@ TEST_F(SwiperTest, ItsChildrenGoIntoTheStripWhichMeasuresItsFarEdge) {
 
 TEST_F(SwiperTest, APressLongerThan200MsIsADragAndSwallowsItsClick) {
   auto s = themes();
-  auto b = std::make_shared<Button>(atlas, ItemDef{.id = "play", .x = 0.5, .y = 0.3}, "en");
+  auto b = std::make_shared<Button>(atlas_, ItemDef{.id = "play", .x = 0.5, .y = 0.3}, "en");
   s->addChild(b);
   while (s->update(frame(50)) == 0 || b->update(frame(50)) == 0) {
   }
   int clicks = 0;
   const auto onClick =
-      run.stage().addEventListener(fl::MouseEvent::CLICK, this, [&](fl::Event&) { ++clicks; });
+      run_.stage().addEventListener(fl::MouseEvent::CLICK, this, [&](fl::Event&) { ++clicks; });
   for (const auto& [ms, passes] : {std::pair{150, true}, {200, true}, {250, false}}) {
     SCOPED_TRACE(ms);
     clicks = 0;
@@ -124,7 +124,7 @@ TEST_F(SwiperTest, DragsFollowThePointerWithinTheStripsRealExtent) {
     s->setPosition(c.at);
     drag(500, 500 + c.by);
     EXPECT_DOUBLE_EQ(s->position(), c.after);
-    run.app().root()->removeChild(s);
+    run_.app().root()->removeChild(s);
   }
 }
 
@@ -156,13 +156,13 @@ TEST_F(SwiperTest, TheWheelScrollsFiveStepsOfTextScalePerUnit) {
     s->dispatchEvent(wheel);
     EXPECT_DOUBLE_EQ(s->position(), after);
   }
-  run.input({InputEvent::Kind::MOUSE_MOVE, 500, 100});
-  run.input({InputEvent::Kind::MOUSE_WHEEL, 500, 100, -1});  // a notch towards the end
-  run.frames(1);
+  run_.input({InputEvent::Kind::MOUSE_MOVE, 500, 100});
+  run_.input({InputEvent::Kind::MOUSE_WHEEL, 500, 100, -1});  // a notch towards the end
+  run_.frames(1);
   EXPECT_DOUBLE_EQ(s->position(), -118);
   s->setPosition(-10);
-  run.input({InputEvent::Kind::MOUSE_WHEEL, 500, 100, 1});
-  run.frames(1);
+  run_.input({InputEvent::Kind::MOUSE_WHEEL, 500, 100, 1});
+  run_.frames(1);
   EXPECT_DOUBLE_EQ(s->position(), 0);
 }
 
@@ -192,14 +192,14 @@ TEST_F(SwiperTest, ShowsItsHintOnlyWhileItsBitIsNotInTheMask) {
   for (const auto& [mask, swipe, shown] :
        {std::tuple{1, 1, false}, {2, 1, true}, {0, 2, true}, {3, 2, false}}) {
     SCOPED_TRACE(testing::Message() << mask << " " << swipe);
-    Swiper s(atlas, ItemDef{.width = 1, .height = 0.6, .dir = 1, .swipe = swipe}, mask);
+    Swiper s(atlas_, ItemDef{.width = 1, .height = 0.6, .dir = 1, .swipe = swipe}, mask);
     EXPECT_EQ(s.cursor() != nullptr, shown);
     EXPECT_EQ(s.cursor() && s.cursor()->parent() == &s, shown);
   }
 }
 
 TEST_F(SwiperTest, AVerticalHintPointsUpFromTheBottomMiddleAndHidingDropsIt) {
-  Swiper s(atlas, ItemDef{.width = 0.85, .height = 1, .dir = 2, .swipe = 2}, 0);
+  Swiper s(atlas_, ItemDef{.width = 0.85, .height = 1, .dir = 2, .swipe = 2}, 0);
   EXPECT_DOUBLE_EQ(s.position(), -500);
   ASSERT_NE(s.cursor(), nullptr);
   EXPECT_DOUBLE_EQ(s.cursor()->rotation(), 90);
@@ -214,8 +214,8 @@ TEST_F(SwiperTest, AVerticalHintPointsUpFromTheBottomMiddleAndHidingDropsIt) {
 }
 
 TEST_F(SwiperTest, ItsPanelIsHalfTransparentInItsColourAndMayClipTheStrip) {
-  Swiper plain(atlas, ItemDef{.width = 0.5, .height = 0.5, .dir = 1}, 1);
-  Swiper tinted(atlas, ItemDef{.width = 0.5, .height = 0.5, .dir = 1, .back = 0x336699, .mask = 1},
+  Swiper plain(atlas_, ItemDef{.width = 0.5, .height = 0.5, .dir = 1}, 1);
+  Swiper tinted(atlas_, ItemDef{.width = 0.5, .height = 0.5, .dir = 1, .back = 0x336699, .mask = 1},
                 1);
   const auto panel = [](const Swiper& s) {
     return std::dynamic_pointer_cast<fl::Bitmap>(s.getChildAt(0));

@@ -23,8 +23,8 @@ std::map<std::string, std::string> allLanguages(const std::string& en) {
 class TextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing_support::addGameFont(assets);
-    assets.open();
+    testing_support::addGameFont(assets_);
+    assets_.open();
     Config::init();
     core::FontMan::init();
   }
@@ -35,8 +35,8 @@ class TextTest : public ::testing::Test {
     return p;
   }
 
-  testing_support::HeadlessRun run;
-  testing_support::TempAssets assets;
+  testing_support::HeadlessRun run_;
+  testing_support::TempAssets assets_;
 };
 
 TEST_F(TextTest, SizesItsBoxAndFontFromTheDefinition) {
@@ -168,7 +168,7 @@ TEST_F(TextTest, KeepsPlaceholdersUntilTheMenuWritesTheText) {
 TEST_F(TextTest, DisplayTextsLetClicksThroughAndInputTextsTakeThem) {
   auto below = std::make_shared<fl::Sprite>();
   below->addChild(std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(1024, 600)));
-  run.app().root()->addChild(below);
+  run_.app().root()->addChild(below);
   struct Case {
     std::optional<ItemKind> type;
     bool takesClicks;
@@ -178,13 +178,13 @@ TEST_F(TextTest, DisplayTextsLetClicksThroughAndInputTextsTakeThem) {
     SCOPED_TRACE(c.takesClicks ? "input" : "display");
     auto text =
         std::make_shared<Text>(ItemDef{.type = c.type, .x = 0.1, .y = 0.1, .width = 0.5}, "en");
-    run.app().root()->addChild(text);
+    run_.app().root()->addChild(text);
     EXPECT_EQ(text->field()->selectable(), c.takesClicks);
-    const fl::DisplayObject* target = run.stage().hitTest({200, 70}).target;
+    const fl::DisplayObject* target = run_.stage().hitTest({200, 70}).target;
     // An input field takes the click itself, as it takes the keyboard focus from it.
     EXPECT_EQ(target,
               c.takesClicks ? static_cast<fl::DisplayObject*>(text->field().get()) : below.get());
-    run.app().root()->removeChild(text);
+    run_.app().root()->removeChild(text);
   }
 }
 
@@ -274,10 +274,10 @@ TEST_F(TextTest, ALevelUpTextShowsWhiteLettersInABlackOutline) {
   text->setAlpha(1);
   auto backdrop =
       std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(1024, 600, true, 0xFF3070C0));
-  run.app().root()->addChild(backdrop);
-  run.app().root()->addChild(text);
-  run.frames(1);
-  const auto picture = run.backend().screenshot();
+  run_.app().root()->addChild(backdrop);
+  run_.app().root()->addChild(text);
+  run_.frames(1);
+  const auto picture = run_.backend().screenshot();
   const auto white = testing_support::findColour(*picture, 0xFFFFFF);
   const auto black = testing_support::findColour(*picture, 0x000000);
   EXPECT_GT(white.count, 1000);
@@ -294,20 +294,20 @@ TEST_F(TextTest, AnInputTextTakesTypingUpToItsLengthCountedInLetters) {
       ItemDef{
           .type = ItemKind::INPUT_TEXT, .x = 0.1, .y = 0.1, .width = 0.5, .size = 20, .length = 5},
       "en");
-  run.app().root()->addChild(name);
+  run_.app().root()->addChild(name);
   const auto type = [&](const std::string& text) {
-    run.input({.kind = fl::InputEvent::Kind::TEXT_INPUT, .text = text});
-    run.frames(1);
+    run_.input({.kind = fl::InputEvent::Kind::TEXT_INPUT, .text = text});
+    run_.frames(1);
   };
   const auto key = [&](unsigned code) {
-    run.input({fl::InputEvent::Kind::KEY_DOWN, 0, 0, int(code)});
-    run.input({fl::InputEvent::Kind::KEY_UP, 0, 0, int(code)});
-    run.frames(1);
+    run_.input({fl::InputEvent::Kind::KEY_DOWN, 0, 0, int(code)});
+    run_.input({fl::InputEvent::Kind::KEY_UP, 0, 0, int(code)});
+    run_.frames(1);
   };
 
   type("ignored");  // no focus yet
   EXPECT_EQ(name->text(), "");
-  run.click(110, 70);
+  run_.click(110, 70);
   type("Ёж");  // two letters, four bytes
   type("ß€");
   EXPECT_EQ(name->text(), "Ёжß€");
@@ -329,12 +329,12 @@ TEST_F(TextTest, AMultilineInputTextTakesLineBreaksFromEnter) {
                                              .height = 0.3,
                                              .multiline = true},
                                      "en");
-  run.app().root()->addChild(note);
-  run.click(110, 70);
-  run.input({.kind = fl::InputEvent::Kind::TEXT_INPUT, .text = "one"});
-  run.input({fl::InputEvent::Kind::KEY_DOWN, 0, 0, int(fl::Keyboard::ENTER)});
-  run.input({.kind = fl::InputEvent::Kind::TEXT_INPUT, .text = "two"});
-  run.frames(1);
+  run_.app().root()->addChild(note);
+  run_.click(110, 70);
+  run_.input({.kind = fl::InputEvent::Kind::TEXT_INPUT, .text = "one"});
+  run_.input({fl::InputEvent::Kind::KEY_DOWN, 0, 0, int(fl::Keyboard::ENTER)});
+  run_.input({.kind = fl::InputEvent::Kind::TEXT_INPUT, .text = "two"});
+  run_.frames(1);
   EXPECT_EQ(note->text(), "one\ntwo");
 }
 

@@ -28,7 +28,7 @@ TEST(EventDispatcher, CapturesDownThenReachesTargetThenBubblesUp) {
                      (e.target() != nullptr ? "t" : "-"));
     };
   };
-  const auto listening = {
+  [[maybe_unused]] const auto listening = {
       t.root->addEventListener(fl::MouseEvent::CLICK, &tag, note("root-capture"), true),
       t.root->addEventListener(fl::MouseEvent::CLICK, &tag, note("root")),
       t.middle->addEventListener(fl::MouseEvent::CLICK, &tag, note("middle")),

@@ -19,16 +19,16 @@ std::uint32_t rgb(std::uint32_t argb) { return argb & 0xFFFFFF; }
 
 class RenderContextTest : public ::testing::Test {
  protected:
-  HeadlessRun run;
+  HeadlessRun run_;
   std::shared_ptr<fl::Bitmap> square(int size, std::uint32_t color = kRed) {
     auto b =
         std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(size, size, true, color));
-    run.app().root()->addChild(b);
+    run_.app().root()->addChild(b);
     return b;
   }
   std::uint32_t pixel(int x, int y) {
-    run.frames(1);
-    return rgb(run.backend().screenshot()->getPixel32(x, y));
+    run_.frames(1);
+    return rgb(run_.backend().screenshot()->getPixel32(x, y));
   }
 };
 
@@ -47,7 +47,7 @@ TEST_F(RenderContextTest, DrawsAtPositionAndScale) {
 
 TEST_F(RenderContextTest, RotationTurnsClockwiseAboutTheOrigin) {
   auto holder = std::make_shared<fl::Sprite>();
-  run.app().root()->addChild(holder);
+  run_.app().root()->addChild(holder);
   auto bar = std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(40, 6, true, kRed));
   holder->addChild(bar);
   holder->setX(200);
@@ -59,7 +59,7 @@ TEST_F(RenderContextTest, RotationTurnsClockwiseAboutTheOrigin) {
 
 TEST_F(RenderContextTest, AlphaMultipliesDownTheTreeAndIsClampedWhenDrawn) {
   auto holder = std::make_shared<fl::Sprite>();
-  run.app().root()->addChild(holder);
+  run_.app().root()->addChild(holder);
   auto b = std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(10, 10, true, 0xFFFFFFFF));
   holder->addChild(b);
   holder->setAlpha(0.5);
@@ -121,8 +121,8 @@ TEST(RenderContext, AFullScreenRequestAfterTheFirstPictureIsMetAtOnce) {
 class RedrawTest : public RenderContextTest {
  protected:
   int presentedAfterAFrame() {
-    run.frames(1);
-    return run.backend().presentedFrames();
+    run_.frames(1);
+    return run_.backend().presentedFrames();
   }
 };
 
@@ -132,13 +132,13 @@ TEST_F(RedrawTest, AStillScreenIsDrawnOnce) {
   EXPECT_EQ(first, 1);
   b->setX(b->x());  // the same value changes nothing
   b->setVisible(true);
-  run.frames(30);
-  EXPECT_EQ(run.backend().presentedFrames(), first);
+  run_.frames(30);
+  EXPECT_EQ(run_.backend().presentedFrames(), first);
 }
 
 TEST_F(RedrawTest, EveryChangeThatShowsIsDrawn) {
   auto holder = std::make_shared<fl::Sprite>();
-  run.app().root()->addChild(holder);
+  run_.app().root()->addChild(holder);
   holder->addChild(
       std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(4, 4, true, 0xFF0000FF)));
   auto b = square(10);
@@ -161,7 +161,7 @@ TEST_F(RedrawTest, EveryChangeThatShowsIsDrawn) {
              std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(4, 4, true, kRed)));
        }},
       {"a child removed", [&] { holder->removeChildAt(holder->numChildren() - 1); }},
-      {"children reordered", [&] { run.app().root()->addChildAt(other, 0); }},
+      {"children reordered", [&] { run_.app().root()->addChildAt(other, 0); }},
       {"mask", [&] { b->setMask(other); }},
       {"bitmap data swapped",
        [&] { b->setBitmapData(std::make_shared<fl::BitmapData>(4, 4, true, kRed)); }},
@@ -170,11 +170,11 @@ TEST_F(RedrawTest, EveryChangeThatShowsIsDrawn) {
       {"text", [&] { text->setText("changed"); }},
       {"filters", [&] { text->setFilters({fl::GlowFilter{}}); }},
       {"visible", [&] { b->setVisible(false); }},
-      {"stage size", [&] { run.stage().setSize(800, 500); }},
-      {"window exposed", [&] { run.input({fl::InputEvent::Kind::EXPOSED}); }},
+      {"stage size", [&] { run_.stage().setSize(800, 500); }},
+      {"window exposed", [&] { run_.input({fl::InputEvent::Kind::EXPOSED}); }},
   };
   for (const auto& [what, change] : changes) {
-    run.frames(3);  // settles
+    run_.frames(3);  // settles
     const int before = presentedAfterAFrame();
     EXPECT_EQ(presentedAfterAFrame(), before) << "still before: " << what;
     change();

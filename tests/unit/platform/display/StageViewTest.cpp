@@ -58,61 +58,61 @@ TEST(StageView, FitsTheWholeStageCentredWithOneScale) {
 // The layout made for a 1920 x 1080 screen, in a window the window manager made 1024 x 600.
 class StageInSmallerWindowTest : public ::testing::Test {
  protected:
-  HeadlessRun run{true, 1920, 1080};
-  std::vector<std::string> clicks;
-  std::vector<fl::ListenerRegistration> listening;
+  HeadlessRun run_{true, 1920, 1080};
+  std::vector<std::string> clicks_;
+  std::vector<fl::ListenerRegistration> listening_;
 
   void SetUp() override {
-    run.frames(1);
-    run.backend().resizeWindow(1024, 600);
+    run_.frames(1);
+    run_.backend().resizeWindow(1024, 600);
   }
   void logClicks(fl::DisplayObject& target, const std::string& name) {
-    listening.push_back(target.addEventListener(fl::MouseEvent::CLICK, this,
-                                                [=, this](fl::Event&) { clicks.push_back(name); }));
+    listening_.push_back(target.addEventListener(
+        fl::MouseEvent::CLICK, this, [=, this](fl::Event&) { clicks_.push_back(name); }));
   }
   std::uint32_t pixel(int x, int y) {
-    run.frames(1);
-    return run.backend().screenshot()->getPixel32(x, y) & 0xFFFFFF;
+    run_.frames(1);
+    return run_.backend().screenshot()->getPixel32(x, y) & 0xFFFFFF;
   }
 };
 
 TEST_F(StageInSmallerWindowTest, ClicksMapThroughTheScaleAndHitNothingInTheBars) {
   auto centre = filled(950, 530, 20, 20, kRed);
-  run.app().root()->addChild(centre);
+  run_.app().root()->addChild(centre);
   logClicks(*centre, "centre");
-  logClicks(run.stage(), "stage");
+  logClicks(run_.stage(), "stage");
 
-  run.click(512, 300);
-  EXPECT_EQ(clicks, (std::vector<std::string>{"centre", "stage"}));
-  EXPECT_DOUBLE_EQ(run.stage().mouseX(), 960);
-  EXPECT_DOUBLE_EQ(run.stage().mouseY(), 540);
+  run_.click(512, 300);
+  EXPECT_EQ(clicks_, (std::vector<std::string>{"centre", "stage"}));
+  EXPECT_DOUBLE_EQ(run_.stage().mouseX(), 960);
+  EXPECT_DOUBLE_EQ(run_.stage().mouseY(), 540);
 
-  clicks.clear();
-  run.click(512, 5);    // the bar above the stage
-  run.click(512, 594);  // and below
-  EXPECT_TRUE(clicks.empty());
-  EXPECT_EQ(run.stage().stageWidth(), 1920);  // the layout stays the one made for the screen
-  EXPECT_EQ(run.stage().stageHeight(), 1080);
+  clicks_.clear();
+  run_.click(512, 5);    // the bar above the stage
+  run_.click(512, 594);  // and below
+  EXPECT_TRUE(clicks_.empty());
+  EXPECT_EQ(run_.stage().stageWidth(), 1920);  // the layout stays the one made for the screen
+  EXPECT_EQ(run_.stage().stageHeight(), 1080);
 }
 
 TEST_F(StageInSmallerWindowTest, ShowsTheWholeStageBetweenBarsOfTheBackground) {
-  run.app().root()->addChild(filled(0, 0, 1920, 1080, kRed));
-  run.app().root()->addChild(filled(1900, 1060, 20, 20, kBlue));  // the stage's far corner
-  run.app().root()->addChild(filled(0, 1080, 1920, 200, kBlue));  // reaches past the stage
+  run_.app().root()->addChild(filled(0, 0, 1920, 1080, kRed));
+  run_.app().root()->addChild(filled(1900, 1060, 20, 20, kBlue));  // the stage's far corner
+  run_.app().root()->addChild(filled(0, 1080, 1920, 200, kBlue));  // reaches past the stage
   EXPECT_EQ(pixel(512, 5), 0u);
   EXPECT_EQ(pixel(0, 12), 0xFF0000u);
   EXPECT_EQ(pixel(1020, 584), 0x0000FFu);
   EXPECT_EQ(pixel(512, 594), 0u);
 
   // Every size the window takes shows the stage anew, though nothing on it changed.
-  run.frames(3);  // pictures settle at their new scale
-  const int presented = run.backend().presentedFrames();
-  run.frames(1);
-  EXPECT_EQ(run.backend().presentedFrames(), presented);
-  run.backend().resizeWindow(600, 1024);
+  run_.frames(3);  // pictures settle at their new scale
+  const int presented = run_.backend().presentedFrames();
+  run_.frames(1);
+  EXPECT_EQ(run_.backend().presentedFrames(), presented);
+  run_.backend().resizeWindow(600, 1024);
   EXPECT_EQ(pixel(300, 340), 0u);
   EXPECT_EQ(pixel(300, 345), 0xFF0000u);
-  EXPECT_GT(run.backend().presentedFrames(), presented);
+  EXPECT_GT(run_.backend().presentedFrames(), presented);
 }
 
 }  // namespace

@@ -21,12 +21,12 @@ TEST(JpegRows, DecodesTheLoadingPictureBandByBandOpaque) {
   ASSERT_NE(decoded, nullptr);
   CollectedPicture picture;
   ASSERT_TRUE(fl::JpegRows::read(kBackCppJpeg, kBackCppJpegSize, {}, picture));
-  ASSERT_EQ(picture.width_, decoded->width());
-  ASSERT_EQ(picture.height_, decoded->height());
-  EXPECT_EQ(picture.nextTop_, picture.height_);
-  for (const int rows : picture.bandRows_) EXPECT_LE(rows, fl::JpegRows::kBandRows);
-  for (int y = 0; y < picture.height_; y += 7) {
-    for (int x = 0; x < picture.width_; x += 13) {
+  ASSERT_EQ(picture.width, decoded->width());
+  ASSERT_EQ(picture.height, decoded->height());
+  EXPECT_EQ(picture.nextTop, picture.height);
+  for (const int rows : picture.bandRows) EXPECT_LE(rows, fl::JpegRows::kBandRows);
+  for (int y = 0; y < picture.height; y += 7) {
+    for (int x = 0; x < picture.width; x += 13) {
       ASSERT_EQ(picture.at(x, y), decoded->getPixel32(x, y)) << x << "," << y;
       ASSERT_EQ(decoded->getPixel32(x, y) >> 24, 0xFFu);
     }
@@ -46,15 +46,15 @@ TEST(JpegRows, BytesThatAreNotAPictureGiveNoBands) {
     SCOPED_TRACE(c.what);
     CollectedPicture picture;
     EXPECT_FALSE(fl::JpegRows::read(c.bytes, c.size, {}, picture));
-    EXPECT_TRUE(picture.bandRows_.empty());
+    EXPECT_TRUE(picture.bandRows.empty());
   }
 }
 
 TEST(JpegRows, ACutPictureGivesWhatArrivedWithoutEndingTheProgram) {
   CollectedPicture picture;
   fl::JpegRows::read(kBackCppJpeg, kBackCppJpegSize / 2, {}, picture);
-  EXPECT_GT(picture.nextTop_, 0);
-  EXPECT_LE(picture.nextTop_, picture.height_);
+  EXPECT_GT(picture.nextTop, 0);
+  EXPECT_LE(picture.nextTop, picture.height);
 }
 
 // Limits hold before the work they bound: the picture's size before any pixel, the scans of a
@@ -78,7 +78,7 @@ TEST(JpegRows, PicturesBeyondTheLimitsAreRefusedWithTheReason) {
     std::string why;
     EXPECT_FALSE(fl::JpegRows::read(c.bytes.data(), c.bytes.size(), c.limits, picture, &why));
     EXPECT_EQ(why, c.why);
-    EXPECT_TRUE(picture.bandRows_.empty());
+    EXPECT_TRUE(picture.bandRows.empty());
   }
   CollectedPicture allowedScans, allowedSize;
   EXPECT_TRUE(fl::JpegRows::read(scans.data(), scans.size(), {.maxScans = 200}, allowedScans));

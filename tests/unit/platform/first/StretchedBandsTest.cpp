@@ -24,18 +24,18 @@ CollectedPicture loadingPicture() {
 
 // Hands `picture` to `bands` as a decoder would, in bands of 16 rows, its first `rows` rows.
 void feed(const CollectedPicture& picture, fl::PictureBands& bands, int rows) {
-  bands.begin(picture.width_, picture.height_);
+  bands.begin(picture.width, picture.height);
   for (int top = 0; top < rows; top += 16) {
     bands.band(top, std::min(16, rows - top),
-               picture.pixels_.data() + std::size_t(top) * std::size_t(picture.width_));
+               picture.pixels.data() + std::size_t(top) * std::size_t(picture.width));
   }
 }
 
 // What the program's loading screen shows: SDL's linear stretch of the same picture.
 std::vector<std::uint32_t> sdlStretch(CollectedPicture picture, int width, int height) {
   SDL_Surface* from =
-      SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels_.data(), picture.width_, picture.height_,
-                                         32, picture.width_ * 4, SDL_PIXELFORMAT_RGB888);
+      SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
+                                         picture.width * 4, SDL_PIXELFORMAT_RGB888);
   SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   EXPECT_EQ(SDL_SoftStretchLinear(from, nullptr, to, nullptr), 0) << SDL_GetError();
   std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
@@ -68,16 +68,16 @@ TEST(StretchedBands, StretchesTheLoadingPictureAsTheProgramsLoadingScreenDoes) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     CollectedPicture stretched;
     fl::StretchedBands bands(stretched, size.width, size.height);
-    feed(picture, bands, picture.height_);
-    ASSERT_EQ(stretched.width_, size.width);
-    ASSERT_EQ(stretched.height_, size.height);
-    EXPECT_EQ(stretched.nextTop_, size.height);
+    feed(picture, bands, picture.height);
+    ASSERT_EQ(stretched.width, size.width);
+    ASSERT_EQ(stretched.height, size.height);
+    EXPECT_EQ(stretched.nextTop, size.height);
     const std::vector<std::uint32_t> expected = sdlStretch(picture, size.width, size.height);
     // SDL weighs with 7 bits and rounds on its own way: a few levels here and there, unseen.
     int most = 0;
     double sum = 0;
     for (std::size_t i = 0; i < expected.size(); ++i) {
-      const int difference = channelDifference(stretched.pixels_[i], expected[i]);
+      const int difference = channelDifference(stretched.pixels[i], expected[i]);
       most = std::max(most, difference);
       sum += difference;
     }
@@ -89,11 +89,11 @@ TEST(StretchedBands, StretchesTheLoadingPictureAsTheProgramsLoadingScreenDoes) {
 TEST(StretchedBands, APictureOfTheSizeAskedForGoesThroughUntouched) {
   const CollectedPicture picture = loadingPicture();
   CollectedPicture passed;
-  fl::StretchedBands bands(passed, picture.width_, picture.height_);
-  feed(picture, bands, picture.height_);
-  ASSERT_EQ(passed.bandPixels_.size(), std::size_t((picture.height_ + 15) / 16));
-  EXPECT_EQ(passed.bandPixels_.front(), picture.pixels_.data());
-  EXPECT_EQ(passed.pixels_, picture.pixels_);
+  fl::StretchedBands bands(passed, picture.width, picture.height);
+  feed(picture, bands, picture.height);
+  ASSERT_EQ(passed.bandPixels.size(), std::size_t((picture.height + 15) / 16));
+  EXPECT_EQ(passed.bandPixels.front(), picture.pixels.data());
+  EXPECT_EQ(passed.pixels, picture.pixels);
 }
 
 // A decoder that stops half way has handed over the rows it read: their part of the stretched
@@ -102,13 +102,13 @@ TEST(StretchedBands, APictureCutShortGivesThePartItsRowsMake) {
   const CollectedPicture picture = loadingPicture();
   CollectedPicture whole, cut;
   fl::StretchedBands wholeBands(whole, 1920, 1080), cutBands(cut, 1920, 1080);
-  feed(picture, wholeBands, picture.height_);
+  feed(picture, wholeBands, picture.height);
   feed(picture, cutBands, 300);
   // 300 rows stretched by 1.8, but for the last, which waits for the row below it.
-  EXPECT_GE(cut.nextTop_, 537);
-  EXPECT_LE(cut.nextTop_, 540);
-  const auto rows = std::ptrdiff_t(cut.nextTop_) * 1920;
-  EXPECT_TRUE(std::equal(cut.pixels_.begin(), cut.pixels_.begin() + rows, whole.pixels_.begin()));
+  EXPECT_GE(cut.nextTop, 537);
+  EXPECT_LE(cut.nextTop, 540);
+  const auto rows = std::ptrdiff_t(cut.nextTop) * 1920;
+  EXPECT_TRUE(std::equal(cut.pixels.begin(), cut.pixels.begin() + rows, whole.pixels.begin()));
 }
 
 }  // namespace

@@ -23,19 +23,19 @@ std::shared_ptr<fl::Sprite> button(double x, double y, int size = 50) {
 
 class PointerInputTest : public ::testing::Test {
  protected:
-  HeadlessRun run{false};
-  std::vector<std::string> log;
-  std::vector<fl::ListenerRegistration> listening;
+  HeadlessRun run_{false};
+  std::vector<std::string> log_;
+  std::vector<fl::ListenerRegistration> listening_;
   void listen(fl::DisplayObject& target, const std::string& name) {
     for (const auto& type :
          {fl::MouseEvent::CLICK, fl::MouseEvent::MOUSE_DOWN, fl::MouseEvent::MOUSE_UP,
           fl::MouseEvent::MOUSE_OUT, fl::MouseEvent::MOUSE_WHEEL}) {
-      listening.push_back(target.addEventListener(type, this, [this, name](fl::Event& e) {
+      listening_.push_back(target.addEventListener(type, this, [this, name](fl::Event& e) {
         std::string entry = name + "." + e.type();
         if (auto* m = dynamic_cast<fl::MouseEvent*>(&e); m != nullptr && m->delta() != 0) {
           entry += std::to_string(m->delta());
         }
-        if (e.currentTarget() == e.target()) log.push_back(entry);
+        if (e.currentTarget() == e.target()) log_.push_back(entry);
       }));
     }
   }
@@ -43,91 +43,91 @@ class PointerInputTest : public ::testing::Test {
 
 TEST_F(PointerInputTest, ClickFollowsUpOnlyWhenPressAndReleaseHitTheSameObject) {
   auto a = button(0, 0), b = button(100, 0);
-  run.app().root()->addChild(a);
-  run.app().root()->addChild(b);
+  run_.app().root()->addChild(a);
+  run_.app().root()->addChild(b);
   listen(*a, "a");
   listen(*b, "b");
 
-  run.click(10, 10);
-  EXPECT_EQ(log, (std::vector<std::string>{"a.mouseDown", "a.mouseUp", "a.click"}));
+  run_.click(10, 10);
+  EXPECT_EQ(log_, (std::vector<std::string>{"a.mouseDown", "a.mouseUp", "a.click"}));
 
-  log.clear();
-  run.input({fl::InputEvent::Kind::MOUSE_DOWN, 10, 10});
-  run.input({fl::InputEvent::Kind::MOUSE_MOVE, 110, 10});
-  run.input({fl::InputEvent::Kind::MOUSE_UP, 110, 10});
-  run.frames(1);
-  EXPECT_EQ(log, (std::vector<std::string>{"a.mouseDown", "a.mouseOut", "b.mouseUp"}));
+  log_.clear();
+  run_.input({fl::InputEvent::Kind::MOUSE_DOWN, 10, 10});
+  run_.input({fl::InputEvent::Kind::MOUSE_MOVE, 110, 10});
+  run_.input({fl::InputEvent::Kind::MOUSE_UP, 110, 10});
+  run_.frames(1);
+  EXPECT_EQ(log_, (std::vector<std::string>{"a.mouseDown", "a.mouseOut", "b.mouseUp"}));
 }
 
 TEST_F(PointerInputTest, DisabledObjectsAreTransparentAndTheTopmostTakesTheHit) {
   auto below = button(0, 0), above = button(0, 0);
-  run.app().root()->addChild(below);
-  run.app().root()->addChild(above);
+  run_.app().root()->addChild(below);
+  run_.app().root()->addChild(above);
   listen(*below, "below");
   listen(*above, "above");
 
   above->setAlpha(0);  // invisible to the eye, not to the pointer
-  run.click(5, 5);
-  EXPECT_EQ(log.back(), "above.click");
+  run_.click(5, 5);
+  EXPECT_EQ(log_.back(), "above.click");
 
   above->setMouseEnabled(false);
-  run.click(5, 5);
-  EXPECT_EQ(log.back(), "below.click");
+  run_.click(5, 5);
+  EXPECT_EQ(log_.back(), "below.click");
 
   above->setVisible(false);
   above->setMouseEnabled(true);
-  run.click(5, 5);
-  EXPECT_EQ(log.back(), "below.click");
+  run_.click(5, 5);
+  EXPECT_EQ(log_.back(), "below.click");
 }
 
 TEST_F(PointerInputTest, MouseChildrenFalseMakesTheParentTheTarget) {
   auto panel = std::make_shared<fl::Sprite>();
   auto inner = button(0, 0);
   panel->addChild(inner);
-  run.app().root()->addChild(panel);
+  run_.app().root()->addChild(panel);
   listen(*panel, "panel");
   listen(*inner, "inner");
-  run.click(5, 5);
-  EXPECT_EQ(log.back(), "inner.click");
+  run_.click(5, 5);
+  EXPECT_EQ(log_.back(), "inner.click");
   panel->setMouseChildren(false);
-  run.click(5, 5);
-  EXPECT_EQ(log.back(), "panel.click");
+  run_.click(5, 5);
+  EXPECT_EQ(log_.back(), "panel.click");
 }
 
 TEST_F(PointerInputTest, WheelCarriesThreeStepsPerNotchAndEmptyStageTakesMisses) {
   auto a = button(0, 0);
-  run.app().root()->addChild(a);
+  run_.app().root()->addChild(a);
   listen(*a, "a");
-  listen(run.stage(), "stage");
-  run.input({fl::InputEvent::Kind::MOUSE_WHEEL, 5, 5, -2});
-  run.click(500, 500);
-  EXPECT_EQ(log.front(), "a.mouseWheel-6");
-  EXPECT_EQ(log.back(), "stage.click");
+  listen(run_.stage(), "stage");
+  run_.input({fl::InputEvent::Kind::MOUSE_WHEEL, 5, 5, -2});
+  run_.click(500, 500);
+  EXPECT_EQ(log_.front(), "a.mouseWheel-6");
+  EXPECT_EQ(log_.back(), "stage.click");
 }
 
 TEST_F(PointerInputTest, ButtonModeAsksForTheHandCursor) {
   auto a = button(0, 0);
-  run.app().root()->addChild(a);
-  run.input({fl::InputEvent::Kind::MOUSE_MOVE, 5, 5});
-  run.frames(1);
-  EXPECT_FALSE(run.backend().handCursor());
+  run_.app().root()->addChild(a);
+  run_.input({fl::InputEvent::Kind::MOUSE_MOVE, 5, 5});
+  run_.frames(1);
+  EXPECT_FALSE(run_.backend().handCursor());
   a->setButtonMode(true);
-  run.frames(1);
-  EXPECT_TRUE(run.backend().handCursor());
+  run_.frames(1);
+  EXPECT_TRUE(run_.backend().handCursor());
 }
 
 TEST_F(PointerInputTest, ClippedContentCannotBeHitOutsideItsMask) {
   auto panel = button(0, 0, 100);
   auto window = std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(20, 20, true, 0));
-  run.app().root()->addChild(window);
-  run.app().root()->addChild(panel);
+  run_.app().root()->addChild(window);
+  run_.app().root()->addChild(panel);
   panel->setMask(window);
   listen(*panel, "panel");
-  listen(run.stage(), "stage");
-  run.click(10, 10);
-  EXPECT_EQ(log.back(), "panel.click");
-  run.click(50, 50);
-  EXPECT_EQ(log.back(), "stage.click");
+  listen(run_.stage(), "stage");
+  run_.click(10, 10);
+  EXPECT_EQ(log_.back(), "panel.click");
+  run_.click(50, 50);
+  EXPECT_EQ(log_.back(), "stage.click");
 }
 
 }  // namespace

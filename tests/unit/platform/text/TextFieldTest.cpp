@@ -18,25 +18,25 @@ constexpr std::uint32_t kBlue = 0x0000FF;
 
 class TextFieldTest : public ::testing::Test {
  protected:
-  testing_support::HeadlessRun run;
-  const std::string fontName = testing_support::registeredFontName();
+  testing_support::HeadlessRun run_;
+  const std::string fontName_ = testing_support::registeredFontName();
 
   // A green field at (100, 100), 600 x 60, on the black stage.
   std::shared_ptr<fl::TextField> field(const std::string& text,
                                        fl::TextFormatAlign align = fl::TextFormatAlign::LEFT) {
     auto f = std::make_shared<fl::TextField>();
-    f->setDefaultTextFormat({.font = fontName, .size = 30, .color = kGreen, .align = align});
+    f->setDefaultTextFormat({.font = fontName_, .size = 30, .color = kGreen, .align = align});
     f->setText(text);
     f->setX(100);
     f->setY(100);
     f->setWidth(600);
     f->setHeight(60);
-    run.app().root()->addChild(f);
+    run_.app().root()->addChild(f);
     return f;
   }
   Ink inkOf(std::uint32_t rgb) {
-    run.frames(1);
-    return findColour(*run.backend().screenshot(), rgb);
+    run_.frames(1);
+    return findColour(*run_.backend().screenshot(), rgb);
   }
 };
 
@@ -51,7 +51,7 @@ TEST_F(TextFieldTest, DrawsLatinCyrillicAndAccentedLettersInItsColourInItsBox) {
     EXPECT_LE(ink.box.right(), 700);
     EXPECT_LE(ink.box.bottom(), 160);
     EXPECT_NEAR(ink.box.width, f->textWidth(), 4);
-    run.app().root()->removeChild(f);
+    run_.app().root()->removeChild(f);
   }
 }
 
@@ -92,28 +92,28 @@ TEST_F(TextFieldTest, LineBreaksAndWordWrapStackLines) {
 
 TEST_F(TextFieldTest, DrawsItsPictureOnceUntilWhatItShowsChanges) {
   auto f = field("Score");
-  run.frames(3);
+  run_.frames(3);
   EXPECT_EQ(f->paintCount(), 1);
 
   f->setX(300);
   f->setAlpha(0.5);
   f->setText("Score");
   f->setDefaultTextFormat(f->defaultTextFormat());
-  run.frames(2);
+  run_.frames(2);
   EXPECT_EQ(f->paintCount(), 1);
 
   f->setText("Score!");
-  run.frames(2);
+  run_.frames(2);
   EXPECT_EQ(f->paintCount(), 2);
   fl::TextFormat red = f->defaultTextFormat();
   red.color = kRed;
   f->setDefaultTextFormat(red);
-  run.frames(1);
+  run_.frames(1);
   EXPECT_EQ(f->paintCount(), 3);
   f->setFilters({fl::GlowFilter{}});
-  run.frames(1);
+  run_.frames(1);
   f->setFilters({fl::GlowFilter{}});
-  run.frames(1);
+  run_.frames(1);
   EXPECT_EQ(f->paintCount(), 4);
 }
 
@@ -121,7 +121,7 @@ TEST_F(TextFieldTest, AFocusedInputFieldShowsACaretAfterItsText) {
   auto f = field("");
   f->setType(fl::TextFieldType::INPUT);
   EXPECT_EQ(inkOf(kGreen).count, 0);
-  run.click(150, 120);
+  run_.click(150, 120);
   const Ink caret = inkOf(kGreen);
   EXPECT_GT(caret.count, 20);
   EXPECT_LE(caret.box.width, 3);  // a bar at the start of the empty line
@@ -131,7 +131,7 @@ TEST_F(TextFieldTest, AFocusedInputFieldShowsACaretAfterItsText) {
   const Ink typed = inkOf(kGreen);
   EXPECT_GE(typed.box.right(), 160);
   f->setText("");
-  run.click(900, 500);  // elsewhere: the focus goes, and the caret with it
+  run_.click(900, 500);  // elsewhere: the focus goes, and the caret with it
   EXPECT_EQ(inkOf(kGreen).count, 0);
 }
 
@@ -142,7 +142,7 @@ TEST_F(TextFieldTest, AnInputFieldShowsOnlyItsBoxWithTheEndOfItsTextInView) {
   ASSERT_GT(f->textWidth(), 600) << "the text must be far wider than the box";
   for (const bool focused : {false, true}) {
     SCOPED_TRACE(focused ? "focused" : "not focused");
-    if (focused) run.click(150, 120);
+    if (focused) run_.click(150, 120);
     const Ink ink = inkOf(kGreen);
     EXPECT_GE(ink.box.x, 100);
     EXPECT_LE(ink.box.right(), 400);
@@ -165,14 +165,14 @@ TEST_F(TextFieldTest, AnInputFieldPaintsNoMoreThanItsBoxWhateverTheTextsLength) 
   };
   std::string manyLines;
   for (int i = 0; i < 500; ++i) manyLines += "W\n";
-  run.click(150, 120);  // the caret too stays in the box
+  run_.click(150, 120);  // the caret too stays in the box
   for (const Case& c : {Case{"one long line", std::string(2000, 'W'), false},
                         Case{"many lines", manyLines, true}}) {
     SCOPED_TRACE(c.what);
     f->setMultiline(c.multiline);
     f->setWordWrap(c.multiline);
     f->setText(c.text);
-    run.frames(1);
+    run_.frames(1);
     const fl::Rectangle painted = f->paintedBounds();
     EXPECT_GE(painted.x, 0);
     EXPECT_LE(painted.right(), 600);
@@ -204,12 +204,12 @@ TEST_F(TextFieldTest, TypingKeepsOnlyWellFormedLettersAndItsLimitCountsThem) {
   auto f = field("");
   f->setType(fl::TextFieldType::INPUT);
   f->setMaxChars(5);
-  run.click(150, 120);
+  run_.click(150, 120);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     f->setText("");
-    run.input({.kind = fl::InputEvent::Kind::TEXT_INPUT, .text = c.typed});
-    run.frames(1);
+    run_.input({.kind = fl::InputEvent::Kind::TEXT_INPUT, .text = c.typed});
+    run_.frames(1);
     EXPECT_EQ(f->text(), c.taken);
   }
 }
@@ -233,7 +233,7 @@ TEST_F(TextFieldTest, ALineTooWideForAnEllipsisFieldEndsInAnEllipsisAfterWholeLe
 
 TEST_F(TextFieldTest, RedrawsSharpOnlyOnceAScaleHasSettled) {
   auto holder = std::make_shared<fl::Sprite>();
-  run.app().root()->addChild(holder);
+  run_.app().root()->addChild(holder);
   auto f = field("Grow");
   holder->addChild(f);
   const Ink plain = inkOf(kGreen);
@@ -241,13 +241,13 @@ TEST_F(TextFieldTest, RedrawsSharpOnlyOnceAScaleHasSettled) {
   for (double scale : {1.3, 1.6, 1.9}) {
     holder->setScaleX(scale);
     holder->setScaleY(scale);
-    run.frames(1);
+    run_.frames(1);
   }
   EXPECT_EQ(f->paintCount(), 1);  // drawn from the picture while the scale moves
 
   holder->setScaleX(2);
   holder->setScaleY(2);
-  run.frames(3);
+  run_.frames(3);
   EXPECT_EQ(f->paintCount(), 2);
   const Ink doubled = inkOf(kGreen);
   EXPECT_NEAR(doubled.box.x, 2 * plain.box.x, 3);
@@ -279,8 +279,8 @@ TEST_F(TextFieldTest, KeepsItsGlowInsideItsBoxAndTellsWhereItDrew) {
     // Wider than the letters' own side bearings and the gutter.
     f->setFilters(
         {fl::GlowFilter{.color = kRed, .alpha = 1, .blurX = 12, .blurY = 12, .strength = 10}});
-    run.frames(1);
-    const Ink drawn = findInk(*run.backend().screenshot(), [](std::uint32_t p) { return p != 0; });
+    run_.frames(1);
+    const Ink drawn = findInk(*run_.backend().screenshot(), [](std::uint32_t p) { return p != 0; });
     EXPECT_GE(drawn.box.x, 100);
     EXPECT_GE(drawn.box.y, 100);
     EXPECT_LE(drawn.box.right(), 700);
@@ -289,7 +289,7 @@ TEST_F(TextFieldTest, KeepsItsGlowInsideItsBoxAndTellsWhereItDrew) {
     EXPECT_NEAR(told.y + 100, drawn.box.y, 1);
     EXPECT_NEAR(told.width, drawn.box.width, 1);
     EXPECT_NEAR(told.height, drawn.box.height, 1);
-    run.app().root()->removeChild(f);
+    run_.app().root()->removeChild(f);
   }
 }
 
