@@ -270,7 +270,7 @@ Records game() {
               .x = 0.17,
               .y = 0.9,
               .delay = 50,
-              .action = "settings_game"}),
+              .action = std::string(screen::SETTINGS_GAME)}),
       record({.type = ItemKind::BUTTON, .id = "undo", .x = 0.28, .y = 0.9, .delay = 100}),
       record(wrapped(label("score", 0.2, 0.1, 150, 0.4, 48, "center", everyLanguage("000000")),
                      std::nullopt)),
