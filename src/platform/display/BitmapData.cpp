@@ -47,6 +47,7 @@ BitmapData::~BitmapData() {
   // The view of a texture's pixels goes before the texture.
   SDL_FreeSurface(surface_);
   destroyTextures();
+  dropScaledCopies();
 }
 
 std::shared_ptr<BitmapData> BitmapData::fromBytes(const std::vector<unsigned char>& bytes,
@@ -176,19 +177,17 @@ void BitmapData::takePixelsBack() {
   sharesTexturePixels_ = false;
 }
 
-SDL_Texture* BitmapData::scaledTexture(SDL_Renderer* renderer, int width, int height, bool smooth) {
+const SDL_Surface* BitmapData::pixelsSized(int width, int height, bool smooth) {
   if (width <= 0 || height <= 0) return nullptr;
-  if (width == width_ && height == height_) return texture(renderer);
-  if (textureRenderer_ != renderer) dropTextures();
-  textureRenderer_ = renderer;
+  if (width == width_ && height == height_) return surface_;
   ++useClock_;
   for (auto it = scaled_.begin(); it != scaled_.end(); ++it) {
     if (it->width != width || it->height != height || it->smooth != smooth) continue;
     if (it->version == version_) {
       it->lastUse = useClock_;
-      return it->texture;
+      return it->pixels;
     }
-    SDL_DestroyTexture(it->texture);
+    SDL_FreeSurface(it->pixels);
     scaled_.erase(it);
     break;
   }
@@ -197,18 +196,20 @@ SDL_Texture* BitmapData::scaledTexture(SDL_Renderer* renderer, int width, int he
     auto oldest =
         std::min_element(scaled_.begin(), scaled_.end(),
                          [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
-    SDL_DestroyTexture(oldest->texture);
+    SDL_FreeSurface(oldest->pixels);
     scaled_.erase(oldest);
   }
-  SDL_Surface* stretched = newSurface(width, height);
+  SDL_Surface* stretched =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (stretched == nullptr) return nullptr;
   const int ok = smooth ? SDL_SoftStretchLinear(surface_, nullptr, stretched, nullptr)
                         : SDL_SoftStretch(surface_, nullptr, stretched, nullptr);
-  SDL_Texture* made = ok == 0 ? SDL_CreateTextureFromSurface(renderer, stretched) : nullptr;
-  SDL_FreeSurface(stretched);
-  if (made == nullptr) return nullptr;
-  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-  scaled_.push_back({made, width, height, smooth, version_, useClock_});
-  return made;
+  if (ok != 0) {
+    SDL_FreeSurface(stretched);
+    return nullptr;
+  }
+  scaled_.push_back({stretched, width, height, smooth, version_, useClock_});
+  return stretched;
 }
 
 void BitmapData::dropTextures() {
@@ -219,9 +220,12 @@ void BitmapData::dropTextures() {
 void BitmapData::destroyTextures() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
-  for (auto& copy : scaled_) SDL_DestroyTexture(copy.texture);
-  scaled_.clear();
   textureRenderer_ = nullptr;
+}
+
+void BitmapData::dropScaledCopies() {
+  for (auto& copy : scaled_) SDL_FreeSurface(copy.pixels);
+  scaled_.clear();
 }
 
 void BitmapData::releaseTextures(SDL_Renderer* renderer) {

@@ -56,9 +56,10 @@ class BitmapData {
 
   // The texture of the current pixels on `renderer`, made or refreshed when needed.
   SDL_Texture* texture(SDL_Renderer* renderer);
-  // A copy scaled to exactly width x height pixels, made once and kept for the next frames that
-  // ask for that size: the software renderer then copies instead of scaling every frame.
-  SDL_Texture* scaledTexture(SDL_Renderer* renderer, int width, int height, bool smooth);
+  // The pixels at exactly width x height: its own, or a copy scaled once and kept for the next
+  // frames that ask for that size (software drawing then copies instead of scaling every frame).
+  // Null when no copy can be made.
+  const SDL_Surface* pixelsSized(int width, int height, bool smooth);
   // Frees every texture made on `renderer` (called before the renderer goes away).
   static void releaseTextures(SDL_Renderer* renderer);
 
@@ -83,6 +84,7 @@ class BitmapData {
   void takePixelsBack();
   void dropTextures();
   void destroyTextures();
+  void dropScaledCopies();
 
   SDL_Surface* surface_;
   int width_;
@@ -97,7 +99,7 @@ class BitmapData {
   // surface_ is a view of texture_'s pixels.
   bool sharesTexturePixels_ = false;
   struct ScaledCopy {
-    SDL_Texture* texture;
+    SDL_Surface* pixels;
     int width, height;
     bool smooth;
     std::uint64_t version;

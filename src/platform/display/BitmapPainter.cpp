@@ -5,42 +5,48 @@
 #include <cmath>
 
 #include "platform/display/BitmapData.h"
+#include "platform/display/PixelBlender.h"
 
 namespace fl {
+namespace {
+
+SDL_Rect wholePixels(const Rectangle& rect) {
+  return {int(rect.x), int(rect.y), int(rect.width), int(rect.height)};
+}
+
+}  // namespace
+
 void BitmapPainter::clipTo(const Rectangle& rect) {
-  const SDL_Rect clip{int(rect.x), int(rect.y), int(rect.width), int(rect.height)};
+  const SDL_Rect clip = wholePixels(rect);
   SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 void BitmapPainter::paint(const DrawCommand& command, const Rectangle& region) {
   const Rectangle clip = command.clip ? command.clip->intersection(region) : region;
   if (clip.intersection(command.bounds).isEmpty()) return;
-  clipTo(clip);
+  if (pixels_ != nullptr) {
+    if (!paintIntoPixels(command, clip)) paintTransformed(command, clip);
+    return;
+  }
   const Matrix& world = command.world;
   BitmapData& data = *command.data;
   if (!world.isAxisAligned() || world.a <= 0 || world.d <= 0) {
-    paintTransformed(command);
+    paintTransformed(command, clip);
     return;
   }
   const double w = world.a * data.width(), h = world.d * data.height();
   const bool unscaled = std::abs(w - data.width()) < DrawCommand::SIZE_TOLERANCE &&
                         std::abs(h - data.height()) < DrawCommand::SIZE_TOLERANCE;
-  SDL_Texture* texture = nullptr;
-  if (unscaled) {
-    texture = data.texture(renderer_);
-  } else if (software_ && command.steady) {
-    texture =
-        data.scaledTexture(renderer_, int(std::lround(w)), int(std::lround(h)), command.smooth);
-  }
+  SDL_Texture* texture = unscaled ? data.texture(renderer_) : nullptr;
   if (texture == nullptr) {
-    paintTransformed(command);
+    paintTransformed(command, clip);
     return;
   }
+  clipTo(clip);
   SDL_SetTextureAlphaMod(texture, command.alpha);
-  if (unscaled ? command.snap : true) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const SDL_Rect dst{int(std::lround(world.tx)), int(std::lround(world.ty)), tw, th};
+  if (command.snap) {
+    const SDL_Rect dst{int(std::lround(world.tx)), int(std::lround(world.ty)), data.width(),
+                       data.height()};
     SDL_RenderCopy(renderer_, texture, nullptr, &dst);
   } else {
     const SDL_FRect dst{float(world.tx), float(world.ty), float(w), float(h)};
@@ -48,10 +54,22 @@ void BitmapPainter::paint(const DrawCommand& command, const Rectangle& region) {
   }
 }
 
-void BitmapPainter::paintTransformed(const DrawCommand& command) {
+bool BitmapPainter::paintIntoPixels(const DrawCommand& command, const Rectangle& clip) {
+  if (!command.copiedTo) return false;
+  const Rectangle& place = *command.copiedTo;
+  const SDL_Surface* source =
+      command.data->pixelsSized(int(place.width), int(place.height), command.smooth);
+  if (source == nullptr) return false;
+  PixelBlender::draw(*source, *pixels_, int(place.x), int(place.y), wholePixels(clip),
+                     command.alpha);
+  return true;
+}
+
+void BitmapPainter::paintTransformed(const DrawCommand& command, const Rectangle& clip) {
   BitmapData& data = *command.data;
   SDL_Texture* texture = data.texture(renderer_);
   if (texture == nullptr) return;
+  clipTo(clip);
   SDL_SetTextureScaleMode(texture, command.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_SetTextureAlphaMod(texture, 255);
   const Matrix& world = command.world;
@@ -67,6 +85,8 @@ void BitmapPainter::paintTransformed(const DrawCommand& command) {
   }
   static const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+  // What follows may be blended straight into the pixels: the renderer's queue goes first.
+  if (pixels_ != nullptr) SDL_RenderFlush(renderer_);
 }
 
 }  // namespace fl

@@ -4,25 +4,31 @@
 #include "platform/display/Rectangle.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace fl {
 
 // Puts a frame's recorded pictures on the renderer, each clipped to its masks and to the region
-// being drawn. Steady sizes are copied from a picture scaled once (the software renderer's
-// scaling per frame is its costliest path); turned, skewed or mirrored ones go through geometry.
+// being drawn. With the software renderer's pixels at hand (`pixels`), pictures standing upright
+// are blended straight into them, steady sizes from a copy scaled once (scaling per frame is the
+// software renderer's costliest path); turned, skewed, mirrored or resizing ones, and every
+// picture on another renderer, go through the renderer.
 class BitmapPainter {
  public:
-  BitmapPainter(SDL_Renderer* renderer, bool software) : renderer_(renderer), software_(software) {}
+  BitmapPainter(SDL_Renderer* renderer, SDL_Surface* pixels)
+      : renderer_(renderer), pixels_(pixels) {}
 
   // `region` in whole window pixels.
   void paint(const DrawCommand& command, const Rectangle& region);
 
  private:
   void clipTo(const Rectangle& rect);
-  void paintTransformed(const DrawCommand& command);
+  void paintTransformed(const DrawCommand& command, const Rectangle& clip);
+  // False when the renderer has to draw it.
+  bool paintIntoPixels(const DrawCommand& command, const Rectangle& clip);
 
   SDL_Renderer* renderer_;
-  bool software_;
+  SDL_Surface* pixels_;
 };
 
 }  // namespace fl

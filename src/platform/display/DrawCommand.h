@@ -32,6 +32,10 @@ struct DrawCommand {
   std::optional<Rectangle> clip;
   // In window pixels, whole ones, inside the clip; what the command may change.
   Rectangle bounds;
+  // Where a picture copied at whole pixels lands (upright, at its own size or at a steady one),
+  // in window pixels; none when it is resampled as drawn. Two such copies at the same place look
+  // alike whatever fraction of a pixel their positions differ by.
+  std::optional<Rectangle> copiedTo;
 
   static DrawCommand make(std::shared_ptr<BitmapData> data, const Matrix& world,
                           unsigned char alpha, bool smooth, bool snap, bool steady,
@@ -39,7 +43,7 @@ struct DrawCommand {
   bool looksLike(const DrawCommand& other) const;
   // Whether the renderer scales or turns the picture while drawing it: a region that cuts such a
   // picture would make it sample other pixels than it does whole.
-  bool resampled() const;
+  bool resampled() const { return !copiedTo.has_value(); }
   std::size_t lookHash() const;
 };
 

@@ -8,10 +8,10 @@
 
 namespace fl {
 
-std::vector<Rectangle> RegionRenderer::regionsToDraw(bool software, const Rectangle& window,
+std::vector<Rectangle> RegionRenderer::regionsToDraw(bool keepsPicture, const Rectangle& window,
                                                      const std::vector<DrawCommand>& frame) const {
   RegionSet regions(window);
-  if (whole_ || !software || !regionDrawing_ || window.width != width_ ||
+  if (whole_ || !keepsPicture || !regionDrawing_ || window.width != width_ ||
       window.height != height_) {
     regions.addWholeWindow();
   } else {
@@ -34,29 +34,41 @@ std::vector<Rectangle> RegionRenderer::regionsToDraw(bool software, const Rectan
   return drawn;
 }
 
-std::vector<Rectangle> RegionRenderer::draw(SDL_Renderer* renderer, bool software,
-                                            std::uint32_t backgroundRGB, int windowWidth,
-                                            int windowHeight, std::vector<DrawCommand> frame) {
-  const Rectangle window{0, 0, double(windowWidth), double(windowHeight)};
-  const std::vector<Rectangle> regions = regionsToDraw(software, window, frame);
-  BitmapPainter painter(renderer, software);
+void RegionRenderer::clear(const DrawTarget& target, const Rectangle& region, std::uint32_t rgb) {
+  const SDL_Rect area{int(region.x), int(region.y), int(region.width), int(region.height)};
+  const Uint8 r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+  if (target.pixels != nullptr) {
+    // The renderer leaves its last clip on its pixels; the fill must not be cut by it.
+    SDL_Rect rendererClip;
+    SDL_GetClipRect(target.pixels, &rendererClip);
+    SDL_SetClipRect(target.pixels, nullptr);
+    SDL_FillRect(target.pixels, &area, SDL_MapRGB(target.pixels->format, r, g, b));
+    SDL_SetClipRect(target.pixels, &rendererClip);
+    return;
+  }
+  SDL_RenderSetClipRect(target.renderer, &area);
+  SDL_SetRenderDrawBlendMode(target.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(target.renderer, r, g, b, 0xFF);
+  SDL_RenderFillRect(target.renderer, &area);
+  SDL_SetRenderDrawBlendMode(target.renderer, SDL_BLENDMODE_BLEND);
+}
+
+std::vector<Rectangle> RegionRenderer::draw(const DrawTarget& target, std::uint32_t backgroundRGB,
+                                            std::vector<DrawCommand> frame) {
+  const Rectangle window{0, 0, double(target.width), double(target.height)};
+  const std::vector<Rectangle> regions = regionsToDraw(target.keepsPicture, window, frame);
+  BitmapPainter painter(target.renderer, target.pixels);
   for (const Rectangle& region : regions) {
-    const SDL_Rect area{int(region.x), int(region.y), int(region.width), int(region.height)};
-    SDL_RenderSetClipRect(renderer, &area);
     // The bars around a stage that does not fill the window keep the background's colour.
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, (backgroundRGB >> 16) & 0xFF, (backgroundRGB >> 8) & 0xFF,
-                           backgroundRGB & 0xFF, 0xFF);
-    SDL_RenderFillRect(renderer, &area);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    clear(target, region, backgroundRGB);
     for (const DrawCommand& command : frame) painter.paint(command, region);
   }
-  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderSetClipRect(target.renderer, nullptr);
   // Remembered by how they looked: the pictures themselves may go.
   for (DrawCommand& command : frame) command.data.reset();
   last_ = std::move(frame);
-  width_ = windowWidth;
-  height_ = windowHeight;
+  width_ = target.width;
+  height_ = target.height;
   whole_ = false;
   return regions;
 }

@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "platform/display/DrawCommand.h"
+#include "platform/display/DrawTarget.h"
 #include "platform/display/Rectangle.h"
-
-struct SDL_Renderer;
 
 namespace fl {
 
@@ -22,12 +21,13 @@ class RegionRenderer {
   void setRegionDrawing(bool on) { regionDrawing_ = on; }
 
   // Returns the regions drawn, in window pixels; empty when the frame looks like the last.
-  std::vector<Rectangle> draw(SDL_Renderer* renderer, bool software, std::uint32_t backgroundRGB,
-                              int windowWidth, int windowHeight, std::vector<DrawCommand> frame);
+  std::vector<Rectangle> draw(const DrawTarget& target, std::uint32_t backgroundRGB,
+                              std::vector<DrawCommand> frame);
 
  private:
-  std::vector<Rectangle> regionsToDraw(bool software, const Rectangle& window,
+  std::vector<Rectangle> regionsToDraw(bool keepsPicture, const Rectangle& window,
                                        const std::vector<DrawCommand>& frame) const;
+  static void clear(const DrawTarget& target, const Rectangle& region, std::uint32_t rgb);
 
   std::vector<DrawCommand> last_;
   int width_ = 0;

@@ -213,11 +213,10 @@ void Application::render() {
   RenderContext context(shown);
   stage_->render(context, shown.toWindow(), 1.0);
   lastDrawCalls_ = context.drawCalls();
-  int width = 0, height = 0;
-  backend_->outputSize(width, height);
+  DrawTarget target{renderer, backend_->rendererPixels(), backend_->softwareRenderer()};
+  backend_->outputSize(target.width, target.height);
   const std::vector<Rectangle> drawn =
-      frames_.draw(renderer, backend_->softwareRenderer(), settings_.background, width, height,
-                   context.takeCommands());
+      frames_.draw(target, settings_.background, context.takeCommands());
   if (!drawn.empty()) backend_->present(drawn);
   presentedChanges_ = changes;
 }

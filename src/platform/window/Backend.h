@@ -9,6 +9,7 @@
 #include "platform/input/InputEvent.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace fl {
 
@@ -27,6 +28,8 @@ class Backend {
   // Null when nothing is drawn.
   virtual SDL_Renderer* renderer() = 0;
   virtual bool softwareRenderer() const = 0;
+  // The software renderer's pixels when the program may write them itself; null otherwise.
+  virtual SDL_Surface* rendererPixels() = 0;
   // Which renderer draws and why, for the run report.
   virtual std::string rendererDescription() const = 0;
   // Milliseconds since `open`.

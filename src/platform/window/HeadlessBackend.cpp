@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/display/PixelBlender.h"
 #include "platform/window/Capabilities.h"
 
 namespace fl {
@@ -14,6 +15,10 @@ HeadlessBackend::~HeadlessBackend() { makeSurface(0, 0); }
 
 void HeadlessBackend::open(const WindowSettings& settings) {
   makeSurface(settings.width, settings.height);
+}
+
+SDL_Surface* HeadlessBackend::rendererPixels() {
+  return renderer_ != nullptr && PixelBlender::canDrawInto(*surface_) ? surface_ : nullptr;
 }
 
 void HeadlessBackend::makeSurface(int width, int height) {

@@ -34,6 +34,7 @@ class HeadlessBackend : public Backend {
   void open(const WindowSettings& settings) override;
   SDL_Renderer* renderer() override { return renderer_; }
   bool softwareRenderer() const override { return true; }
+  SDL_Surface* rendererPixels() override;
   std::string rendererDescription() const override { return "headless"; }
   std::uint64_t now() override { return clock_; }
   void poll(std::vector<InputEvent>& out) override;

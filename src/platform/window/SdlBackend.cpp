@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/BitmapData.h"
+#include "platform/display/PixelBlender.h"
 #include "platform/input/KeyCodes.h"
 #include "platform/window/Capabilities.h"
 #include "platform/window/RunReport.h"
@@ -108,6 +109,13 @@ void SdlBackend::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     default:
       break;
   }
+}
+
+SDL_Surface* SdlBackend::rendererPixels() {
+  if (!window_->software()) return nullptr;
+  // The surface the software renderer draws into; it follows the window's size.
+  SDL_Surface* pixels = SDL_GetWindowSurface(window_->window());
+  return pixels != nullptr && PixelBlender::canDrawInto(*pixels) ? pixels : nullptr;
 }
 
 void SdlBackend::present(const std::vector<Rectangle>& regions) {

@@ -25,6 +25,7 @@ class SdlBackend : public Backend {
   void open(const WindowSettings& settings) override;
   SDL_Renderer* renderer() override { return window_->renderer(); }
   bool softwareRenderer() const override { return window_->software(); }
+  SDL_Surface* rendererPixels() override;
   std::string rendererDescription() const override { return window_->rendererDescription(); }
   std::uint64_t now() override;
   void poll(std::vector<InputEvent>& out) override;

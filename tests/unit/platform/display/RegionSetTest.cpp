@@ -39,9 +39,16 @@ TEST(RegionSet, ManyMarksComeDownToAFewThatHoldThemAll) {
   }
 }
 
-TEST(RegionSet, MostOfTheWindowOrTooManyMarksGiveTheWholeWindow) {
+TEST(RegionSet, AlmostAllTheWindowOrTooManyMarksGiveTheWholeWindow) {
+  // A large part stays a part: the pixels drawn are the cost.
+  RegionSet large(kWindow);
+  large.add({0, 0, 1000, 300});
+  ASSERT_EQ(large.regions().size(), 1u);
+  EXPECT_TRUE(same(large.regions()[0], {0, 0, 1000, 300}));
+
   RegionSet most(kWindow);
-  most.add({0, 0, 600, 500});
+  most.add({0, 0, 1000, 300});
+  most.add({0, 310, 1000, 180});
   ASSERT_EQ(most.regions().size(), 1u);
   EXPECT_TRUE(same(most.regions()[0], kWindow));
 

@@ -1,0 +1,128 @@
+#include "platform/display/PixelBlender.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include <cstring>
+
+// The blending loop is made for the widest vectors the processor has.
+#if defined(__x86_64__)
+#define VESTREL_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define VESTREL_WIDEST_VECTORS
+#endif
+
+namespace fl {
+namespace {
+
+// x / 255 rounded, exact for every product of two bytes.
+constexpr unsigned div255(unsigned x) {
+  const unsigned t = x + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+std::uint32_t blendPixel(std::uint32_t source, std::uint32_t target, unsigned alpha) {
+  const unsigned a = div255((source >> 24) * alpha);
+  if (a == 0) return target;
+  if (a == 255) return source;
+  const unsigned keep = 255 - a;
+  // The alpha byte comes out as SDL's: a + target's alpha scaled by what shows through.
+  const std::uint32_t opaque = source | 0xFF000000u;
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const unsigned s = (opaque >> shift) & 0xFF, t = (target >> shift) & 0xFF;
+    out |= div255(s * a + t * keep) << shift;
+  }
+  return out;
+}
+
+// Four pixels as bytes, and as 16-bit channels.
+using FourPixels = std::uint8_t __attribute__((vector_size(16)));
+using FourWide = std::uint16_t __attribute__((vector_size(32)));
+
+// In place: a vector returned by value would change the calling convention between the clones.
+inline __attribute__((always_inline)) void divide255(FourWide& x) {
+  x += 128;
+  x = (x + (x >> 8)) >> 8;
+}
+
+inline __attribute__((always_inline)) void blendFour(const std::uint32_t* source,
+                                                     std::uint32_t* target, const FourWide& scale,
+                                                     bool scaled) {
+  const FourPixels alphaBytes = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+  // Each pixel's alpha into each of its four channels.
+  const FourPixels spread = {3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15};
+  FourPixels shownBytes, keptBytes;
+  std::memcpy(&shownBytes, source, sizeof shownBytes);
+  std::memcpy(&keptBytes, target, sizeof keptBytes);
+  FourWide a = __builtin_convertvector(__builtin_shuffle(shownBytes, spread), FourWide);
+  if (scaled) {
+    a *= scale;
+    divide255(a);
+  }
+  // The source's alpha byte as 255 makes the alpha come out as SDL's (see blendPixel).
+  // At most 255 * 255: the sum fits in 16 bits.
+  FourWide sum = __builtin_convertvector(shownBytes | alphaBytes, FourWide) * a +
+                 __builtin_convertvector(keptBytes, FourWide) * (255 - a);
+  divide255(sum);
+  const FourPixels out = __builtin_convertvector(sum, FourPixels);
+  std::memcpy(target, &out, sizeof out);
+}
+
+// Eight pixels at a time; returns how many were done.
+VESTREL_WIDEST_VECTORS int blendEights(const std::uint32_t* source, std::uint32_t* target,
+                                       int count, unsigned alpha) {
+  constexpr std::uint64_t ALPHAS = 0xFF000000FF000000u;
+  const FourWide scale = FourWide{} + std::uint16_t(alpha);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t words[4];
+    std::memcpy(words, source + i, sizeof words);
+    if (((words[0] | words[1] | words[2] | words[3]) & ALPHAS) == 0) continue;
+    if (alpha == 255 && (words[0] & words[1] & words[2] & words[3] & ALPHAS) == ALPHAS) {
+      std::memcpy(target + i, source + i, sizeof words);
+      continue;
+    }
+    blendFour(source + i, target + i, scale, alpha != 255);
+    blendFour(source + i + 4, target + i + 4, scale, alpha != 255);
+  }
+  return i;
+}
+
+}  // namespace
+
+bool PixelBlender::canDrawInto(const SDL_Surface& target) {
+  const Uint32 format = target.format->format;
+  return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+}
+
+void PixelBlender::blendRow(const std::uint32_t* source, std::uint32_t* target, int count,
+                            unsigned alpha) {
+  for (int i = blendEights(source, target, count, alpha); i < count; ++i) {
+    target[i] = blendPixel(source[i], target[i], alpha);
+  }
+}
+
+void PixelBlender::draw(const SDL_Surface& source, SDL_Surface& target, int x, int y,
+                        const SDL_Rect& clip, unsigned alpha) {
+  const int left = std::max({x, clip.x, 0});
+  const int top = std::max({y, clip.y, 0});
+  const int right = std::min({x + source.w, clip.x + clip.w, target.w});
+  const int bottom = std::min({y + source.h, clip.y + clip.h, target.h});
+  if (left >= right || top >= bottom || alpha == 0) return;
+  const bool locked = SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) == 0;
+  if (SDL_MUSTLOCK(&target) && !locked) return;
+  for (int row = top; row < bottom; ++row) {
+    const auto* from = reinterpret_cast<const std::uint32_t*>(
+                           static_cast<const char*>(source.pixels) + (row - y) * source.pitch) +
+                       (left - x);
+    auto* to =
+        reinterpret_cast<std::uint32_t*>(static_cast<char*>(target.pixels) + row * target.pitch) +
+        left;
+    blendRow(from, to, right - left, alpha);
+  }
+  if (locked) SDL_UnlockSurface(&target);
+}
+
+}  // namespace fl

@@ -1,0 +1,112 @@
+#include "platform/display/PixelBlender.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+using fl::PixelBlender;
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+Surface argbSurface(int width, int height, const std::vector<std::uint32_t>& pixels) {
+  Surface s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < width; ++x) row[x] = pixels[std::size_t(y * width + x)];
+  }
+  return s;
+}
+
+std::uint32_t pixelAt(const SDL_Surface& s, int x, int y) {
+  return reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(s.pixels) +
+                                                y * s.pitch)[x];
+}
+
+int channelGap(std::uint32_t p, std::uint32_t q) {
+  int gap = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    gap = std::max(gap, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
+  }
+  return gap;
+}
+
+std::vector<std::uint32_t> randomPixels(std::size_t count, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<std::uint32_t> pixels(count);
+  for (auto& p : pixels) {
+    p = random();
+    // Whole stretches of clear and of opaque pixels, as pictures have.
+    if (random() % 3 == 0) p &= 0x00FFFFFF;
+    if (random() % 3 == 0) p |= 0xFF000000;
+  }
+  return pixels;
+}
+
+TEST(PixelBlender, BlendsAsSdlDoesUpToRounding) {
+  constexpr int W = 37, H = 5;
+  const auto picture = randomPixels(W * H, 1);
+  const auto under = randomPixels(W * H, 2);
+  for (unsigned alpha : {255u, 200u, 128u, 1u}) {
+    Surface source = argbSurface(W, H, picture);
+    Surface bySdl = argbSurface(W, H, under);
+    Surface byBlender = argbSurface(W, H, under);
+    SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceAlphaMod(source.get(), Uint8(alpha));
+    SDL_BlitSurface(source.get(), nullptr, bySdl.get(), nullptr);
+    PixelBlender::draw(*source, *byBlender, 0, 0, {0, 0, W, H}, alpha);
+    for (int y = 0; y < H; ++y) {
+      for (int x = 0; x < W; ++x) {
+        // SDL rounds down at each step, the blender once to the nearest; transparent pixels
+        // leave the target alone.
+        EXPECT_LE(channelGap(pixelAt(*bySdl, x, y), pixelAt(*byBlender, x, y)), 3)
+            << "alpha " << alpha << " at " << x << "," << y;
+        if ((picture[std::size_t(y * W + x)] >> 24) == 0) {
+          EXPECT_EQ(pixelAt(*byBlender, x, y), under[std::size_t(y * W + x)]);
+        }
+      }
+    }
+  }
+}
+
+TEST(PixelBlender, EveryRowLengthAndStartBlendsEachPixelAsAlone) {
+  // The wide path takes eight pixels at a time; the rest go one by one.
+  const auto picture = randomPixels(40, 3);
+  const auto under = randomPixels(40, 4);
+  for (unsigned alpha : {255u, 77u}) {
+    for (int start = 0; start < 8; ++start) {
+      for (int count = 0; start + count <= 40; ++count) {
+        std::vector<std::uint32_t> row = under, alone = under;
+        PixelBlender::blendRow(picture.data() + start, row.data() + start, count, alpha);
+        for (int i = start; i < start + count; ++i) {
+          PixelBlender::blendRow(picture.data() + i, alone.data() + i, 1, alpha);
+        }
+        ASSERT_EQ(row, alone) << "start " << start << " count " << count << " alpha " << alpha;
+      }
+    }
+  }
+}
+
+TEST(PixelBlender, DrawsOnlyInsideTheClipAndTheTarget) {
+  Surface source = argbSurface(4, 4, std::vector<std::uint32_t>(16, 0xFFFF0000));
+  Surface target = argbSurface(6, 6, std::vector<std::uint32_t>(36, 0xFF000000));
+  // Half off the target's top-left, clipped to its second column and row onwards.
+  PixelBlender::draw(*source, *target, -2, -2, {1, 1, 10, 10}, 255);
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      const bool inside = x >= 1 && y >= 1 && x < 2 && y < 2;
+      EXPECT_EQ(pixelAt(*target, x, y), inside ? 0xFFFF0000u : 0xFF000000u) << x << "," << y;
+    }
+  }
+}
+
+}  // namespace
