@@ -126,6 +126,16 @@ TEST(RegionRenderer, ATextChangeRedrawsWhereTheOldAndTheNewTextStand) {
   EXPECT_FALSE(covers(regions, {900, 500, 1, 1}));
 }
 
+TEST(RegionRenderer, AMoveThatLandsOnTheSamePixelsIsNeitherDrawnNorPresented) {
+  Scene s;
+  const int presented = s.run.backend().presentedFrames();
+  s.red->setX(100.3);
+  s.run.frames(1);
+  EXPECT_EQ(s.run.backend().presentedFrames(), presented);
+  s.red->setX(101.3);
+  EXPECT_TRUE(covers(s.regionsAfterAFrame(), {100, 50, 11, 10}));
+}
+
 TEST(RegionRenderer, AChangeUndoneWithinTheFrameIsNeitherDrawnNorPresented) {
   Scene s;
   const int presented = s.run.backend().presentedFrames();
