@@ -84,11 +84,7 @@ class TileRows : public fl::PictureBands {
   void begin(int width, int height) override {
     width_ = width;
     for (const auto& [name, area] : describedPieces(description_, width, height, xmlId_)) {
-      auto tile = std::make_shared<fl::BitmapData>(int(area.width), int(area.height), true, 0);
-      // Kept here too: a later tile of the same name replaces this one in the list, not in the
-      // rows.
-      crossings_.emplace_back(area, tile);
-      tiles_[name] = std::move(tile);
+      tiles_[name] = tileOf(area);
     }
   }
 
@@ -103,6 +99,21 @@ class TileRows : public fl::PictureBands {
   }
 
  private:
+  // Names with the same rectangle share one bitmap: an animation repeats a frame under several
+  // names, and each copy would cost the whole frame again.
+  std::shared_ptr<fl::BitmapData> tileOf(const fl::Rectangle& area) {
+    for (const auto& [cut, tile] : crossings_) {
+      if (cut.x == area.x && cut.y == area.y && cut.width == area.width &&
+          cut.height == area.height) {
+        return tile;
+      }
+    }
+    auto tile = std::make_shared<fl::BitmapData>(int(area.width), int(area.height), true, 0);
+    // Kept here too: a later tile of the same name replaces this one in the list, not in the rows.
+    crossings_.emplace_back(area, tile);
+    return tile;
+  }
+
   const std::string& description_;
   const std::string& xmlId_;
   std::unordered_map<std::string, std::shared_ptr<fl::BitmapData>>& tiles_;

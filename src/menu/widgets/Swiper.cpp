@@ -30,12 +30,9 @@ Swiper::Swiper(std::shared_ptr<core::TileMan> tm, const ItemDef& data, int swipe
       panelWidth_(static_cast<int>(data.width * Config::WIDTH)),
       panelHeight_(static_cast<int>(data.height.value_or(0) * Config::HEIGHT)) {
   tm_ = std::move(tm);
-  // Without a colour the panel is invisible but still gives the swiper its size and takes
-  // presses, so a drag can start between the items of the strip.
   bmp_ = data.back ? std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(
                          panelWidth_, panelHeight_, false, 0xFF000000u | *data.back))
-                   : std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(
-                         panelWidth_, panelHeight_, true, 0x00000000u));
+                   : invisiblePanel();
   if (data.back) bmp_->setAlpha(0.5);
   DisplayObjectContainer::addChild(bmp_);
   if (data.mask == 1) setMask(bmp_);
@@ -72,6 +69,18 @@ Swiper::Swiper(std::shared_ptr<core::TileMan> tm, const ItemDef& data, int swipe
                                         mouse([this](MouseEvent& e) { onScroll(e); })));
   clickListener_ =
       addEventListener(MouseEvent::CLICK, this, mouse([this](MouseEvent& e) { onClick(e); }));
+}
+
+std::shared_ptr<fl::Bitmap> Swiper::invisiblePanel() const {
+  // Without a colour the panel is invisible but still gives the swiper its size and takes
+  // presses, so a drag can start between the items of the strip. One clear pixel stretched to
+  // the panel does that: a clear picture of the panel's size held megabytes at large screens,
+  // and at full opacity it was blended every frame for nothing.
+  auto panel = std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(1, 1, true, 0));
+  panel->setScaleX(panelWidth_);
+  panel->setScaleY(panelHeight_);
+  panel->setAlpha(0);
+  return panel;
 }
 
 double Swiper::position() const { return horizontal() ? content_->x() : content_->y(); }

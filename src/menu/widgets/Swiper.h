@@ -67,6 +67,7 @@ class Swiper : public Item {
   // [min(0, panel - extent), 0], and never against the move.
   void scrollBy(double d);
   void measure();
+  std::shared_ptr<fl::Bitmap> invisiblePanel() const;
   double pointerAlong(const fl::MouseEvent& e) const {
     return horizontal() ? e.stageX() : e.stageY();
   }

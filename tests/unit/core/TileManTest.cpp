@@ -64,6 +64,21 @@ TEST_F(TileManTest, TheLastOfTwoEqualNamesWinsAndBadRectanglesAreSkipped) {
   EXPECT_FALSE(tm.exists("nosize"));
 }
 
+// An animation repeats frames under new names: each rectangle is held once, whatever its names.
+TEST_F(TileManTest, NamesOfOneRectangleShareItsBitmap) {
+  atlas(R"(<atlas>
+      <SubTexture name="hint0.png" x="4" y="6" width="20" height="10"/>
+      <SubTexture name="hint1.png" x="4" y="6" width="20" height="10"/>
+      <SubTexture name="hint2.png" x="4" y="6" width="20" height="11"/>
+    </atlas>)");
+  tavrin::core::TileMan tm("img:atlas_png", "xml/atlas.xml");
+  ASSERT_TRUE(tm.exists("hint0") && tm.exists("hint1") && tm.exists("hint2"));
+  EXPECT_EQ(tm.get("hint0"), tm.get("hint1"));
+  EXPECT_NE(tm.get("hint1"), tm.get("hint2"));
+  EXPECT_EQ(tm.get("hint1")->getPixel32(19, 9), position(23, 15));
+  EXPECT_EQ(tm.get("hint2")->getPixel32(19, 10), position(23, 16));
+}
+
 // Not a PNG: the whole picture is decoded first, then cut like the others.
 TEST_F(TileManTest, AnAtlasThatIsNotAPngIsCutAllTheSame) {
   assets_.picture("img/atlas.jpg", 64, 48,

@@ -213,7 +213,7 @@ TEST_F(SwiperTest, AVerticalHintPointsUpFromTheBottomMiddleAndHidingDropsIt) {
   EXPECT_EQ(s.cursor(), nullptr);
 }
 
-TEST_F(SwiperTest, ItsPanelIsHalfTransparentInItsColourAndMayClipTheStrip) {
+TEST_F(SwiperTest, ItsPanelIsClearOrHalfTransparentInItsColourAndMayClipTheStrip) {
   Swiper plain(atlas_, ItemDef{.width = 0.5, .height = 0.5, .dir = 1}, 1);
   Swiper tinted(atlas_, ItemDef{.width = 0.5, .height = 0.5, .dir = 1, .back = 0x336699, .mask = 1},
                 1);
@@ -221,7 +221,11 @@ TEST_F(SwiperTest, ItsPanelIsHalfTransparentInItsColourAndMayClipTheStrip) {
     return std::dynamic_pointer_cast<fl::Bitmap>(s.getChildAt(0));
   };
   ASSERT_NE(panel(plain), nullptr);
-  EXPECT_EQ(panel(plain)->bitmapData()->getPixel32(3, 3), 0u);
+  // Clear, and a pixel stretched to the panel's size rather than a panel of clear pixels.
+  EXPECT_EQ(panel(plain)->bitmapData()->getPixel32(0, 0) >> 24, 0u);
+  EXPECT_EQ(panel(plain)->bitmapData()->width() * panel(plain)->bitmapData()->height(), 1);
+  EXPECT_EQ(panel(plain)->width(), 500);
+  EXPECT_EQ(panel(plain)->height(), 250);
   EXPECT_EQ(plain.mask(), nullptr);
   ASSERT_NE(panel(tinted), nullptr);
   EXPECT_EQ(panel(tinted)->bitmapData()->getPixel32(3, 3), 0xFF336699u);
