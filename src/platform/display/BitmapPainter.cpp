@@ -22,6 +22,8 @@ void BitmapPainter::clipTo(const Rectangle& rect) {
 }
 
 void BitmapPainter::paint(const DrawCommand& command, const Rectangle& region) {
+  // Nothing to show, nor a copy at its size to make.
+  if (command.alpha == 0) return;
   const Rectangle clip = command.clip ? command.clip->intersection(region) : region;
   if (clip.intersection(command.bounds).isEmpty()) return;
   if (pixels_ != nullptr) {
