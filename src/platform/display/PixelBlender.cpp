@@ -51,12 +51,14 @@ inline __attribute__((always_inline)) void blendFour(const std::uint32_t* source
                                                      std::uint32_t* target, const FourWide& scale,
                                                      bool scaled) {
   const FourPixels alphaBytes = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
-  // Each pixel's alpha into each of its four channels.
-  const FourPixels spread = {3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15};
   FourPixels shownBytes, keptBytes;
   std::memcpy(&shownBytes, source, sizeof shownBytes);
   std::memcpy(&keptBytes, target, sizeof keptBytes);
-  FourWide a = __builtin_convertvector(__builtin_shuffle(shownBytes, spread), FourWide);
+  // Each pixel's alpha into each of its four channels.
+  FourWide a =
+      __builtin_convertvector(__builtin_shufflevector(shownBytes, shownBytes, 3, 3, 3, 3, 7, 7, 7,
+                                                      7, 11, 11, 11, 11, 15, 15, 15, 15),
+                              FourWide);
   if (scaled) {
     a *= scale;
     divide255(a);
