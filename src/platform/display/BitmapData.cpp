@@ -180,10 +180,11 @@ void BitmapData::takePixelsBack() {
 const SDL_Surface* BitmapData::pixelsSized(int width, int height, bool smooth) {
   if (width <= 0 || height <= 0) return nullptr;
   if (width == width_ && height == height_) return surface_;
+  ++useClock_;
   for (auto it = scaled_.begin(); it != scaled_.end(); ++it) {
     if (it->width != width || it->height != height || it->smooth != smooth) continue;
     if (it->version == version_) {
-      it->shownAt = frames_;
+      it->lastUse = useClock_;
       return it->pixels;
     }
     SDL_FreeSurface(it->pixels);
@@ -194,7 +195,7 @@ const SDL_Surface* BitmapData::pixelsSized(int width, int height, bool smooth) {
   if (scaled_.size() >= kMaxScaledCopies) {
     auto oldest =
         std::min_element(scaled_.begin(), scaled_.end(),
-                         [](const auto& a, const auto& b) { return a.shownAt < b.shownAt; });
+                         [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
     SDL_FreeSurface(oldest->pixels);
     scaled_.erase(oldest);
   }
@@ -207,35 +208,8 @@ const SDL_Surface* BitmapData::pixelsSized(int width, int height, bool smooth) {
     SDL_FreeSurface(stretched);
     return nullptr;
   }
-  scaled_.push_back({stretched, width, height, smooth, version_, frames_});
+  scaled_.push_back({stretched, width, height, smooth, version_, useClock_});
   return stretched;
-}
-
-void BitmapData::keepSized(int width, int height, bool smooth) {
-  for (auto& copy : scaled_) {
-    if (copy.width == width && copy.height == height && copy.smooth == smooth) {
-      copy.shownAt = frames_;
-    }
-  }
-}
-
-void BitmapData::endFrame() {
-  ++frames_;
-  for (BitmapData* b : liveBitmaps()) {
-    std::erase_if(b->scaled_, [](const ScaledCopy& copy) {
-      if (frames_ - copy.shownAt <= SCALED_COPY_IDLE_FRAMES) return false;
-      SDL_FreeSurface(copy.pixels);
-      return true;
-    });
-  }
-}
-
-std::size_t BitmapData::scaledCopyBytes() {
-  std::size_t bytes = 0;
-  for (const BitmapData* b : liveBitmaps()) {
-    for (const auto& copy : b->scaled_) bytes += std::size_t(copy.pixels->pitch) * copy.height;
-  }
-  return bytes;
 }
 
 void BitmapData::dropTextures() {

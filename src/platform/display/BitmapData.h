@@ -60,14 +60,6 @@ class BitmapData {
   // frames that ask for that size (software drawing then copies instead of scaling every frame).
   // Null when no copy can be made.
   const SDL_Surface* pixelsSized(int width, int height, bool smooth);
-  // The frame shows the copy of that size (drawn or not): it is kept.
-  void keepSized(int width, int height, bool smooth);
-  // Counts a frame; copies no frame has shown for SCALED_COPY_IDLE_FRAMES go (an animation's
-  // frames at a large screen would otherwise hold a screenful each).
-  static void endFrame();
-  static constexpr std::uint64_t SCALED_COPY_IDLE_FRAMES = 30;
-  // The bytes all scaled copies hold.
-  static std::size_t scaledCopyBytes();
   // Frees every texture made on `renderer` (called before the renderer goes away).
   static void releaseTextures(SDL_Renderer* renderer);
 
@@ -111,13 +103,12 @@ class BitmapData {
     int width, height;
     bool smooth;
     std::uint64_t version;
-    // The frame that last showed it.
-    std::uint64_t shownAt;
+    std::uint64_t lastUse;
   };
   // A few sizes at once: one tile is often shown at two steady sizes (say, a full and a small
   // ball).
   std::vector<ScaledCopy> scaled_;
-  static inline std::uint64_t frames_ = 0;
+  std::uint64_t useClock_ = 0;
 };
 
 }  // namespace fl

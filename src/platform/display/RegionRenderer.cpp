@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include "platform/display/BitmapData.h"
 #include "platform/display/BitmapPainter.h"
 #include "platform/display/ChangedRegions.h"
 #include "platform/display/RegionSet.h"
@@ -65,15 +64,8 @@ std::vector<Rectangle> RegionRenderer::draw(const DrawTarget& target, std::uint3
     for (const DrawCommand& command : frame) painter.paint(command, region);
   }
   SDL_RenderSetClipRect(target.renderer, nullptr);
-  for (DrawCommand& command : frame) {
-    if (command.copiedTo) {
-      command.data->keepSized(int(command.copiedTo->width), int(command.copiedTo->height),
-                              command.smooth);
-    }
-    // Remembered by how they looked: the pictures themselves may go.
-    command.data.reset();
-  }
-  BitmapData::endFrame();
+  // Remembered by how they looked: the pictures themselves may go.
+  for (DrawCommand& command : frame) command.data.reset();
   last_ = std::move(frame);
   width_ = target.width;
   height_ = target.height;

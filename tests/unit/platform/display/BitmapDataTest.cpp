@@ -171,24 +171,4 @@ TEST(BitmapData, OnTheSoftwareRendererChangesShowAndThePixelsOutliveTheTexture) 
   SDL_FreeSurface(screen);
 }
 
-TEST(BitmapData, AScaledCopyLivesWhileFramesShowItAndIsMadeAgainWhenAskedAfter) {
-  using fl::BitmapData;
-  // Copies other tests left go first.
-  for (std::uint64_t i = 0; i <= BitmapData::SCALED_COPY_IDLE_FRAMES; ++i) BitmapData::endFrame();
-  ASSERT_EQ(BitmapData::scaledCopyBytes(), 0u);
-  BitmapData bitmap(10, 10, true, 0xFF00FF00);
-  ASSERT_NE(bitmap.pixelsSized(20, 20, true), nullptr);
-  EXPECT_EQ(BitmapData::scaledCopyBytes(), 20u * 20u * 4u);
-  for (std::uint64_t i = 0; i < 3 * BitmapData::SCALED_COPY_IDLE_FRAMES; ++i) {
-    bitmap.keepSized(20, 20, true);
-    BitmapData::endFrame();
-  }
-  EXPECT_EQ(BitmapData::scaledCopyBytes(), 20u * 20u * 4u) << "shown, yet dropped";
-  for (std::uint64_t i = 0; i <= BitmapData::SCALED_COPY_IDLE_FRAMES; ++i) BitmapData::endFrame();
-  EXPECT_EQ(BitmapData::scaledCopyBytes(), 0u) << "no frame showed it, yet kept";
-  const SDL_Surface* again = bitmap.pixelsSized(20, 20, true);
-  ASSERT_NE(again, nullptr);
-  EXPECT_EQ(static_cast<const std::uint32_t*>(again->pixels)[again->w * 19 + 19], 0xFF00FF00u);
-}
-
 }  // namespace
