@@ -32,14 +32,7 @@ void BitmapPainter::paint(const DrawCommand& command, const Rectangle& region) {
   }
   const Matrix& world = command.world;
   BitmapData& data = *command.data;
-  if (!world.isAxisAligned() || world.a <= 0 || world.d <= 0) {
-    paintTransformed(command, clip);
-    return;
-  }
-  const double w = world.a * data.width(), h = world.d * data.height();
-  const bool unscaled = std::abs(w - data.width()) < DrawCommand::SIZE_TOLERANCE &&
-                        std::abs(h - data.height()) < DrawCommand::SIZE_TOLERANCE;
-  SDL_Texture* texture = unscaled ? data.texture(renderer_) : nullptr;
+  SDL_Texture* texture = command.atOwnSize ? data.texture(renderer_) : nullptr;
   if (texture == nullptr) {
     paintTransformed(command, clip);
     return;
@@ -51,7 +44,8 @@ void BitmapPainter::paint(const DrawCommand& command, const Rectangle& region) {
                        data.height()};
     SDL_RenderCopy(renderer_, texture, nullptr, &dst);
   } else {
-    const SDL_FRect dst{float(world.tx), float(world.ty), float(w), float(h)};
+    const SDL_FRect dst{float(world.tx), float(world.ty), float(world.a * data.width()),
+                        float(world.d * data.height())};
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
   }
 }

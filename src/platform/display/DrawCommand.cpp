@@ -16,14 +16,19 @@ Rectangle wholePixels(const Rectangle& r) {
   return {left, top, std::ceil(r.right()) + kBleed - left, std::ceil(r.bottom()) + kBleed - top};
 }
 
-std::optional<Rectangle> wholePixelCopy(const BitmapData& data, const Matrix& world, bool snap,
-                                        bool steady) {
-  if (!world.isAxisAligned() || world.a <= 0 || world.d <= 0) return std::nullopt;
-  const double w = world.a * data.width(), h = world.d * data.height();
-  const bool unscaled = std::abs(w - data.width()) < DrawCommand::SIZE_TOLERANCE &&
-                        std::abs(h - data.height()) < DrawCommand::SIZE_TOLERANCE;
+bool upright(const Matrix& world) { return world.isAxisAligned() && world.a > 0 && world.d > 0; }
+
+bool shownAtOwnSize(const BitmapData& data, const Matrix& world) {
+  return upright(world) &&
+         std::abs(world.a * data.width() - data.width()) < DrawCommand::SIZE_TOLERANCE &&
+         std::abs(world.d * data.height() - data.height()) < DrawCommand::SIZE_TOLERANCE;
+}
+
+std::optional<Rectangle> wholePixelCopy(const BitmapData& data, const Matrix& world, bool unscaled,
+                                        bool snap, bool steady) {
   // A changing size is resampled: a copy scaled once serves steady sizes only.
-  if (!unscaled && !steady) return std::nullopt;
+  if (!upright(world) || (!unscaled && !steady)) return std::nullopt;
+  const double w = world.a * data.width(), h = world.d * data.height();
   // Rounded, or cut towards zero as SDL places a picture at a fractional position.
   const bool rounded = !unscaled || snap;
   const auto place = [rounded](double v) { return rounded ? std::round(v) : std::trunc(v); };
@@ -45,7 +50,8 @@ DrawCommand DrawCommand::make(std::shared_ptr<BitmapData> data, const Matrix& wo
   c.version = data->version();
   c.bounds = wholePixels(world.transformBounds(data->rect()));
   if (clip) c.bounds = c.bounds.intersection(*clip);
-  c.copiedTo = wholePixelCopy(*data, world, snap, steady);
+  c.atOwnSize = shownAtOwnSize(*data, world);
+  c.copiedTo = wholePixelCopy(*data, world, c.atOwnSize, snap, steady);
   c.data = std::move(data);
   c.world = world;
   c.alpha = alpha;

@@ -28,6 +28,8 @@ struct DrawCommand {
   bool smooth = false;
   bool snap = false;
   bool steady = false;
+  // Upright, unmirrored and at the picture's own size: copied pixel for pixel.
+  bool atOwnSize = false;
   // In window pixels, whole ones.
   std::optional<Rectangle> clip;
   // In window pixels, whole ones, inside the clip; what the command may change.

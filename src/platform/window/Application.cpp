@@ -217,7 +217,7 @@ void Application::render() {
   backend_->outputSize(target.width, target.height);
   const std::vector<Rectangle> drawn =
       frames_.draw(target, settings_.background, context.takeCommands());
-  if (!drawn.empty()) backend_->present(drawn);
+  if (!drawn.empty()) backend_->present(target, drawn);
   presentedChanges_ = changes;
 }
 

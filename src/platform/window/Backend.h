@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/DrawTarget.h"
 #include "platform/display/Rectangle.h"
 #include "platform/first/WindowSettings.h"
 #include "platform/input/InputEvent.h"
@@ -35,8 +36,9 @@ class Backend {
   // Milliseconds since `open`.
   virtual std::uint64_t now() = 0;
   virtual void poll(std::vector<InputEvent>& out) = 0;
-  // Shows what was drawn in `regions` (window pixels); one covering the window shows it all.
-  virtual void present(const std::vector<Rectangle>& regions) = 0;
+  // Shows what was drawn on `target` in `regions` (window pixels); one covering the window shows
+  // it all.
+  virtual void present(const DrawTarget& target, const std::vector<Rectangle>& regions) = 0;
   // Blocks until the clock reads `dueMs` (the real backend paces frames this way).
   virtual void waitUntil(std::uint64_t dueMs) = 0;
   // Returns false when the state cannot be had.

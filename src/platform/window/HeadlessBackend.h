@@ -38,7 +38,7 @@ class HeadlessBackend : public Backend {
   std::string rendererDescription() const override { return "headless"; }
   std::uint64_t now() override { return clock_; }
   void poll(std::vector<InputEvent>& out) override;
-  void present(const std::vector<Rectangle>& regions) override {
+  void present(const DrawTarget& /*target*/, const std::vector<Rectangle>& regions) override {
     ++presented_;
     presentedRegions_ = regions;
   }

@@ -118,13 +118,11 @@ SDL_Surface* SdlBackend::rendererPixels() {
   return pixels != nullptr && PixelBlender::canDrawInto(*pixels) ? pixels : nullptr;
 }
 
-void SdlBackend::present(const std::vector<Rectangle>& regions) {
-  int width = 0, height = 0;
-  outputSize(width, height);
+void SdlBackend::present(const DrawTarget& target, const std::vector<Rectangle>& regions) {
   const bool whole =
-      regions.size() == 1 && regions[0].width >= width && regions[0].height >= height;
-  if (!window_->software() || whole) {
-    SDL_RenderPresent(window_->renderer());
+      regions.size() == 1 && regions[0].width >= target.width && regions[0].height >= target.height;
+  if (!target.keepsPicture || whole) {
+    SDL_RenderPresent(target.renderer);
     return;
   }
   std::vector<SDL_Rect> rects;
@@ -132,7 +130,7 @@ void SdlBackend::present(const std::vector<Rectangle>& regions) {
   for (const Rectangle& r : regions) {
     rects.push_back({int(r.x), int(r.y), int(r.width), int(r.height)});
   }
-  SDL_RenderFlush(window_->renderer());
+  SDL_RenderFlush(target.renderer);
   SDL_UpdateWindowSurfaceRects(window_->window(), rects.data(), int(rects.size()));
 }
 

@@ -30,7 +30,7 @@ class SdlBackend : public Backend {
   std::uint64_t now() override;
   void poll(std::vector<InputEvent>& out) override;
   // The software renderer draws into the window's own pixels: only the regions go to the screen.
-  void present(const std::vector<Rectangle>& regions) override;
+  void present(const DrawTarget& target, const std::vector<Rectangle>& regions) override;
   // Wakes early for a close request, so that the way out is not held up by the frame pacing.
   void waitUntil(std::uint64_t dueMs) override;
   bool setFullScreen(bool on) override;
