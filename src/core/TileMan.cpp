@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/display/PackedPixels.h"
 #include "platform/files/DamagedInstallation.h"
 #include "platform/files/PictureDecoder.h"
 #include "platform/window/Assets.h"
@@ -73,51 +75,60 @@ std::vector<std::pair<std::string, fl::Rectangle>> describedPieces(const std::st
   return pieces;
 }
 
-// Makes the tiles once the picture's size is known, then hands each row, as it comes, to the
-// tiles it crosses.
+// Packs each tile's rows as they come (a tile never exists unpacked), then makes the tiles once
+// the picture is read.
 class TileRows : public fl::PictureBands {
  public:
-  TileRows(const std::string& description, const std::string& xmlId,
-           std::unordered_map<std::string, std::shared_ptr<fl::BitmapData>>& tiles)
-      : description_(description), xmlId_(xmlId), tiles_(tiles) {}
+  TileRows(const std::string& description, const std::string& xmlId)
+      : description_(description), xmlId_(xmlId) {}
 
   void begin(int width, int height) override {
     width_ = width;
     for (const auto& [name, area] : describedPieces(description_, width, height, xmlId_)) {
-      tiles_[name] = tileOf(area);
+      named_.emplace_back(name, pieceOf(area));
     }
   }
 
   void band(int top, int rows, const std::uint32_t* argb) override {
     for (int y = top; y < top + rows; ++y, argb += width_) {
-      for (const auto& [area, tile] : crossings_) {
+      for (auto& [area, pixels] : pieces_) {
         const int tileTop = int(area.y);
         if (y < tileTop || y >= tileTop + int(area.height)) continue;
-        tile->setPixels(0, y - tileTop, argb + int(area.x), int(area.width));
+        pixels.addRow(argb + int(area.x));
+        if (pixels.complete()) pixels.finish();
       }
     }
   }
 
+  // Every tile by name; names of one rectangle share its bitmap.
+  void makeTiles(std::unordered_map<std::string, std::shared_ptr<fl::BitmapData>>& tiles) {
+    std::vector<std::shared_ptr<fl::BitmapData>> made;
+    made.reserve(pieces_.size());
+    for (auto& [area, pixels] : pieces_)
+      made.push_back(fl::BitmapData::fromPacked(std::move(pixels)));
+    // A later tile of the same name replaces an earlier one.
+    for (const auto& [name, piece] : named_) tiles[name] = made[piece];
+  }
+
  private:
-  // Names with the same rectangle share one bitmap: an animation repeats a frame under several
+  // Names with the same rectangle share one piece: an animation repeats a frame under several
   // names, and each copy would cost the whole frame again.
-  std::shared_ptr<fl::BitmapData> tileOf(const fl::Rectangle& area) {
-    for (const auto& [cut, tile] : crossings_) {
+  std::size_t pieceOf(const fl::Rectangle& area) {
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+      const fl::Rectangle& cut = pieces_[i].first;
       if (cut.x == area.x && cut.y == area.y && cut.width == area.width &&
           cut.height == area.height) {
-        return tile;
+        return i;
       }
     }
-    auto tile = std::make_shared<fl::BitmapData>(int(area.width), int(area.height), true, 0);
-    // Kept here too: a later tile of the same name replaces this one in the list, not in the rows.
-    crossings_.emplace_back(area, tile);
-    return tile;
+    pieces_.emplace_back(area, fl::PackedPixels(int(area.width), int(area.height)));
+    return pieces_.size() - 1;
   }
 
   const std::string& description_;
   const std::string& xmlId_;
-  std::unordered_map<std::string, std::shared_ptr<fl::BitmapData>>& tiles_;
-  std::vector<std::pair<fl::Rectangle, std::shared_ptr<fl::BitmapData>>> crossings_;
+  std::vector<std::pair<fl::Rectangle, fl::PackedPixels>> pieces_;
+  std::vector<std::pair<std::string, std::size_t>> named_;
   int width_ = 0;
 };
 
@@ -132,13 +143,14 @@ TileMan::TileMan(const std::string& imageId, const std::string& xmlId) {
   if (!path) {
     throw fl::DamagedInstallation("picture " + imageId, "is missing (the atlas " + xmlId + ")");
   }
-  TileRows rows(*description, xmlId, tiles_);
+  TileRows rows(*description, xmlId);
   std::string why;
   if (!fl::PictureDecoder::decodeFile(*path, fl::BitmapData::MAX_FILE_BYTES, fl::DecodeLimits{},
                                       rows, &why)) {
     throw fl::DamagedInstallation(
         "file " + std::filesystem::absolute(*path).lexically_normal().string(), why);
   }
+  rows.makeTiles(tiles_);
 }
 
 bool TileMan::exists(const std::string& name) const { return tiles_.count(name) != 0; }

@@ -42,12 +42,20 @@ BitmapData::BitmapData(SDL_Surface* surface)
   liveBitmaps().insert(this);
 }
 
+BitmapData::BitmapData(PackedPixels packed)
+    : surface_(nullptr),
+      packed_(std::move(packed)),
+      width_(packed_->width()),
+      height_(packed_->height()),
+      transparent_(true) {
+  liveBitmaps().insert(this);
+}
+
 BitmapData::~BitmapData() {
   liveBitmaps().erase(this);
   // The view of a texture's pixels goes before the texture.
   SDL_FreeSurface(surface_);
   destroyTextures();
-  dropScaledCopies();
 }
 
 std::shared_ptr<BitmapData> BitmapData::fromBytes(const std::vector<unsigned char>& bytes,
@@ -64,6 +72,10 @@ std::shared_ptr<BitmapData> BitmapData::fromBytes(const unsigned char* data, std
   return bitmap;
 }
 
+std::shared_ptr<BitmapData> BitmapData::fromPacked(PackedPixels pixels) {
+  return std::shared_ptr<BitmapData>(new BitmapData(std::move(pixels)));
+}
+
 std::shared_ptr<BitmapData> BitmapData::fromPixels(DecodedPixels& pixels) {
   SDL_Surface* surface = pixels.release();
   if (surface == nullptr) return nullptr;
@@ -71,19 +83,43 @@ std::shared_ptr<BitmapData> BitmapData::fromPixels(DecodedPixels& pixels) {
   return std::shared_ptr<BitmapData>(new BitmapData(surface));
 }
 
-const std::uint32_t* BitmapData::pixels() const {
-  return static_cast<const std::uint32_t*>(surface_->pixels);
+SDL_Surface& BitmapData::ownSurface() {
+  if (surface_ == nullptr) {
+    surface_ = newSurface(width_, height_);
+    packed_->unpackInto(*surface_);
+    packed_.reset();
+  }
+  return *surface_;
+}
+
+SDL_Surface* BitmapData::surfaceCopy() const {
+  SDL_Surface* copy =
+      SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (copy == nullptr) return nullptr;
+  SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_NONE);
+  if (packed_) {
+    packed_->unpackInto(*copy);
+  } else {
+    SDL_BlitSurface(surface_, nullptr, copy, nullptr);
+  }
+  return copy;
+}
+
+const std::uint32_t* BitmapData::pixels() {
+  return static_cast<const std::uint32_t*>(ownSurface().pixels);
 }
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  return pixels()[y * (surface_->pitch / 4) + x];
+  if (packed_) return packed_->pixel(x, y);
+  return static_cast<const std::uint32_t*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
 }
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   if (!transparent_) argb |= 0xFF000000u;
-  static_cast<std::uint32_t*>(surface_->pixels)[y * (surface_->pitch / 4) + x] = argb;
+  SDL_Surface& surface = ownSurface();
+  static_cast<std::uint32_t*>(surface.pixels)[y * (surface.pitch / 4) + x] = argb;
   changed();
 }
 
@@ -96,7 +132,8 @@ void BitmapData::setPixels(int x, int y, const std::uint32_t* argb, int count) {
   }
   count = std::min(count, width_ - x);
   if (count <= 0) return;
-  auto* row = static_cast<std::uint32_t*>(surface_->pixels) + y * (surface_->pitch / 4) + x;
+  SDL_Surface& surface = ownSurface();
+  auto* row = static_cast<std::uint32_t*>(surface.pixels) + y * (surface.pitch / 4) + x;
   std::copy(argb, argb + count, row);
   if (!transparent_) {
     for (int i = 0; i < count; ++i) row[i] |= 0xFF000000u;
@@ -107,7 +144,7 @@ void BitmapData::setPixels(int x, int y, const std::uint32_t* argb, int count) {
 void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
   if (!transparent_) argb |= 0xFF000000u;
   SDL_Rect area{int(std::floor(r.x)), int(std::floor(r.y)), int(r.width), int(r.height)};
-  SDL_FillRect(surface_, &area, argb);
+  SDL_FillRect(&ownSurface(), &area, argb);
   changed();
 }
 
@@ -128,7 +165,12 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
     from.y = 0;
   }
   if (from.w <= 0 || from.h <= 0) return;
-  SDL_BlitSurface(source.surface_, &from, surface_, &to);
+  // A packed source is unpacked for the copy only.
+  SDL_Surface* unpacked = source.surface_ == nullptr ? source.surfaceCopy() : nullptr;
+  SDL_Surface* pixels = unpacked != nullptr ? unpacked : source.surface_;
+  if (pixels == nullptr) return;
+  SDL_BlitSurface(pixels, &from, &ownSurface(), &to);
+  SDL_FreeSurface(unpacked);
   changed();
 }
 
@@ -136,6 +178,8 @@ SDL_Texture* BitmapData::texture(SDL_Renderer* renderer) {
   if (textureRenderer_ != renderer) dropTextures();
   if (texture_ != nullptr && (sharesTexturePixels_ || textureVersion_ == version_)) return texture_;
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  // A texture holds the whole picture anyway.
+  ownSurface();
   SDL_RendererInfo info;
   const bool software =
       SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -177,39 +221,49 @@ void BitmapData::takePixelsBack() {
   sharesTexturePixels_ = false;
 }
 
-const SDL_Surface* BitmapData::pixelsSized(int width, int height, bool smooth) {
+const PixelRows* BitmapData::pixelsSized(int width, int height, bool smooth) {
   if (width <= 0 || height <= 0) return nullptr;
-  if (width == width_ && height == height_) return surface_;
+  if (width == width_ && height == height_) {
+    if (packed_) return &*packed_;
+    surfaceRows_ = SurfaceRows(surface_);
+    return &surfaceRows_;
+  }
   ++useClock_;
   for (auto it = scaled_.begin(); it != scaled_.end(); ++it) {
     if (it->width != width || it->height != height || it->smooth != smooth) continue;
     if (it->version == version_) {
       it->lastUse = useClock_;
-      return it->pixels;
+      return &it->pixels;
     }
-    SDL_FreeSurface(it->pixels);
     scaled_.erase(it);
     break;
   }
   constexpr std::size_t kMaxScaledCopies = 4;
   if (scaled_.size() >= kMaxScaledCopies) {
-    auto oldest =
+    scaled_.erase(
         std::min_element(scaled_.begin(), scaled_.end(),
-                         [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
-    SDL_FreeSurface(oldest->pixels);
-    scaled_.erase(oldest);
+                         [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; }));
   }
-  SDL_Surface* stretched =
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (stretched == nullptr) return nullptr;
-  const int ok = smooth ? SDL_SoftStretchLinear(surface_, nullptr, stretched, nullptr)
-                        : SDL_SoftStretch(surface_, nullptr, stretched, nullptr);
-  if (ok != 0) {
-    SDL_FreeSurface(stretched);
-    return nullptr;
-  }
-  scaled_.push_back({stretched, width, height, smooth, version_, useClock_});
-  return stretched;
+  std::optional<PackedPixels> copy = scaledTo(width, height, smooth);
+  if (!copy) return nullptr;
+  scaled_.push_back({std::move(*copy), width, height, smooth, version_, useClock_});
+  return &scaled_.back().pixels;
+}
+
+std::optional<PackedPixels> BitmapData::scaledTo(int width, int height, bool smooth) const {
+  SDL_Surface* unpacked = surface_ == nullptr ? surfaceCopy() : nullptr;
+  SDL_Surface* source = unpacked != nullptr ? unpacked : surface_;
+  // Scaled straight into the memory that then holds it packed.
+  std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_ARGB8888);
+  const bool made = source != nullptr && target != nullptr &&
+                    (smooth ? SDL_SoftStretchLinear(source, nullptr, target, nullptr)
+                            : SDL_SoftStretch(source, nullptr, target, nullptr)) == 0;
+  SDL_FreeSurface(target);
+  SDL_FreeSurface(unpacked);
+  if (!made) return std::nullopt;
+  return PackedPixels::packed(std::move(pixels), width, height);
 }
 
 void BitmapData::dropTextures() {
@@ -221,11 +275,6 @@ void BitmapData::destroyTextures() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
   textureRenderer_ = nullptr;
-}
-
-void BitmapData::dropScaledCopies() {
-  for (auto& copy : scaled_) SDL_FreeSurface(copy.pixels);
-  scaled_.clear();
 }
 
 void BitmapData::releaseTextures(SDL_Renderer* renderer) {

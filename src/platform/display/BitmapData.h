@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/display/PackedPixels.h"
 #include "platform/display/PictureChanges.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
+#include "platform/display/SurfaceRows.h"
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -20,6 +23,8 @@ class DecodedPixels;
 // Pixels in memory (32-bit ARGB, straight alpha) and, once drawn, their texture on the renderer.
 // SDL's software renderer keeps a texture as pixels in memory: there the bitmap's pixels move into
 // their texture instead of being held twice, and a change shows without copying them again.
+// Pictures that are only shown (atlas tiles) are kept packed, without their clear margins, until
+// something writes to them or needs them whole.
 class BitmapData {
  public:
   // `fillARGB` is the initial colour of every pixel; an opaque bitmap forces its alpha to 0xFF.
@@ -40,6 +45,8 @@ class BitmapData {
                                                std::string* why = nullptr);
   // Takes over the pixels a decoder made (on any thread); null when there are none. Main thread.
   static std::shared_ptr<BitmapData> fromPixels(DecodedPixels& pixels);
+  // A transparent bitmap of packed pixels.
+  static std::shared_ptr<BitmapData> fromPacked(PackedPixels pixels);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -56,10 +63,10 @@ class BitmapData {
 
   // The texture of the current pixels on `renderer`, made or refreshed when needed.
   SDL_Texture* texture(SDL_Renderer* renderer);
-  // The pixels at exactly width x height: its own, or a copy scaled once and kept for the next
-  // frames that ask for that size (software drawing then copies instead of scaling every frame).
-  // Null when no copy can be made.
-  const SDL_Surface* pixelsSized(int width, int height, bool smooth);
+  // The pixels at exactly width x height: its own, or a copy scaled once, packed, and kept for the
+  // next frames that ask for that size (software drawing then copies instead of scaling every
+  // frame). Null when no copy can be made.
+  const PixelRows* pixelsSized(int width, int height, bool smooth);
   // Frees every texture made on `renderer` (called before the renderer goes away).
   static void releaseTextures(SDL_Renderer* renderer);
 
@@ -69,10 +76,18 @@ class BitmapData {
   std::uint64_t version() const { return version_; }
 
   // The raw pixels, row by row (pitch = width * 4), for tests and encoders.
-  const std::uint32_t* pixels() const;
+  const std::uint32_t* pixels();
 
  private:
   explicit BitmapData(SDL_Surface* surface);
+  explicit BitmapData(PackedPixels packed);
+  // The pixels as a surface of their own, unpacked for good.
+  SDL_Surface& ownSurface();
+  // A new surface with the pixels: the own one is not kept when they are packed. Null when there
+  // is no memory for one.
+  SDL_Surface* surfaceCopy() const;
+  // The copy at that size, made from the pixels; none when there is no memory for it.
+  std::optional<PackedPixels> scaledTo(int width, int height, bool smooth) const;
   void changed() {
     ++version_;
     PictureChanges::note();
@@ -84,9 +99,12 @@ class BitmapData {
   void takePixelsBack();
   void dropTextures();
   void destroyTextures();
-  void dropScaledCopies();
 
+  // Null while the pixels are packed.
   SDL_Surface* surface_;
+  std::optional<PackedPixels> packed_;
+  // The own surface's rows, for the blender.
+  SurfaceRows surfaceRows_;
   int width_;
   int height_;
   bool transparent_;
@@ -99,7 +117,7 @@ class BitmapData {
   // surface_ is a view of texture_'s pixels.
   bool sharesTexturePixels_ = false;
   struct ScaledCopy {
-    SDL_Surface* pixels;
+    PackedPixels pixels;
     int width, height;
     bool smooth;
     std::uint64_t version;

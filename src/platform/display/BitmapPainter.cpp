@@ -53,7 +53,7 @@ void BitmapPainter::paint(const DrawCommand& command, const Rectangle& region) {
 bool BitmapPainter::paintIntoPixels(const DrawCommand& command, const Rectangle& clip) {
   if (!command.copiedTo) return false;
   const Rectangle& place = *command.copiedTo;
-  const SDL_Surface* source =
+  const PixelRows* source =
       command.data->pixelsSized(int(place.width), int(place.height), command.smooth);
   if (source == nullptr) return false;
   PixelBlender::draw(*source, *pixels_, int(place.x), int(place.y), wholePixels(clip),

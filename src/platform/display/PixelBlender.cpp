@@ -106,23 +106,23 @@ void PixelBlender::blendRow(const std::uint32_t* source, std::uint32_t* target, 
   }
 }
 
-void PixelBlender::draw(const SDL_Surface& source, SDL_Surface& target, int x, int y,
+void PixelBlender::draw(const PixelRows& source, SDL_Surface& target, int x, int y,
                         const SDL_Rect& clip, unsigned alpha) {
   const int left = std::max({x, clip.x, 0});
   const int top = std::max({y, clip.y, 0});
-  const int right = std::min({x + source.w, clip.x + clip.w, target.w});
-  const int bottom = std::min({y + source.h, clip.y + clip.h, target.h});
+  const int right = std::min({x + source.width(), clip.x + clip.w, target.w});
+  const int bottom = std::min({y + source.height(), clip.y + clip.h, target.h});
   if (left >= right || top >= bottom || alpha == 0) return;
   const bool locked = SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) == 0;
   if (SDL_MUSTLOCK(&target) && !locked) return;
   for (int row = top; row < bottom; ++row) {
-    const auto* from = reinterpret_cast<const std::uint32_t*>(
-                           static_cast<const char*>(source.pixels) + (row - y) * source.pitch) +
-                       (left - x);
-    auto* to =
-        reinterpret_cast<std::uint32_t*>(static_cast<char*>(target.pixels) + row * target.pitch) +
-        left;
-    blendRow(from, to, right - left, alpha);
+    const PixelRows::Row stored = source.row(row - y);
+    const int from = std::max(left, x + stored.start);
+    const int to = std::min(right, x + stored.start + stored.count);
+    if (from >= to) continue;
+    auto* targetRow =
+        reinterpret_cast<std::uint32_t*>(static_cast<char*>(target.pixels) + row * target.pitch);
+    blendRow(stored.argb + (from - x - stored.start), targetRow + from, to - from, alpha);
   }
   if (locked) SDL_UnlockSurface(&target);
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/display/PixelRows.h"
+
 struct SDL_Surface;
 struct SDL_Rect;
 
@@ -18,8 +20,8 @@ class PixelBlender {
   static bool canDrawInto(const SDL_Surface& target);
 
   // `source` with its top-left corner at (x, y) of `target`, inside `clip` (target pixels).
-  static void draw(const SDL_Surface& source, SDL_Surface& target, int x, int y,
-                   const SDL_Rect& clip, unsigned alpha);
+  static void draw(const PixelRows& source, SDL_Surface& target, int x, int y, const SDL_Rect& clip,
+                   unsigned alpha);
 
   // One row: `count` pixels of `source` over those of `target`.
   static void blendRow(const std::uint32_t* source, std::uint32_t* target, int count,

@@ -1,5 +1,7 @@
 #include "platform/display/PixelBlender.h"
 
+#include "platform/display/SurfaceRows.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 namespace {
 
 using fl::PixelBlender;
+using fl::SurfaceRows;
 
 struct SurfaceFree {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -63,7 +66,7 @@ TEST(PixelBlender, BlendsAsSdlDoesUpToRounding) {
     SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceAlphaMod(source.get(), Uint8(alpha));
     SDL_BlitSurface(source.get(), nullptr, bySdl.get(), nullptr);
-    PixelBlender::draw(*source, *byBlender, 0, 0, {0, 0, W, H}, alpha);
+    PixelBlender::draw(SurfaceRows(source.get()), *byBlender, 0, 0, {0, 0, W, H}, alpha);
     for (int y = 0; y < H; ++y) {
       for (int x = 0; x < W; ++x) {
         // SDL rounds down at each step, the blender once to the nearest; transparent pixels
@@ -100,7 +103,7 @@ TEST(PixelBlender, DrawsOnlyInsideTheClipAndTheTarget) {
   Surface source = argbSurface(4, 4, std::vector<std::uint32_t>(16, 0xFFFF0000));
   Surface target = argbSurface(6, 6, std::vector<std::uint32_t>(36, 0xFF000000));
   // Half off the target's top-left, clipped to its second column and row onwards.
-  PixelBlender::draw(*source, *target, -2, -2, {1, 1, 10, 10}, 255);
+  PixelBlender::draw(SurfaceRows(source.get()), *target, -2, -2, {1, 1, 10, 10}, 255);
   for (int y = 0; y < 6; ++y) {
     for (int x = 0; x < 6; ++x) {
       const bool inside = x >= 1 && y >= 1 && x < 2 && y < 2;
