@@ -75,8 +75,4 @@ void PackedPixels::unpackInto(SDL_Surface& surface) const {
   }
 }
 
-std::size_t PackedPixels::bytes() const {
-  return pixels_.capacity() * sizeof(std::uint32_t) + spans_.capacity() * sizeof(Span);
-}
-
 }  // namespace fl

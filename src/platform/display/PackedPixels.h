@@ -33,7 +33,6 @@ class PackedPixels final : public PixelRows {
   void finish();
   // Every pixel into `surface` (32-bit, the same size), the margins clear.
   void unpackInto(SDL_Surface& surface) const;
-  std::size_t bytes() const;
 
  private:
   struct Span {

@@ -1,0 +1,128 @@
+#include "platform/display/PackedPixels.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/PixelBlender.h"
+#include "platform/display/SurfaceRows.h"
+
+namespace {
+
+using fl::BitmapData;
+using fl::PackedPixels;
+using fl::PixelRows;
+
+constexpr int W = 7, H = 6;
+
+// Clear margins of every width, a clear row, a full row, clear pixels inside a row, and at a
+// margin a pixel with a colour but no alpha (not all zero: kept).
+std::vector<std::uint32_t> sample() {
+  constexpr std::uint32_t o = 0;
+  return {
+      o,          o,          0xFF102030, 0x80405060, o,          o,          o,           //
+      o,          o,          o,          o,          o,          o,          o,           //
+      0xFF000001, 0xFF000002, 0xFF000003, 0xFF000004, 0xFF000005, 0xFF000006, 0xFF000007,  //
+      o,          0x40FF0000, o,          o,          0x40FF0000, o,          o,           //
+      0x00ABCDEF, o,          o,          o,          o,          o,          0xFF00FF00,  //
+      o,          o,          o,          o,          o,          o,          0x01010101,  //
+  };
+}
+
+// Every pixel of `rows`, the margins clear.
+std::vector<std::uint32_t> whole(const PixelRows& rows) {
+  std::vector<std::uint32_t> out(std::size_t(rows.width() * rows.height()), 0);
+  for (int y = 0; y < rows.height(); ++y) {
+    const PixelRows::Row row = rows.row(y);
+    for (int i = 0; i < row.count; ++i)
+      out[std::size_t(y * rows.width() + row.start + i)] = row.argb[i];
+  }
+  return out;
+}
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface surfaceOf(const std::vector<std::uint32_t>& pixels, int width, int height) {
+  Surface s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+            &SDL_FreeSurface);
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(pixels.begin() + y * width, width,
+                static_cast<std::uint32_t*>(s->pixels) + y * (s->pitch / 4));
+  }
+  return s;
+}
+
+TEST(PackedPixels, KeepEveryPixelPackedWholeOrRowByRowInLessMemory) {
+  PackedPixels byRows(W, H);
+  for (int y = 0; y < H; ++y) byRows.addRow(sample().data() + y * W);
+  ASSERT_TRUE(byRows.complete());
+  byRows.finish();
+  const PackedPixels atOnce = PackedPixels::packed(sample(), W, H);
+  for (const PackedPixels* packed : {static_cast<const PackedPixels*>(&byRows), &atOnce}) {
+    EXPECT_EQ(whole(*packed), sample());
+    for (int y = 0; y < H; ++y) {
+      for (int x = 0; x < W; ++x) EXPECT_EQ(packed->pixel(x, y), sample()[y * W + x]);
+    }
+    Surface unpacked = surfaceOf(std::vector<std::uint32_t>(W * H, 0xDEADBEEF), W, H);
+    packed->unpackInto(*unpacked);
+    EXPECT_EQ(whole(fl::SurfaceRows(unpacked.get())), sample());
+    // The clear row stores nothing, the full row everything.
+    EXPECT_EQ(packed->row(1).count, 0);
+    EXPECT_EQ(packed->row(2).count, W);
+    int stored = 0;
+    for (int y = 0; y < H; ++y) stored += packed->row(y).count;
+    EXPECT_EQ(stored, 2 + 0 + W + 4 + W + 1);
+  }
+  // Rows never added read as clear.
+  PackedPixels partial(W, H);
+  partial.addRow(sample().data() + 2 * W);
+  EXPECT_EQ(partial.pixel(0, 0), 0xFF000001u);
+  EXPECT_EQ(partial.pixel(0, 1), 0u);
+}
+
+TEST(PackedPixels, BlendAsTheWholePictureDoes) {
+  const PackedPixels packed = PackedPixels::packed(sample(), W, H);
+  const Surface source = surfaceOf(sample(), W, H);
+  struct Place {
+    int x, y;
+    SDL_Rect clip;
+  };
+  for (const Place& p : {Place{0, 0, {0, 0, 20, 20}}, Place{3, 2, {4, 3, 3, 4}},
+                         Place{-2, -1, {0, 0, 20, 20}}, Place{15, 10, {0, 0, 20, 20}}}) {
+    SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+    Surface fromPacked = surfaceOf(std::vector<std::uint32_t>(20 * 14, 0xFF336699), 20, 14);
+    Surface fromWhole = surfaceOf(std::vector<std::uint32_t>(20 * 14, 0xFF336699), 20, 14);
+    fl::PixelBlender::draw(packed, *fromPacked, p.x, p.y, p.clip, 200);
+    fl::PixelBlender::draw(fl::SurfaceRows(source.get()), *fromWhole, p.x, p.y, p.clip, 200);
+    EXPECT_EQ(whole(fl::SurfaceRows(fromPacked.get())), whole(fl::SurfaceRows(fromWhole.get())));
+  }
+}
+
+TEST(PackedPixels, APackedBitmapReadsCopiesScalesAndChangesAsAWholeOne) {
+  const auto packed = BitmapData::fromPacked(PackedPixels::packed(sample(), W, H));
+  BitmapData unpacked(W, H, true, 0);
+  for (int y = 0; y < H; ++y) unpacked.setPixels(0, y, sample().data() + y * W, W);
+  for (int y = 0; y < H; ++y) {
+    for (int x = 0; x < W; ++x) EXPECT_EQ(packed->getPixel32(x, y), sample()[y * W + x]);
+  }
+  for (const bool smooth : {false, true}) {
+    const PixelRows* a = packed->pixelsSized(2 * W + 1, 3 * H, smooth);
+    const PixelRows* b = unpacked.pixelsSized(2 * W + 1, 3 * H, smooth);
+    ASSERT_TRUE(a != nullptr && b != nullptr);
+    EXPECT_EQ(whole(*a), whole(*b));
+  }
+  BitmapData copy(W, H, true, 0xFFFFFFFF);
+  copy.copyPixels(*packed, packed->rect(), {0, 0});
+  EXPECT_EQ(std::vector<std::uint32_t>(copy.pixels(), copy.pixels() + W * H), sample());
+  // Written to, it unpacks: the other pixels stay.
+  packed->setPixel32(0, 0, 0xFF445566);
+  std::vector<std::uint32_t> changed = sample();
+  changed[0] = 0xFF445566;
+  EXPECT_EQ(std::vector<std::uint32_t>(packed->pixels(), packed->pixels() + W * H), changed);
+}
+
+}  // namespace
