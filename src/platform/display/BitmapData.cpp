@@ -20,6 +20,12 @@ std::unordered_set<BitmapData*>& liveBitmaps() {
   return live;
 }
 
+// The bitmaps holding small scaled copies (see SMALL_COPY_PIXELS).
+std::unordered_set<BitmapData*>& withSmallCopies() {
+  static std::unordered_set<BitmapData*> holders;
+  return holders;
+}
+
 SDL_Surface* newSurface(int width, int height) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 0), std::max(height, 0), 32,
                                                   SDL_PIXELFORMAT_ARGB8888);
@@ -53,6 +59,7 @@ BitmapData::BitmapData(PackedPixels packed)
 
 BitmapData::~BitmapData() {
   liveBitmaps().erase(this);
+  withSmallCopies().erase(this);
   // The view of a texture's pixels goes before the texture.
   SDL_FreeSurface(surface_);
   destroyTextures();
@@ -246,6 +253,7 @@ const PixelRows* BitmapData::pixelsSized(int width, int height, bool smooth) {
   }
   std::optional<PackedPixels> copy = scaledTo(width, height, smooth);
   if (!copy) return nullptr;
+  if (long(width) * height <= SMALL_COPY_PIXELS) withSmallCopies().insert(this);
   scaled_.push_back({std::move(*copy), width, height, smooth, version_, useClock_});
   return &scaled_.back().pixels;
 }
@@ -275,6 +283,22 @@ void BitmapData::destroyTextures() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
   textureRenderer_ = nullptr;
+}
+
+void BitmapData::endFrame() {
+  auto& holders = withSmallCopies();
+  for (auto it = holders.begin(); it != holders.end();) {
+    BitmapData& bitmap = **it;
+    if (bitmap.shownInFrame_ == frame_) {
+      ++it;
+      continue;
+    }
+    std::erase_if(bitmap.scaled_, [](const ScaledCopy& copy) {
+      return long(copy.width) * copy.height <= SMALL_COPY_PIXELS;
+    });
+    it = holders.erase(it);
+  }
+  ++frame_;
 }
 
 void BitmapData::releaseTextures(SDL_Renderer* renderer) {

@@ -67,8 +67,18 @@ class BitmapData {
   // next frames that ask for that size (software drawing then copies instead of scaling every
   // frame). Null when no copy can be made.
   const PixelRows* pixelsSized(int width, int height, bool smooth);
+  // How many scaled copies it keeps.
+  std::size_t scaledCopies() const { return scaled_.size(); }
   // Frees every texture made on `renderer` (called before the renderer goes away).
   static void releaseTextures(SDL_Renderer* renderer);
+
+  // Scaled copies of at most this many pixels are cheap to make again: they are kept only while
+  // each frame shows their picture. The frames of an animation would otherwise keep one each.
+  static constexpr long SMALL_COPY_PIXELS = 512 * 512;
+  // The frame being drawn shows this bitmap.
+  void noteShown() { shownInFrame_ = frame_; }
+  // After each frame drawn: the small copies of the pictures it did not show go.
+  static void endFrame();
 
   // Never the same for two bitmaps, even after one is gone: tells pictures apart across frames.
   std::uint64_t identity() const { return identity_; }
@@ -127,6 +137,8 @@ class BitmapData {
   // ball).
   std::vector<ScaledCopy> scaled_;
   std::uint64_t useClock_ = 0;
+  static inline std::uint64_t frame_ = 1;
+  std::uint64_t shownInFrame_ = 0;
 };
 
 }  // namespace fl

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/display/BitmapData.h"
 #include "platform/display/BitmapPainter.h"
 #include "platform/display/ChangedRegions.h"
 #include "platform/display/RegionSet.h"
@@ -65,7 +66,11 @@ std::vector<Rectangle> RegionRenderer::draw(const DrawTarget& target, std::uint3
   }
   SDL_RenderSetClipRect(target.renderer, nullptr);
   // Remembered by how they looked: the pictures themselves may go.
-  for (DrawCommand& command : frame) command.data.reset();
+  for (DrawCommand& command : frame) {
+    command.data->noteShown();
+    command.data.reset();
+  }
+  BitmapData::endFrame();
   last_ = std::move(frame);
   width_ = target.width;
   height_ = target.height;

@@ -171,4 +171,17 @@ TEST(BitmapData, OnTheSoftwareRendererChangesShowAndThePixelsOutliveTheTexture) 
   SDL_FreeSurface(screen);
 }
 
+TEST(BitmapData, SmallScaledCopiesLastOnlyWhileEachFrameShowsTheirPicture) {
+  fl::BitmapData frame(100, 100, true, 0xFF00FF00), scenery(400, 300, true, 0xFF0000FF);
+  ASSERT_NE(frame.pixelsSized(150, 150, true), nullptr);
+  ASSERT_NE(scenery.pixelsSized(800, 600, true), nullptr);
+  frame.noteShown();
+  fl::BitmapData::endFrame();
+  EXPECT_EQ(frame.scaledCopies(), 1u);
+  // A frame without them: the small copy goes, the large one is dear to make again.
+  fl::BitmapData::endFrame();
+  EXPECT_EQ(frame.scaledCopies(), 0u);
+  EXPECT_EQ(scenery.scaledCopies(), 1u);
+}
+
 }  // namespace
