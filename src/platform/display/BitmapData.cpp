@@ -26,6 +26,11 @@ std::unordered_set<BitmapData*>& withSmallCopies() {
   return holders;
 }
 
+std::vector<std::uint32_t>& smallCopyScratch() {
+  static std::vector<std::uint32_t> scratch;
+  return scratch;
+}
+
 SDL_Surface* newSurface(int width, int height) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 0), std::max(height, 0), 32,
                                                   SDL_PIXELFORMAT_ARGB8888);
@@ -261,17 +266,25 @@ const PixelRows* BitmapData::pixelsSized(int width, int height, bool smooth) {
 std::optional<PackedPixels> BitmapData::scaledTo(int width, int height, bool smooth) const {
   SDL_Surface* unpacked = surface_ == nullptr ? surfaceCopy() : nullptr;
   SDL_Surface* source = unpacked != nullptr ? unpacked : surface_;
-  // Scaled straight into the memory that then holds it packed.
-  std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32,
-                                                           width * 4, SDL_PIXELFORMAT_ARGB8888);
+  const std::size_t count = std::size_t(width) * std::size_t(height);
+  const bool small = count <= std::size_t(SMALL_COPY_PIXELS);
+  // A large copy is scaled straight into the memory that then holds it packed; a small one into
+  // memory kept for the next: an animation's frames are scaled one after another, and fresh
+  // memory each time cost more than the scaling.
+  std::vector<std::uint32_t>& scratch = smallCopyScratch();
+  if (small && scratch.size() < count) scratch.resize(count);
+  PackedPixels::Buffer large = small ? nullptr : PackedPixels::buffer(count);
+  std::uint32_t* pixels = small ? scratch.data() : large.get();
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
   const bool made = source != nullptr && target != nullptr &&
                     (smooth ? SDL_SoftStretchLinear(source, nullptr, target, nullptr)
                             : SDL_SoftStretch(source, nullptr, target, nullptr)) == 0;
   SDL_FreeSurface(target);
   SDL_FreeSurface(unpacked);
   if (!made) return std::nullopt;
-  return PackedPixels::packed(std::move(pixels), width, height);
+  if (small) return PackedPixels::copied(pixels, width, height);
+  return PackedPixels::packed(std::move(large), width, height);
 }
 
 void BitmapData::dropTextures() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace fl {
@@ -20,28 +21,59 @@ PackedPixels::Span PackedPixels::trimmed(const std::uint32_t* row, int width, st
   return {first, last - first, offset};
 }
 
-PackedPixels PackedPixels::packed(std::vector<std::uint32_t> pixels, int width, int height) {
+PackedPixels::Buffer PackedPixels::buffer(std::size_t pixels) {
+  void* memory = std::malloc(std::max<std::size_t>(pixels, 1) * sizeof(std::uint32_t));
+  if (memory == nullptr) throw std::bad_alloc();
+  return Buffer(static_cast<std::uint32_t*>(memory));
+}
+
+void PackedPixels::resize(std::size_t capacity) {
+  void* memory =
+      std::realloc(pixels_.get(), std::max<std::size_t>(capacity, 1) * sizeof(std::uint32_t));
+  if (memory == nullptr) throw std::bad_alloc();
+  (void)pixels_.release();
+  pixels_.reset(static_cast<std::uint32_t*>(memory));
+  capacity_ = capacity;
+}
+
+PackedPixels PackedPixels::packed(Buffer pixels, int width, int height) {
   PackedPixels result(width, height);
-  if (pixels.size() < std::size_t(result.width_) * std::size_t(result.height_)) return result;
-  std::size_t kept = 0;
+  std::uint32_t* const all = pixels.get();
   for (int y = 0; y < result.height_; ++y) {
-    const std::uint32_t* row = pixels.data() + std::size_t(y) * std::size_t(width);
-    const Span span = trimmed(row, width, kept);
+    const std::uint32_t* row = all + std::size_t(y) * std::size_t(width);
+    const Span span = trimmed(row, width, result.size_);
     // Never ahead of the rows still to read: they move towards the start only.
-    std::memmove(pixels.data() + kept, row + span.start, std::size_t(span.count) * 4);
-    kept += std::size_t(span.count);
+    std::memmove(all + result.size_, row + span.start, std::size_t(span.count) * 4);
+    result.size_ += std::size_t(span.count);
     result.spans_.push_back(span);
   }
-  pixels.resize(kept);
   result.pixels_ = std::move(pixels);
+  result.capacity_ = std::size_t(result.width_) * std::size_t(result.height_);
   result.finish();
+  return result;
+}
+
+PackedPixels PackedPixels::copied(const std::uint32_t* pixels, int width, int height) {
+  PackedPixels result(width, height);
+  for (int y = 0; y < result.height_; ++y) {
+    const Span span = trimmed(pixels + std::size_t(y) * std::size_t(width), width, result.size_);
+    result.size_ += std::size_t(span.count);
+    result.spans_.push_back(span);
+  }
+  result.resize(result.size_);
+  for (int y = 0; y < result.height_; ++y) {
+    const Span& span = result.spans_[std::size_t(y)];
+    std::memcpy(result.pixels_.get() + span.offset,
+                pixels + std::size_t(y) * std::size_t(width) + span.start,
+                std::size_t(span.count) * 4);
+  }
   return result;
 }
 
 PixelRows::Row PackedPixels::row(int y) const {
   if (y < 0 || y >= int(spans_.size())) return {};
   const Span& span = spans_[std::size_t(y)];
-  return {span.start, span.count, pixels_.data() + span.offset};
+  return {span.start, span.count, pixels_.get() + span.offset};
 }
 
 std::uint32_t PackedPixels::pixel(int x, int y) const {
@@ -52,14 +84,17 @@ std::uint32_t PackedPixels::pixel(int x, int y) const {
 
 void PackedPixels::addRow(const std::uint32_t* argb) {
   if (complete()) return;
-  const Span span = trimmed(argb, width_, pixels_.size());
-  pixels_.insert(pixels_.end(), argb + span.start, argb + span.start + span.count);
+  const Span span = trimmed(argb, width_, size_);
+  if (size_ + std::size_t(span.count) > capacity_) {
+    resize(std::max(2 * capacity_, size_ + std::size_t(span.count)));
+  }
+  std::memcpy(pixels_.get() + size_, argb + span.start, std::size_t(span.count) * 4);
+  size_ += std::size_t(span.count);
   spans_.push_back(span);
 }
 
 void PackedPixels::finish() {
-  // A copy costs as much as what it saves: worth it only past a sixteenth.
-  if (pixels_.capacity() - pixels_.size() > pixels_.size() / 16) pixels_.shrink_to_fit();
+  if (capacity_ != size_) resize(size_);
 }
 
 void PackedPixels::unpackInto(SDL_Surface& surface) const {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/display/BitmapData.h"
@@ -61,8 +62,11 @@ TEST(PackedPixels, KeepEveryPixelPackedWholeOrRowByRowInLessMemory) {
   for (int y = 0; y < H; ++y) byRows.addRow(sample().data() + y * W);
   ASSERT_TRUE(byRows.complete());
   byRows.finish();
-  const PackedPixels atOnce = PackedPixels::packed(sample(), W, H);
-  for (const PackedPixels* packed : {static_cast<const PackedPixels*>(&byRows), &atOnce}) {
+  PackedPixels::Buffer buffer = PackedPixels::buffer(W * H);
+  std::copy_n(sample().begin(), W * H, buffer.get());
+  const PackedPixels atOnce = PackedPixels::packed(std::move(buffer), W, H);
+  const PackedPixels copied = PackedPixels::copied(sample().data(), W, H);
+  for (const PackedPixels* packed : {static_cast<const PackedPixels*>(&byRows), &atOnce, &copied}) {
     EXPECT_EQ(whole(*packed), sample());
     for (int y = 0; y < H; ++y) {
       for (int x = 0; x < W; ++x) EXPECT_EQ(packed->pixel(x, y), sample()[y * W + x]);
@@ -85,7 +89,7 @@ TEST(PackedPixels, KeepEveryPixelPackedWholeOrRowByRowInLessMemory) {
 }
 
 TEST(PackedPixels, BlendAsTheWholePictureDoes) {
-  const PackedPixels packed = PackedPixels::packed(sample(), W, H);
+  const PackedPixels packed = PackedPixels::copied(sample().data(), W, H);
   const Surface source = surfaceOf(sample(), W, H);
   struct Place {
     int x, y;
@@ -103,7 +107,7 @@ TEST(PackedPixels, BlendAsTheWholePictureDoes) {
 }
 
 TEST(PackedPixels, APackedBitmapReadsCopiesScalesAndChangesAsAWholeOne) {
-  const auto packed = BitmapData::fromPacked(PackedPixels::packed(sample(), W, H));
+  const auto packed = BitmapData::fromPacked(PackedPixels::copied(sample().data(), W, H));
   BitmapData unpacked(W, H, true, 0);
   for (int y = 0; y < H; ++y) unpacked.setPixels(0, y, sample().data() + y * W, W);
   for (int y = 0; y < H; ++y) {
