@@ -40,7 +40,7 @@ monotonic() { python3 -c 'import time; print(f"{time.monotonic():.3f}")'; }
 click_at() {
   xdotool mousemove "$(awk -v f="$1" -v n="$width" 'BEGIN { printf "%d", f * n }')" \
     "$(awk -v f="$2" -v n="$height" 'BEGIN { printf "%d", f * n }')" click 1
-  sleep 1.5
+  sleep 2
 }
 # Drags across the theme strip from right to left: the next three themes.
 swipe_left() {

@@ -26,9 +26,24 @@ std::unordered_set<BitmapData*>& withSmallCopies() {
   return holders;
 }
 
-std::vector<std::uint32_t>& smallCopyScratch() {
+// Memory reused from one small picture scaled to the next (see scaledTo): what it is scaled
+// from, and what it is scaled into.
+std::vector<std::uint32_t>& smallFromScratch() {
   static std::vector<std::uint32_t> scratch;
   return scratch;
+}
+
+std::vector<std::uint32_t>& smallIntoScratch() {
+  static std::vector<std::uint32_t> scratch;
+  return scratch;
+}
+
+// A surface over the first width x height pixels of `scratch`, grown to hold them.
+SDL_Surface* scratchSurface(std::vector<std::uint32_t>& scratch, int width, int height) {
+  const std::size_t count = std::size_t(width) * std::size_t(height);
+  if (scratch.size() < count) scratch.resize(count);
+  return SDL_CreateRGBSurfaceWithFormatFrom(scratch.data(), width, height, 32, width * 4,
+                                            SDL_PIXELFORMAT_ARGB8888);
 }
 
 SDL_Surface* newSurface(int width, int height) {
@@ -264,27 +279,37 @@ const PixelRows* BitmapData::pixelsSized(int width, int height, bool smooth) {
 }
 
 std::optional<PackedPixels> BitmapData::scaledTo(int width, int height, bool smooth) const {
-  SDL_Surface* unpacked = surface_ == nullptr ? surfaceCopy() : nullptr;
-  SDL_Surface* source = unpacked != nullptr ? unpacked : surface_;
-  const std::size_t count = std::size_t(width) * std::size_t(height);
-  const bool small = count <= std::size_t(SMALL_COPY_PIXELS);
-  // A large copy is scaled straight into the memory that then holds it packed; a small one into
-  // memory kept for the next: an animation's frames are scaled one after another, and fresh
-  // memory each time cost more than the scaling.
-  std::vector<std::uint32_t>& scratch = smallCopyScratch();
-  if (small && scratch.size() < count) scratch.resize(count);
-  PackedPixels::Buffer large = small ? nullptr : PackedPixels::buffer(count);
-  std::uint32_t* pixels = small ? scratch.data() : large.get();
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
-                                                           SDL_PIXELFORMAT_ARGB8888);
+  const auto isSmall = [](int w, int h) { return long(w) * h <= SMALL_COPY_PIXELS; };
+  // Small pictures are scaled one after another (an animation's frames), from and into memory
+  // kept for the next: fresh memory each time cost more than the scaling. A large copy is scaled
+  // straight into the memory that then holds it packed.
+  SDL_Surface* unpacked = nullptr;
+  if (surface_ == nullptr && isSmall(width_, height_)) {
+    unpacked = scratchSurface(smallFromScratch(), width_, height_);
+    if (unpacked != nullptr) packed_->unpackInto(*unpacked);
+  } else if (surface_ == nullptr) {
+    unpacked = surfaceCopy();
+  }
+  SDL_Surface* source = surface_ != nullptr ? surface_ : unpacked;
+  const bool small = isSmall(width, height);
+  PackedPixels::Buffer large =
+      small ? nullptr : PackedPixels::buffer(std::size_t(width) * std::size_t(height));
+  SDL_Surface* target =
+      small ? scratchSurface(smallIntoScratch(), width, height)
+            : SDL_CreateRGBSurfaceWithFormatFrom(large.get(), width, height, 32, width * 4,
+                                                 SDL_PIXELFORMAT_ARGB8888);
   const bool made = source != nullptr && target != nullptr &&
                     (smooth ? SDL_SoftStretchLinear(source, nullptr, target, nullptr)
                             : SDL_SoftStretch(source, nullptr, target, nullptr)) == 0;
-  SDL_FreeSurface(target);
   SDL_FreeSurface(unpacked);
-  if (!made) return std::nullopt;
-  if (small) return PackedPixels::copied(pixels, width, height);
-  return PackedPixels::packed(std::move(large), width, height);
+  std::optional<PackedPixels> copy;
+  if (made && small) {
+    copy = PackedPixels::copied(static_cast<const std::uint32_t*>(target->pixels), width, height);
+  } else if (made) {
+    copy = PackedPixels::packed(std::move(large), width, height);
+  }
+  SDL_FreeSurface(target);
+  return copy;
 }
 
 void BitmapData::dropTextures() {
