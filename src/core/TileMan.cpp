@@ -91,11 +91,15 @@ class TileRows : public fl::PictureBands {
 
   void band(int top, int rows, const std::uint32_t* argb) override {
     for (int y = top; y < top + rows; ++y, argb += width_) {
-      for (auto& [area, pixels] : pieces_) {
+      for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        auto& [area, pixels] = pieces_[i];
         const int tileTop = int(area.y);
         if (y < tileTop || y >= tileTop + int(area.height)) continue;
-        pixels.addRow(argb + int(area.x));
-        if (pixels.complete()) pixels.finish();
+        if (const auto earlier = earlierOfSize_[i]) {
+          pixels.addRowLike(argb + int(area.x), pieces_[*earlier].second);
+        } else {
+          pixels.addRow(argb + int(area.x));
+        }
       }
     }
   }
@@ -104,8 +108,10 @@ class TileRows : public fl::PictureBands {
   void makeTiles(std::unordered_map<std::string, std::shared_ptr<fl::BitmapData>>& tiles) {
     std::vector<std::shared_ptr<fl::BitmapData>> made;
     made.reserve(pieces_.size());
-    for (auto& [area, pixels] : pieces_)
+    store_->finish();
+    for (auto& [area, pixels] : pieces_) {
       made.push_back(fl::BitmapData::fromPacked(std::move(pixels)));
+    }
     // A later tile of the same name replaces an earlier one.
     for (const auto& [name, piece] : named_) tiles[name] = made[piece];
   }
@@ -121,13 +127,24 @@ class TileRows : public fl::PictureBands {
         return i;
       }
     }
-    pieces_.emplace_back(area, fl::PackedPixels(int(area.width), int(area.height)));
+    // The frames of an animation are pictures of one size, one after another.
+    std::optional<std::size_t> earlier;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+      const fl::Rectangle& cut = pieces_[i].first;
+      if (cut.width == area.width && cut.height == area.height) earlier = i;
+    }
+    earlierOfSize_.push_back(earlier);
+    pieces_.emplace_back(area, fl::PackedPixels(int(area.width), int(area.height), store_));
     return pieces_.size() - 1;
   }
 
   const std::string& description_;
   const std::string& xmlId_;
+  // One store for all: an animation's frames share the rows they have in common.
+  std::shared_ptr<fl::PixelStore> store_ = std::make_shared<fl::PixelStore>();
   std::vector<std::pair<fl::Rectangle, fl::PackedPixels>> pieces_;
+  // Of each piece, the last one before it of the same size.
+  std::vector<std::optional<std::size_t>> earlierOfSize_;
   std::vector<std::pair<std::string, std::size_t>> named_;
   int width_ = 0;
 };

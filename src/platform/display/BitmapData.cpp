@@ -292,8 +292,8 @@ std::optional<PackedPixels> BitmapData::scaledTo(int width, int height, bool smo
   }
   SDL_Surface* source = surface_ != nullptr ? surface_ : unpacked;
   const bool small = isSmall(width, height);
-  PackedPixels::Buffer large =
-      small ? nullptr : PackedPixels::buffer(std::size_t(width) * std::size_t(height));
+  PixelStore::Buffer large =
+      small ? nullptr : PixelStore::buffer(std::size_t(width) * std::size_t(height));
   SDL_Surface* target =
       small ? scratchSurface(smallIntoScratch(), width, height)
             : SDL_CreateRGBSurfaceWithFormatFrom(large.get(), width, height, 32, width * 4,

@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 #include <utility>
 
 namespace fl {
 
-PackedPixels::PackedPixels(int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+PackedPixels::PackedPixels(int width, int height, std::shared_ptr<PixelStore> store)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), store_(std::move(store)) {
   spans_.reserve(std::size_t(height_));
 }
 
@@ -21,51 +20,36 @@ PackedPixels::Span PackedPixels::trimmed(const std::uint32_t* row, int width, st
   return {first, last - first, offset};
 }
 
-PackedPixels::Buffer PackedPixels::buffer(std::size_t pixels) {
-  void* memory = std::malloc(std::max<std::size_t>(pixels, 1) * sizeof(std::uint32_t));
-  if (memory == nullptr) throw std::bad_alloc();
-  return Buffer(static_cast<std::uint32_t*>(memory));
-}
-
-void PackedPixels::resize(std::size_t capacity) {
-  void* memory =
-      std::realloc(pixels_.get(), std::max<std::size_t>(capacity, 1) * sizeof(std::uint32_t));
-  if (memory == nullptr) throw std::bad_alloc();
-  (void)pixels_.release();
-  pixels_.reset(static_cast<std::uint32_t*>(memory));
-  capacity_ = capacity;
-}
-
-PackedPixels PackedPixels::packed(Buffer pixels, int width, int height) {
-  PackedPixels result(width, height);
+PackedPixels PackedPixels::packed(PixelStore::Buffer pixels, int width, int height) {
+  PackedPixels result(width, height, nullptr);
   std::uint32_t* const all = pixels.get();
+  std::size_t kept = 0;
   for (int y = 0; y < result.height_; ++y) {
     const std::uint32_t* row = all + std::size_t(y) * std::size_t(width);
-    const Span span = trimmed(row, width, result.size_);
+    const Span span = trimmed(row, width, kept);
     // Never ahead of the rows still to read: they move towards the start only.
-    std::memmove(all + result.size_, row + span.start, std::size_t(span.count) * 4);
-    result.size_ += std::size_t(span.count);
+    std::memmove(all + kept, row + span.start, std::size_t(span.count) * 4);
+    kept += std::size_t(span.count);
     result.spans_.push_back(span);
   }
-  result.pixels_ = std::move(pixels);
-  result.capacity_ = std::size_t(result.width_) * std::size_t(result.height_);
-  result.finish();
+  result.store_ = std::make_shared<PixelStore>(
+      std::move(pixels), kept, std::size_t(result.width_) * std::size_t(result.height_));
+  result.store_->finish();
   return result;
 }
 
 PackedPixels PackedPixels::copied(const std::uint32_t* pixels, int width, int height) {
   PackedPixels result(width, height);
+  std::size_t kept = 0;
   for (int y = 0; y < result.height_; ++y) {
-    const Span span = trimmed(pixels + std::size_t(y) * std::size_t(width), width, result.size_);
-    result.size_ += std::size_t(span.count);
+    const Span span = trimmed(pixels + std::size_t(y) * std::size_t(width), width, kept);
+    kept += std::size_t(span.count);
     result.spans_.push_back(span);
   }
-  result.resize(result.size_);
-  for (int y = 0; y < result.height_; ++y) {
-    const Span& span = result.spans_[std::size_t(y)];
-    std::memcpy(result.pixels_.get() + span.offset,
-                pixels + std::size_t(y) * std::size_t(width) + span.start,
-                std::size_t(span.count) * 4);
+  result.store_->reserve(kept);
+  for (std::size_t y = 0; y < result.spans_.size(); ++y) {
+    const Span& span = result.spans_[y];
+    result.store_->keep(pixels + y * std::size_t(width) + span.start, std::size_t(span.count));
   }
   return result;
 }
@@ -73,7 +57,7 @@ PackedPixels PackedPixels::copied(const std::uint32_t* pixels, int width, int he
 PixelRows::Row PackedPixels::row(int y) const {
   if (y < 0 || y >= int(spans_.size())) return {};
   const Span& span = spans_[std::size_t(y)];
-  return {span.start, span.count, pixels_.get() + span.offset};
+  return {span.start, span.count, store_->at(span.offset)};
 }
 
 std::uint32_t PackedPixels::pixel(int x, int y) const {
@@ -83,18 +67,28 @@ std::uint32_t PackedPixels::pixel(int x, int y) const {
 }
 
 void PackedPixels::addRow(const std::uint32_t* argb) {
-  if (complete()) return;
-  const Span span = trimmed(argb, width_, size_);
-  if (size_ + std::size_t(span.count) > capacity_) {
-    resize(std::max(2 * capacity_, size_ + std::size_t(span.count)));
-  }
-  std::memcpy(pixels_.get() + size_, argb + span.start, std::size_t(span.count) * 4);
-  size_ += std::size_t(span.count);
-  spans_.push_back(span);
+  // Itself has no row there yet: the row is kept.
+  addRowLike(argb, *this);
 }
 
-void PackedPixels::finish() {
-  if (capacity_ != size_) resize(size_);
+void PackedPixels::addRowLike(const std::uint32_t* argb, const PackedPixels& earlier) {
+  if (complete()) return;
+  Span span = trimmed(argb, width_, 0);
+  const std::size_t y = spans_.size();
+  const Span* theirs =
+      earlier.store_ == store_ && earlier.width_ == width_ && y < earlier.spans_.size()
+          ? &earlier.spans_[y]
+          : nullptr;
+  if (span.count == 0) {
+    span.offset = 0;
+  } else if (theirs != nullptr && theirs->start == span.start && theirs->count == span.count &&
+             std::memcmp(argb + span.start, store_->at(theirs->offset),
+                         std::size_t(span.count) * 4) == 0) {
+    span.offset = theirs->offset;
+  } else {
+    span.offset = store_->keep(argb + span.start, std::size_t(span.count));
+  }
+  spans_.push_back(span);
 }
 
 void PackedPixels::unpackInto(SDL_Surface& surface) const {

@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "platform/display/PixelRows.h"
+#include "platform/display/PixelStore.h"
 
 struct SDL_Surface;
 
@@ -14,23 +14,15 @@ namespace fl {
 
 // A picture's pixels kept row by row from the first to the last one that is not clear (all
 // zero): the clear margins around the scenery's shapes, the menu's rounded pieces and the hint's
-// frames take no memory.
+// frames take no memory. Pictures may share a store, and the frames of an animation there share
+// the rows they have in common.
 class PackedPixels final : public PixelRows {
-  struct FreeBuffer {
-    void operator()(std::uint32_t* pixels) const { std::free(pixels); }
-  };
-
  public:
-  // Pixels in memory from malloc: a large block grows and shrinks where it is (the system remaps
-  // it), where a vector would copy it into fresh memory, which costs a page fault a page.
-  using Buffer = std::unique_ptr<std::uint32_t[], FreeBuffer>;
-  // Uninitialised; throws std::bad_alloc when there is no memory.
-  static Buffer buffer(std::size_t pixels);
-
-  // No rows yet: they are added top to bottom, as a decoder gives them.
-  PackedPixels(int width, int height);
+  // No rows yet: they are added top to bottom, as a decoder gives them, into `store`.
+  PackedPixels(int width, int height,
+               std::shared_ptr<PixelStore> store = std::make_shared<PixelStore>());
   // All the rows of `pixels` (width x height of them, row by row), packed in the same memory.
-  static PackedPixels packed(Buffer pixels, int width, int height);
+  static PackedPixels packed(PixelStore::Buffer pixels, int width, int height);
   // The same, copied out of `pixels`, which stay as they are.
   static PackedPixels copied(const std::uint32_t* pixels, int width, int height);
 
@@ -42,9 +34,10 @@ class PackedPixels final : public PixelRows {
 
   // The next row, `width` pixels.
   void addRow(const std::uint32_t* argb);
+  // The same; kept once with `earlier`'s row at the same height when they are alike and share
+  // the store (an animation's frames, where only a part moves).
+  void addRowLike(const std::uint32_t* argb, const PackedPixels& earlier);
   bool complete() const { return int(spans_.size()) == height_; }
-  // Gives back what growing reserved; once the last row is in.
-  void finish();
   // Every pixel into `surface` (32-bit, the same size), the margins clear.
   void unpackInto(SDL_Surface& surface) const;
 
@@ -56,14 +49,11 @@ class PackedPixels final : public PixelRows {
   };
   // The stored part of `row`, `width_` pixels: [first, last] not clear, or count 0.
   static Span trimmed(const std::uint32_t* row, int width, std::size_t offset);
-  void resize(std::size_t capacity);
 
   int width_;
   int height_;
   std::vector<Span> spans_;
-  Buffer pixels_;
-  std::size_t size_ = 0;
-  std::size_t capacity_ = 0;
+  std::shared_ptr<PixelStore> store_;
 };
 
 }  // namespace fl

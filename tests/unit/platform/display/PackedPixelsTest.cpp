@@ -61,8 +61,7 @@ TEST(PackedPixels, KeepEveryPixelPackedWholeOrRowByRowInLessMemory) {
   PackedPixels byRows(W, H);
   for (int y = 0; y < H; ++y) byRows.addRow(sample().data() + y * W);
   ASSERT_TRUE(byRows.complete());
-  byRows.finish();
-  PackedPixels::Buffer buffer = PackedPixels::buffer(W * H);
+  fl::PixelStore::Buffer buffer = fl::PixelStore::buffer(W * H);
   std::copy_n(sample().begin(), W * H, buffer.get());
   const PackedPixels atOnce = PackedPixels::packed(std::move(buffer), W, H);
   const PackedPixels copied = PackedPixels::copied(sample().data(), W, H);
@@ -127,6 +126,23 @@ TEST(PackedPixels, APackedBitmapReadsCopiesScalesAndChangesAsAWholeOne) {
   std::vector<std::uint32_t> changed = sample();
   changed[0] = 0xFF445566;
   EXPECT_EQ(std::vector<std::uint32_t>(packed->pixels(), packed->pixels() + W * H), changed);
+}
+
+TEST(PackedPixels, FramesInOneStoreShareTheRowsTheyHaveInCommon) {
+  const auto store = std::make_shared<fl::PixelStore>();
+  std::vector<std::uint32_t> moved = sample();
+  moved[3 * W + 1] = 0xFF00FF00;  // one pixel of row 3 differs
+  PackedPixels first(W, H, store), second(W, H, store), elsewhere(W, H);
+  for (int y = 0; y < H; ++y) {
+    first.addRow(sample().data() + y * W);
+    second.addRowLike(moved.data() + y * W, first);
+    elsewhere.addRowLike(sample().data() + y * W, first);
+  }
+  EXPECT_EQ(whole(second), moved);
+  EXPECT_EQ(whole(elsewhere), sample());
+  EXPECT_EQ(second.row(2).argb, first.row(2).argb);
+  EXPECT_NE(second.row(3).argb, first.row(3).argb);
+  EXPECT_NE(elsewhere.row(2).argb, first.row(2).argb);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "platform/display/PixelStore.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace fl {
+
+PixelStore::Buffer PixelStore::buffer(std::size_t pixels) {
+  void* memory = std::malloc(std::max<std::size_t>(pixels, 1) * sizeof(std::uint32_t));
+  if (memory == nullptr) throw std::bad_alloc();
+  return Buffer(static_cast<std::uint32_t*>(memory));
+}
+
+PixelStore::PixelStore(Buffer pixels, std::size_t size, std::size_t capacity)
+    : pixels_(std::move(pixels)), size_(size), capacity_(capacity) {}
+
+void PixelStore::resize(std::size_t capacity) {
+  if (capacity == capacity_ && pixels_) return;
+  void* memory =
+      std::realloc(pixels_.get(), std::max<std::size_t>(capacity, 1) * sizeof(std::uint32_t));
+  if (memory == nullptr) throw std::bad_alloc();
+  (void)pixels_.release();
+  pixels_.reset(static_cast<std::uint32_t*>(memory));
+  capacity_ = capacity;
+}
+
+void PixelStore::reserve(std::size_t count) {
+  if (size_ + count > capacity_) resize(size_ + count);
+}
+
+std::size_t PixelStore::keep(const std::uint32_t* argb, std::size_t count) {
+  if (count == 0) return size_;
+  if (size_ + count > capacity_) resize(std::max(2 * capacity_, size_ + count));
+  std::memcpy(pixels_.get() + size_, argb, count * sizeof(std::uint32_t));
+  const std::size_t at = size_;
+  size_ += count;
+  return at;
+}
+
+}  // namespace fl
