@@ -25,6 +25,9 @@
 // 29 explosions, 29 stars flying to the bottle, the bottle's level-up burst and the level-up
 // banner, over the theme's stretched background. Set VESTREL_BENCH_SHOTS to a folder to keep a
 // picture of it.
+//
+// And the frame of a game waiting for a move while the scenery drifts by less than a pixel: all
+// that it costs is going over what the screen shows and finding that nothing changed.
 
 namespace {
 
@@ -79,6 +82,7 @@ class BusyFrame {
     back->setScaleX(Config::SCALEX);
     back->setScaleY(Config::SCALEY);
     app_->root()->addChild(back);
+    back_ = back;
     frameListener_ =
         app_->stage().addEventListener(fl::Event::ENTER_FRAME, this, [this](fl::Event&) {
           param_.init(tick_, 0, 0);
@@ -91,12 +95,16 @@ class BusyFrame {
     fl::Assets::reset();
   }
 
-  // A new board, shown at once, with the move that clears the lines just made.
-  void prepare() {
+  // A new board, fully faded in, waiting for a move.
+  void show() {
     if (board_) app_->root()->removeChild(board_);
     board_ = Board::create(busyRecord(), theme_->bottle(), "balls");
     app_->root()->addChild(board_);
-    frame(1000);  // fully faded in
+    frame(1000);
+  }
+  // And the move that clears the lines just made.
+  void prepare() {
+    show();
     click(kMover);
     click(kCentre);  // one step: it lands and the lines go in this frame
     // Explosions, stars, burst and banner all under way and visible.
@@ -106,6 +114,11 @@ class BusyFrame {
     tick_ = ms;
     backend_->advance(ms);
     app_->frame();
+  }
+  // Within the whole pixels the background is drawn at.
+  void driftBackground() {
+    drift_ = -drift_;
+    back_->setX(Config::CENTERX + drift_);
   }
   bool busy() const {
     return board_->runningBlows() == 29 && board_->flyingStars() == 29 && board_->level() == 2;
@@ -131,6 +144,8 @@ class BusyFrame {
   std::unique_ptr<fl::Application> app_;
   std::shared_ptr<tavrin::game::themes::Theme> theme_;
   std::shared_ptr<Board> board_;
+  std::shared_ptr<tavrin::core::Some> back_;
+  double drift_ = 0.25;
   tavrin::core::Param param_;
   int tick_ = 33;
   fl::ListenerRegistration frameListener_;
@@ -158,5 +173,16 @@ BENCHMARK(BM_BoardBusiestFrame)
     ->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(40);
+
+void BM_BoardWaitingFrame(benchmark::State& state) {
+  BusyFrame scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  scene.show();
+  for (auto _ : state) {
+    scene.driftBackground();
+    scene.frame();
+  }
+  state.counters["draw_calls"] = scene.drawCalls();
+}
+BENCHMARK(BM_BoardWaitingFrame)->Args({1024, 600})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

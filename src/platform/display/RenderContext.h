@@ -22,6 +22,9 @@ class RenderContext {
   // `steady` says that the picture is drawn at the same size as in the previous frame.
   void drawBitmap(const std::shared_ptr<BitmapData>& data, const Matrix& world, double alpha,
                   bool smooth, bool snap, bool steady);
+  // Room for as many commands as the frame is likely to have (the last one's count), so that
+  // the list is not grown and moved again and again while the frame is gathered.
+  void expect(std::size_t commands) { commands_.reserve(commands); }
   // A rectangle in stage coordinates.
   void pushClip(const Rectangle& stageRect);
   void popClip();

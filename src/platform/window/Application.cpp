@@ -211,6 +211,7 @@ void Application::render() {
   if (presentedChanges_ == changes) return;
   const StageView shown = view();
   RenderContext context(shown);
+  context.expect(std::size_t(lastDrawCalls_));
   stage_->render(context, shown.toWindow(), 1.0);
   lastDrawCalls_ = context.drawCalls();
   DrawTarget target{renderer, backend_->rendererPixels(), backend_->softwareRenderer()};
