@@ -108,7 +108,7 @@ class TileRows : public fl::PictureBands {
   void makeTiles(std::unordered_map<std::string, std::shared_ptr<fl::BitmapData>>& tiles) {
     std::vector<std::shared_ptr<fl::BitmapData>> made;
     made.reserve(pieces_.size());
-    store_->finish();
+    for (const auto& store : stores_) store->finish();
     for (auto& [area, pixels] : pieces_) {
       made.push_back(fl::BitmapData::fromPacked(std::move(pixels)));
     }
@@ -134,15 +134,18 @@ class TileRows : public fl::PictureBands {
       if (cut.width == area.width && cut.height == area.height) earlier = i;
     }
     earlierOfSize_.push_back(earlier);
-    pieces_.emplace_back(area, fl::PackedPixels(int(area.width), int(area.height), store_));
+    // An animation's frames keep their rows in one store; any other piece keeps its own, which
+    // goes with it (a tile unpacked for good leaves nothing behind).
+    stores_.push_back(earlier ? stores_[*earlier] : std::make_shared<fl::PixelStore>());
+    pieces_.emplace_back(area, fl::PackedPixels(int(area.width), int(area.height), stores_.back()));
     return pieces_.size() - 1;
   }
 
   const std::string& description_;
   const std::string& xmlId_;
-  // One store for all: an animation's frames share the rows they have in common.
-  std::shared_ptr<fl::PixelStore> store_ = std::make_shared<fl::PixelStore>();
   std::vector<std::pair<fl::Rectangle, fl::PackedPixels>> pieces_;
+  // Where each piece keeps its rows.
+  std::vector<std::shared_ptr<fl::PixelStore>> stores_;
   // Of each piece, the last one before it of the same size.
   std::vector<std::optional<std::size_t>> earlierOfSize_;
   std::vector<std::pair<std::string, std::size_t>> named_;
