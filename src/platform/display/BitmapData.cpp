@@ -20,7 +20,12 @@ std::unordered_set<BitmapData*>& liveBitmaps() {
   return live;
 }
 
-// The bitmaps holding small scaled copies (see SMALL_COPY_PIXELS).
+// Cheap to scale again (see SMALL_COPY_PIXELS).
+bool isSmall(int width, int height) {
+  return long(width) * height <= BitmapData::SMALL_COPY_PIXELS;
+}
+
+// The bitmaps holding small scaled copies.
 std::unordered_set<BitmapData*>& withSmallCopies() {
   static std::unordered_set<BitmapData*> holders;
   return holders;
@@ -273,13 +278,12 @@ const PixelRows* BitmapData::pixelsSized(int width, int height, bool smooth) {
   }
   std::optional<PackedPixels> copy = scaledTo(width, height, smooth);
   if (!copy) return nullptr;
-  if (long(width) * height <= SMALL_COPY_PIXELS) withSmallCopies().insert(this);
+  if (isSmall(width, height)) withSmallCopies().insert(this);
   scaled_.push_back({std::move(*copy), width, height, smooth, version_, useClock_});
   return &scaled_.back().pixels;
 }
 
 std::optional<PackedPixels> BitmapData::scaledTo(int width, int height, bool smooth) const {
-  const auto isSmall = [](int w, int h) { return long(w) * h <= SMALL_COPY_PIXELS; };
   // Small pictures are scaled one after another (an animation's frames), from and into memory
   // kept for the next: fresh memory each time cost more than the scaling. A large copy is scaled
   // straight into the memory that then holds it packed.
@@ -331,9 +335,8 @@ void BitmapData::endFrame() {
       ++it;
       continue;
     }
-    std::erase_if(bitmap.scaled_, [](const ScaledCopy& copy) {
-      return long(copy.width) * copy.height <= SMALL_COPY_PIXELS;
-    });
+    std::erase_if(bitmap.scaled_,
+                  [](const ScaledCopy& copy) { return isSmall(copy.width, copy.height); });
     it = holders.erase(it);
   }
   ++frame_;
