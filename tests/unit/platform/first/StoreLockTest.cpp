@@ -59,14 +59,26 @@ TEST_F(StoreLockTest, AKilledOwnerBlocksNobody) {
 }
 
 TEST_F(StoreLockTest, AProgramTheOwnerStartsDoesNotKeepTheLock) {
+  // The spawning parent may go on before the child has closed what it must not inherit; a line
+  // printed by the started program shows that the exec is over.
+  int started[2];
+  ASSERT_EQ(::pipe(started), 0);
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_adddup2(&actions, started[1], STDOUT_FILENO);
   pid_t child = 0;
   {
     const StoreLock held = take();
     ASSERT_EQ(held.state(), State::OWNED);
-    const char* argv[] = {"sleep", "30", nullptr};
-    ASSERT_EQ(::posix_spawnp(&child, "sleep", nullptr, nullptr, const_cast<char**>(argv), environ),
+    const char* argv[] = {"sh", "-c", "echo; exec sleep 30", nullptr};
+    ASSERT_EQ(::posix_spawnp(&child, "sh", &actions, nullptr, const_cast<char**>(argv), environ),
               0);
   }
+  ::posix_spawn_file_actions_destroy(&actions);
+  ::close(started[1]);
+  char line = 0;
+  EXPECT_EQ(::read(started[0], &line, 1), 1);
+  ::close(started[0]);
   EXPECT_EQ(take().state(), State::OWNED);
   ::kill(child, SIGKILL);
   ::waitpid(child, nullptr, 0);
