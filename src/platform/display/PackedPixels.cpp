@@ -6,31 +6,50 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/display/RowCoding.h"
+
 namespace fl {
+namespace {
+
+// Where a row is coded before it is kept, for every picture in turn.
+std::vector<std::uint32_t>& codingSpace() {
+  thread_local std::vector<std::uint32_t> words;
+  return words;
+}
+
+}  // namespace
 
 PackedPixels::PackedPixels(int width, int height, std::shared_ptr<PixelStore> store)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), store_(std::move(store)) {
-  spans_.reserve(std::size_t(height_));
+  rows_.reserve(std::size_t(height_));
 }
 
-PackedPixels::Span PackedPixels::trimmed(const std::uint32_t* row, int width, std::size_t offset) {
-  int first = 0, last = width;
+PackedPixels::Kept PackedPixels::shape(const std::uint32_t* row,
+                                       std::vector<std::uint32_t>& coding) const {
+  int first = 0, last = width_;
   while (first < last && row[first] == 0) ++first;
   while (last > first && row[last - 1] == 0) --last;
-  return {first, last - first, offset};
+  Kept kept{first, last - first};
+  if (kept.words > 0 && RowCoding::code(row + first, kept.words, coding)) {
+    kept.words = int(coding.size());
+    kept.coded = true;
+  }
+  return kept;
 }
 
 PackedPixels PackedPixels::packed(PixelStore::Buffer pixels, int width, int height) {
   PackedPixels result(width, height, nullptr);
   std::uint32_t* const all = pixels.get();
+  std::vector<std::uint32_t>& coding = codingSpace();
   std::size_t kept = 0;
   for (int y = 0; y < result.height_; ++y) {
-    const std::uint32_t* row = all + std::size_t(y) * std::size_t(width);
-    const Span span = trimmed(row, width, kept);
-    // Never ahead of the rows still to read: they move towards the start only.
-    std::memmove(all + kept, row + span.start, std::size_t(span.count) * 4);
-    kept += std::size_t(span.count);
-    result.spans_.push_back(span);
+    const std::uint32_t* row = all + std::size_t(y) * std::size_t(result.width_);
+    Kept shape = result.shape(row, coding);
+    // No more words than the row's pixels: never ahead of the rows still to read.
+    std::memmove(all + kept, result.wordsOf(shape, row, coding), std::size_t(shape.words) * 4);
+    shape.offset = kept;
+    kept += std::size_t(shape.words);
+    result.rows_.push_back(shape);
   }
   result.store_ = std::make_shared<PixelStore>(
       std::move(pixels), kept, std::size_t(result.width_) * std::size_t(result.height_));
@@ -40,30 +59,35 @@ PackedPixels PackedPixels::packed(PixelStore::Buffer pixels, int width, int heig
 
 PackedPixels PackedPixels::copied(const std::uint32_t* pixels, int width, int height) {
   PackedPixels result(width, height);
-  std::size_t kept = 0;
   for (int y = 0; y < result.height_; ++y) {
-    const Span span = trimmed(pixels + std::size_t(y) * std::size_t(width), width, kept);
-    kept += std::size_t(span.count);
-    result.spans_.push_back(span);
+    result.addRow(pixels + std::size_t(y) * std::size_t(result.width_));
   }
-  result.store_->reserve(kept);
-  for (std::size_t y = 0; y < result.spans_.size(); ++y) {
-    const Span& span = result.spans_[y];
-    result.store_->keep(pixels + y * std::size_t(width) + span.start, std::size_t(span.count));
-  }
+  result.store_->finish();
   return result;
 }
 
 PixelRows::Row PackedPixels::row(int y) const {
-  if (y < 0 || y >= int(spans_.size())) return {};
-  const Span& span = spans_[std::size_t(y)];
-  return {span.start, span.count, store_->at(span.offset)};
+  if (y < 0 || y >= int(rows_.size())) return {};
+  const Kept& kept = rows_[std::size_t(y)];
+  if (kept.words == 0) return {};
+  return {kept.start, store_->at(kept.offset), kept.words, kept.coded};
 }
 
 std::uint32_t PackedPixels::pixel(int x, int y) const {
-  const Row stored = row(y);
-  if (x < stored.start || x >= stored.start + stored.count) return 0;
-  return stored.argb[x - stored.start];
+  Row stored = row(y);
+  for (Stretch stretch; stored.next(stretch);) {
+    if (x < stretch.start) break;
+    if (x < stretch.start + stretch.count) {
+      return stretch.repeated ? *stretch.argb : stretch.argb[x - stretch.start];
+    }
+  }
+  return 0;
+}
+
+std::size_t PackedPixels::words() const {
+  std::size_t total = 0;
+  for (const Kept& kept : rows_) total += std::size_t(kept.words);
+  return total;
 }
 
 void PackedPixels::addRow(const std::uint32_t* argb) {
@@ -73,34 +97,40 @@ void PackedPixels::addRow(const std::uint32_t* argb) {
 
 void PackedPixels::addRowLike(const std::uint32_t* argb, const PackedPixels& earlier) {
   if (complete()) return;
-  Span span = trimmed(argb, width_, 0);
-  const std::size_t y = spans_.size();
-  const Span* theirs =
-      earlier.store_ == store_ && earlier.width_ == width_ && y < earlier.spans_.size()
-          ? &earlier.spans_[y]
+  std::vector<std::uint32_t>& coding = codingSpace();
+  Kept kept = shape(argb, coding);
+  const std::size_t y = rows_.size();
+  const Kept* theirs =
+      earlier.store_ == store_ && earlier.width_ == width_ && y < earlier.rows_.size()
+          ? &earlier.rows_[y]
           : nullptr;
-  if (span.count == 0) {
-    span.offset = 0;
-  } else if (theirs != nullptr && theirs->start == span.start && theirs->count == span.count &&
-             std::memcmp(argb + span.start, store_->at(theirs->offset),
-                         std::size_t(span.count) * 4) == 0) {
-    span.offset = theirs->offset;
-  } else {
-    span.offset = store_->keep(argb + span.start, std::size_t(span.count));
+  const std::uint32_t* words = wordsOf(kept, argb, coding);
+  const std::size_t bytes = std::size_t(kept.words) * 4;
+  if (kept.words > 0 && theirs != nullptr && theirs->start == kept.start &&
+      theirs->words == kept.words && theirs->coded == kept.coded &&
+      std::memcmp(words, store_->at(theirs->offset), bytes) == 0) {
+    kept.offset = theirs->offset;
+  } else if (kept.words > 0) {
+    kept.offset = store_->keep(words, std::size_t(kept.words));
   }
-  spans_.push_back(span);
+  rows_.push_back(kept);
 }
 
 void PackedPixels::unpackInto(SDL_Surface& surface) const {
   SDL_FillRect(&surface, nullptr, 0);
   for (int y = 0; y < std::min(height_, surface.h); ++y) {
-    const Row stored = row(y);
-    const int count = std::min(stored.count, surface.w - stored.start);
-    if (count <= 0) continue;
     auto* target =
-        reinterpret_cast<std::uint32_t*>(static_cast<char*>(surface.pixels) + y * surface.pitch) +
-        stored.start;
-    std::memcpy(target, stored.argb, std::size_t(count) * 4);
+        reinterpret_cast<std::uint32_t*>(static_cast<char*>(surface.pixels) + y * surface.pitch);
+    Row stored = row(y);
+    for (Stretch stretch; stored.next(stretch);) {
+      const int count = std::min(stretch.count, surface.w - stretch.start);
+      if (count <= 0) break;
+      if (stretch.repeated) {
+        std::fill_n(target + stretch.start, count, *stretch.argb);
+      } else {
+        std::memcpy(target + stretch.start, stretch.argb, std::size_t(count) * 4);
+      }
+    }
   }
 }
 

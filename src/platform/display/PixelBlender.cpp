@@ -106,6 +106,23 @@ void PixelBlender::blendRow(const std::uint32_t* source, std::uint32_t* target, 
   }
 }
 
+void PixelBlender::blendRepeated(std::uint32_t source, std::uint32_t* target, int count,
+                                 unsigned alpha) {
+  const unsigned shown = div255((source >> 24) * alpha);
+  if (shown == 0) return;
+  if (shown == 255) {
+    std::fill_n(target, count, source);
+    return;
+  }
+  // Blended as that many equal pixels would be, a block at a time.
+  constexpr int BLOCK = 64;
+  std::uint32_t block[BLOCK];
+  std::fill_n(block, std::min(count, BLOCK), source);
+  for (int done = 0; done < count; done += BLOCK) {
+    blendRow(block, target + done, std::min(BLOCK, count - done), alpha);
+  }
+}
+
 void PixelBlender::draw(const PixelRows& source, SDL_Surface& target, int x, int y,
                         const SDL_Rect& clip, unsigned alpha) {
   const int left = std::max({x, clip.x, 0});
@@ -116,13 +133,20 @@ void PixelBlender::draw(const PixelRows& source, SDL_Surface& target, int x, int
   const bool locked = SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) == 0;
   if (SDL_MUSTLOCK(&target) && !locked) return;
   for (int row = top; row < bottom; ++row) {
-    const PixelRows::Row stored = source.row(row - y);
-    const int from = std::max(left, x + stored.start);
-    const int to = std::min(right, x + stored.start + stored.count);
-    if (from >= to) continue;
     auto* targetRow =
         reinterpret_cast<std::uint32_t*>(static_cast<char*>(target.pixels) + row * target.pitch);
-    blendRow(stored.argb + (from - x - stored.start), targetRow + from, to - from, alpha);
+    PixelRows::Row stored = source.row(row - y);
+    for (PixelRows::Stretch stretch; stored.next(stretch);) {
+      if (x + stretch.start >= right) break;
+      const int from = std::max(left, x + stretch.start);
+      const int to = std::min(right, x + stretch.start + stretch.count);
+      if (from >= to) continue;
+      if (stretch.repeated) {
+        blendRepeated(*stretch.argb, targetRow + from, to - from, alpha);
+      } else {
+        blendRow(stretch.argb + (from - x - stretch.start), targetRow + from, to - from, alpha);
+      }
+    }
   }
   if (locked) SDL_UnlockSurface(&target);
 }

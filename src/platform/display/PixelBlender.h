@@ -26,6 +26,9 @@ class PixelBlender {
   // One row: `count` pixels of `source` over those of `target`.
   static void blendRow(const std::uint32_t* source, std::uint32_t* target, int count,
                        unsigned alpha);
+  // The same for `count` pixels that are all `source`.
+  static void blendRepeated(std::uint32_t source, std::uint32_t* target, int count,
+                            unsigned alpha);
 };
 
 }  // namespace fl

@@ -7,11 +7,32 @@ namespace fl {
 // A picture's pixels (32-bit ARGB, straight alpha) row by row, as the blender reads them.
 class PixelRows {
  public:
-  // The stored part of a row: the pixels outside [start, start + count) are clear.
-  struct Row {
+  // Part of a row: `count` pixels from x = `start`, those at `argb` one after another or, when
+  // `repeated`, the one at `argb` each time.
+  struct Stretch {
     int start = 0;
     int count = 0;
     const std::uint32_t* argb = nullptr;
+    bool repeated = false;
+  };
+
+  // The stretches of one row, left to right; the pixels between them are clear.
+  class Row {
+   public:
+    // A clear row.
+    Row() = default;
+    // `count` pixels one after another from x = `start`; coded ones as RowCoding keeps them.
+    Row(int start, const std::uint32_t* words, int count, bool coded)
+        : x_(start), words_(words), end_(words + count), coded_(coded) {}
+
+    // The next stretch into `stretch`; false after the last.
+    bool next(Stretch& stretch);
+
+   private:
+    int x_ = 0;
+    const std::uint32_t* words_ = nullptr;
+    const std::uint32_t* end_ = nullptr;
+    bool coded_ = false;
   };
 
   virtual ~PixelRows() = default;

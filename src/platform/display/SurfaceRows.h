@@ -15,7 +15,8 @@ class SurfaceRows final : public PixelRows {
   int height() const override { return surface_->h; }
   Row row(int y) const override {
     const auto* bytes = static_cast<const unsigned char*>(surface_->pixels);
-    return {0, surface_->w, reinterpret_cast<const std::uint32_t*>(bytes + y * surface_->pitch)};
+    return {0, reinterpret_cast<const std::uint32_t*>(bytes + y * surface_->pitch), surface_->w,
+            false};
   }
 
  private:

@@ -18,31 +18,44 @@ using fl::BitmapData;
 using fl::PackedPixels;
 using fl::PixelRows;
 
-constexpr int W = 7, H = 6;
+constexpr int W = 12, H = 7;
 
-// Clear margins of every width, a clear row, a full row, clear pixels inside a row, and at a
-// margin a pixel with a colour but no alpha (not all zero: kept).
+// Clear margins of every width, a clear row, a row of distinct pixels, clear pixels inside a
+// row, at a margin a pixel with a colour but no alpha (not all zero: kept), and runs of one
+// pixel, translucent and opaque.
 std::vector<std::uint32_t> sample() {
-  constexpr std::uint32_t o = 0;
-  return {
-      o,          o,          0xFF102030, 0x80405060, o,          o,          o,           //
-      o,          o,          o,          o,          o,          o,          o,           //
-      0xFF000001, 0xFF000002, 0xFF000003, 0xFF000004, 0xFF000005, 0xFF000006, 0xFF000007,  //
-      o,          0x40FF0000, o,          o,          0x40FF0000, o,          o,           //
-      0x00ABCDEF, o,          o,          o,          o,          o,          0xFF00FF00,  //
-      o,          o,          o,          o,          o,          o,          0x01010101,  //
+  constexpr std::uint32_t o = 0, a = 0x40FF0000, r = 0x80112233, f = 0xFF445566;
+  std::vector<std::uint32_t> pixels = {
+      o,          o, 0xFF102030, 0x80405060, o, o, o, o, o, o, o, o,           //
+      o,          o, o,          o,          o, o, o, o, o, o, o, o,           //
+      o,          a, o,          o,          o, o, o, a, o, o, o, o,           //
+      0x00ABCDEF, o, o,          o,          o, o, o, o, o, o, o, 0xFF00FF00,  //
+      o,          0xFF000001, r, r, r, r, r, r, r, r, r, 0xFF000002,           //
+      f,          f, f,          f,          f, f, f, f, f, f, f, f,           //
   };
+  // A row of distinct pixels, third from the top.
+  for (int x = 0; x < W; ++x) pixels.insert(pixels.begin() + 2 * W + x, 0xFF000000u + x + 1);
+  return pixels;
 }
 
 // Every pixel of `rows`, the margins clear.
 std::vector<std::uint32_t> whole(const PixelRows& rows) {
   std::vector<std::uint32_t> out(std::size_t(rows.width() * rows.height()), 0);
   for (int y = 0; y < rows.height(); ++y) {
-    const PixelRows::Row row = rows.row(y);
-    for (int i = 0; i < row.count; ++i)
-      out[std::size_t(y * rows.width() + row.start + i)] = row.argb[i];
+    PixelRows::Row row = rows.row(y);
+    for (PixelRows::Stretch s; row.next(s);) {
+      for (int i = 0; i < s.count; ++i)
+        out[std::size_t(y * rows.width() + s.start + i)] = s.repeated ? *s.argb : s.argb[i];
+    }
   }
   return out;
+}
+
+// Where row `y`'s pixels are kept.
+const std::uint32_t* keptAt(const PixelRows& rows, int y) {
+  PixelRows::Row row = rows.row(y);
+  PixelRows::Stretch first;
+  return row.next(first) ? first.argb : nullptr;
 }
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -73,12 +86,10 @@ TEST(PackedPixels, KeepEveryPixelPackedWholeOrRowByRowInLessMemory) {
     Surface unpacked = surfaceOf(std::vector<std::uint32_t>(W * H, 0xDEADBEEF), W, H);
     packed->unpackInto(*unpacked);
     EXPECT_EQ(whole(fl::SurfaceRows(unpacked.get())), sample());
-    // The clear row stores nothing, the full row everything.
-    EXPECT_EQ(packed->row(1).count, 0);
-    EXPECT_EQ(packed->row(2).count, W);
-    int stored = 0;
-    for (int y = 0; y < H; ++y) stored += packed->row(y).count;
-    EXPECT_EQ(stored, 2 + 0 + W + 4 + W + 1);
+    // The margins and the clear row take nothing, the distinct pixels a word each; a run or a
+    // gap takes a header, a run its pixel once.
+    EXPECT_EQ(keptAt(*packed, 1), nullptr);
+    EXPECT_EQ(packed->words(), 2u + 0 + W + (2 + 2) + (2 + 2) + (2 + 2 + 2) + 2);
   }
   // Rows never added read as clear.
   PackedPixels partial(W, H);
@@ -94,14 +105,19 @@ TEST(PackedPixels, BlendAsTheWholePictureDoes) {
     int x, y;
     SDL_Rect clip;
   };
+  // Clips that cut through runs and gaps; alphas that fill runs and that blend them.
   for (const Place& p : {Place{0, 0, {0, 0, 20, 20}}, Place{3, 2, {4, 3, 3, 4}},
-                         Place{-2, -1, {0, 0, 20, 20}}, Place{15, 10, {0, 0, 20, 20}}}) {
-    SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
-    Surface fromPacked = surfaceOf(std::vector<std::uint32_t>(20 * 14, 0xFF336699), 20, 14);
-    Surface fromWhole = surfaceOf(std::vector<std::uint32_t>(20 * 14, 0xFF336699), 20, 14);
-    fl::PixelBlender::draw(packed, *fromPacked, p.x, p.y, p.clip, 200);
-    fl::PixelBlender::draw(fl::SurfaceRows(source.get()), *fromWhole, p.x, p.y, p.clip, 200);
-    EXPECT_EQ(whole(fl::SurfaceRows(fromPacked.get())), whole(fl::SurfaceRows(fromWhole.get())));
+                         Place{-2, -1, {0, 0, 20, 20}}, Place{-5, 0, {0, 0, 20, 20}},
+                         Place{2, 1, {7, 0, 6, 20}}, Place{15, 10, {0, 0, 20, 20}}}) {
+    for (const unsigned alpha : {200u, 255u}) {
+      SCOPED_TRACE(testing::Message() << p.x << "," << p.y << " alpha " << alpha);
+      Surface fromPacked = surfaceOf(std::vector<std::uint32_t>(20 * 14, 0xFF336699), 20, 14);
+      Surface fromWhole = surfaceOf(std::vector<std::uint32_t>(20 * 14, 0xFF336699), 20, 14);
+      fl::PixelBlender::draw(packed, *fromPacked, p.x, p.y, p.clip, alpha);
+      fl::PixelBlender::draw(fl::SurfaceRows(source.get()), *fromWhole, p.x, p.y, p.clip, alpha);
+      EXPECT_EQ(whole(fl::SurfaceRows(fromPacked.get())),
+                whole(fl::SurfaceRows(fromWhole.get())));
+    }
   }
 }
 
@@ -131,7 +147,7 @@ TEST(PackedPixels, APackedBitmapReadsCopiesScalesAndChangesAsAWholeOne) {
 TEST(PackedPixels, FramesInOneStoreShareTheRowsTheyHaveInCommon) {
   const auto store = std::make_shared<fl::PixelStore>();
   std::vector<std::uint32_t> moved = sample();
-  moved[3 * W + 1] = 0xFF00FF00;  // one pixel of row 3 differs
+  moved[5 * W + 3] = 0xFF00FF00;  // one pixel of row 5 differs
   PackedPixels first(W, H, store), second(W, H, store), elsewhere(W, H);
   for (int y = 0; y < H; ++y) {
     first.addRow(sample().data() + y * W);
@@ -140,9 +156,9 @@ TEST(PackedPixels, FramesInOneStoreShareTheRowsTheyHaveInCommon) {
   }
   EXPECT_EQ(whole(second), moved);
   EXPECT_EQ(whole(elsewhere), sample());
-  EXPECT_EQ(second.row(2).argb, first.row(2).argb);
-  EXPECT_NE(second.row(3).argb, first.row(3).argb);
-  EXPECT_NE(elsewhere.row(2).argb, first.row(2).argb);
+  for (const int y : {2, 4}) EXPECT_EQ(keptAt(second, y), keptAt(first, y));  // plain, coded
+  EXPECT_NE(keptAt(second, 5), keptAt(first, 5));
+  EXPECT_NE(keptAt(elsewhere, 2), keptAt(first, 2));
 }
 
 }  // namespace
