@@ -27,8 +27,7 @@ class PixelBlender {
   static void blendRow(const std::uint32_t* source, std::uint32_t* target, int count,
                        unsigned alpha);
   // The same for `count` pixels that are all `source`.
-  static void blendRepeated(std::uint32_t source, std::uint32_t* target, int count,
-                            unsigned alpha);
+  static void blendRepeated(std::uint32_t source, std::uint32_t* target, int count, unsigned alpha);
 };
 
 }  // namespace fl

@@ -5,7 +5,7 @@ namespace fl {
 bool RowCoding::code(const std::uint32_t* argb, int count, std::vector<std::uint32_t>& words) {
   words.clear();
   if (count > MAX_WIDTH) return false;
-  int codedUpTo = 0;    // the end of the last stretch coded
+  int codedUpTo = 0;     // the end of the last stretch coded
   int literalFrom = -1;  // the start of the distinct pixels not coded yet
   const auto stretch = [&](int from, int to, bool repeated) {
     words.push_back((repeated ? 0x80000000u : 0u) | std::uint32_t(from - codedUpTo) << 16 |

@@ -26,12 +26,12 @@ constexpr int W = 12, H = 7;
 std::vector<std::uint32_t> sample() {
   constexpr std::uint32_t o = 0, a = 0x40FF0000, r = 0x80112233, f = 0xFF445566;
   std::vector<std::uint32_t> pixels = {
-      o,          o, 0xFF102030, 0x80405060, o, o, o, o, o, o, o, o,           //
-      o,          o, o,          o,          o, o, o, o, o, o, o, o,           //
-      o,          a, o,          o,          o, o, o, a, o, o, o, o,           //
-      0x00ABCDEF, o, o,          o,          o, o, o, o, o, o, o, 0xFF00FF00,  //
-      o,          0xFF000001, r, r, r, r, r, r, r, r, r, 0xFF000002,           //
-      f,          f, f,          f,          f, f, f, f, f, f, f, f,           //
+      o,          o,          0xFF102030, 0x80405060, o, o, o, o, o, o, o, o,           //
+      o,          o,          o,          o,          o, o, o, o, o, o, o, o,           //
+      o,          a,          o,          o,          o, o, o, a, o, o, o, o,           //
+      0x00ABCDEF, o,          o,          o,          o, o, o, o, o, o, o, 0xFF00FF00,  //
+      o,          0xFF000001, r,          r,          r, r, r, r, r, r, r, 0xFF000002,  //
+      f,          f,          f,          f,          f, f, f, f, f, f, f, f,           //
   };
   // A row of distinct pixels, third from the top.
   for (int x = 0; x < W; ++x) pixels.insert(pixels.begin() + 2 * W + x, 0xFF000000u + x + 1);
@@ -106,17 +106,16 @@ TEST(PackedPixels, BlendAsTheWholePictureDoes) {
     SDL_Rect clip;
   };
   // Clips that cut through runs and gaps; alphas that fill runs and that blend them.
-  for (const Place& p : {Place{0, 0, {0, 0, 20, 20}}, Place{3, 2, {4, 3, 3, 4}},
-                         Place{-2, -1, {0, 0, 20, 20}}, Place{-5, 0, {0, 0, 20, 20}},
-                         Place{2, 1, {7, 0, 6, 20}}, Place{15, 10, {0, 0, 20, 20}}}) {
+  for (const Place& p :
+       {Place{0, 0, {0, 0, 20, 20}}, Place{3, 2, {4, 3, 3, 4}}, Place{-2, -1, {0, 0, 20, 20}},
+        Place{-5, 0, {0, 0, 20, 20}}, Place{2, 1, {7, 0, 6, 20}}, Place{15, 10, {0, 0, 20, 20}}}) {
     for (const unsigned alpha : {200u, 255u}) {
       SCOPED_TRACE(testing::Message() << p.x << "," << p.y << " alpha " << alpha);
       Surface fromPacked = surfaceOf(std::vector<std::uint32_t>(20 * 14, 0xFF336699), 20, 14);
       Surface fromWhole = surfaceOf(std::vector<std::uint32_t>(20 * 14, 0xFF336699), 20, 14);
       fl::PixelBlender::draw(packed, *fromPacked, p.x, p.y, p.clip, alpha);
       fl::PixelBlender::draw(fl::SurfaceRows(source.get()), *fromWhole, p.x, p.y, p.clip, alpha);
-      EXPECT_EQ(whole(fl::SurfaceRows(fromPacked.get())),
-                whole(fl::SurfaceRows(fromWhole.get())));
+      EXPECT_EQ(whole(fl::SurfaceRows(fromPacked.get())), whole(fl::SurfaceRows(fromWhole.get())));
     }
   }
 }
