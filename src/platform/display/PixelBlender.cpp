@@ -22,21 +22,6 @@ constexpr unsigned div255(unsigned x) {
   return (t + (t >> 8)) >> 8;
 }
 
-std::uint32_t blendPixel(std::uint32_t source, std::uint32_t target, unsigned alpha) {
-  const unsigned a = div255((source >> 24) * alpha);
-  if (a == 0) return target;
-  if (a == 255) return source;
-  const unsigned keep = 255 - a;
-  // The alpha byte comes out as SDL's: a + target's alpha scaled by what shows through.
-  const std::uint32_t opaque = source | 0xFF000000u;
-  std::uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const unsigned s = (opaque >> shift) & 0xFF, t = (target >> shift) & 0xFF;
-    out |= div255(s * a + t * keep) << shift;
-  }
-  return out;
-}
-
 // Four pixels as bytes, and as 16-bit channels.
 using FourPixels = std::uint8_t __attribute__((vector_size(16)));
 using FourWide = std::uint16_t __attribute__((vector_size(32)));
@@ -63,8 +48,9 @@ inline __attribute__((always_inline)) void blendFour(const std::uint32_t* source
     a *= scale;
     divide255(a);
   }
-  // The source's alpha byte as 255 makes the alpha come out as SDL's (see blendPixel).
-  // At most 255 * 255: the sum fits in 16 bits.
+  // Each channel becomes (source * a + target * (255 - a)) / 255. With the source's alpha byte
+  // taken as 255 the alpha comes out as SDL's: a plus the target's alpha scaled by what shows
+  // through. At most 255 * 255: the sum fits in 16 bits.
   FourWide sum = __builtin_convertvector(shownBytes | alphaBytes, FourWide) * a +
                  __builtin_convertvector(keptBytes, FourWide) * (255 - a);
   divide255(sum);
@@ -92,6 +78,40 @@ VESTREL_WIDEST_VECTORS int blendEights(const std::uint32_t* source, std::uint32_
   return i;
 }
 
+// `count` pixels of `target` under one pixel, `source`, with its alpha and the extra alpha
+// making `shown` (1 to 254): the arithmetic of blendFour with the source's part worked out once.
+VESTREL_WIDEST_VECTORS int blendSameFours(std::uint32_t source, std::uint32_t* target, int count,
+                                          unsigned shown) {
+  const std::uint32_t opaque = source | 0xFF000000u;
+  const std::uint32_t sources[4] = {opaque, opaque, opaque, opaque};
+  FourPixels sourceBytes;
+  std::memcpy(&sourceBytes, sources, sizeof sourceBytes);
+  const FourWide shownPart = __builtin_convertvector(sourceBytes, FourWide) * std::uint16_t(shown);
+  const FourWide kept = FourWide{} + std::uint16_t(255 - shown);
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    FourPixels keptBytes;
+    std::memcpy(&keptBytes, target + i, sizeof keptBytes);
+    FourWide sum = shownPart + __builtin_convertvector(keptBytes, FourWide) * kept;
+    divide255(sum);
+    const FourPixels out = __builtin_convertvector(sum, FourPixels);
+    std::memcpy(target + i, &out, sizeof out);
+  }
+  return i;
+}
+
+// The last few pixels that a wide step would run past: blended as a wide step over copies of
+// them, then copied back.
+template <int WIDTH, typename Blend>
+void blendTail(const std::uint32_t* source, std::uint32_t* target, int count, Blend blend) {
+  if (count <= 0) return;
+  std::uint32_t shown[WIDTH] = {}, under[WIDTH] = {};
+  if (source != nullptr) std::memcpy(shown, source, std::size_t(count) * 4);
+  std::memcpy(under, target, std::size_t(count) * 4);
+  blend(shown, under);
+  std::memcpy(target, under, std::size_t(count) * 4);
+}
+
 }  // namespace
 
 bool PixelBlender::canDrawInto(const SDL_Surface& target) {
@@ -101,9 +121,11 @@ bool PixelBlender::canDrawInto(const SDL_Surface& target) {
 
 void PixelBlender::blendRow(const std::uint32_t* source, std::uint32_t* target, int count,
                             unsigned alpha) {
-  for (int i = blendEights(source, target, count, alpha); i < count; ++i) {
-    target[i] = blendPixel(source[i], target[i], alpha);
-  }
+  const int done = blendEights(source, target, count, alpha);
+  blendTail<8>(source + done, target + done, count - done,
+               [alpha](const std::uint32_t* shown, std::uint32_t* under) {
+                 blendEights(shown, under, 8, alpha);
+               });
 }
 
 void PixelBlender::blendRepeated(std::uint32_t source, std::uint32_t* target, int count,
@@ -114,13 +136,11 @@ void PixelBlender::blendRepeated(std::uint32_t source, std::uint32_t* target, in
     std::fill_n(target, count, source);
     return;
   }
-  // Blended as that many equal pixels would be, a block at a time.
-  constexpr int BLOCK = 64;
-  std::uint32_t block[BLOCK];
-  std::fill_n(block, std::min(count, BLOCK), source);
-  for (int done = 0; done < count; done += BLOCK) {
-    blendRow(block, target + done, std::min(BLOCK, count - done), alpha);
-  }
+  const int done = blendSameFours(source, target, count, shown);
+  blendTail<4>(nullptr, target + done, count - done,
+               [source, shown](const std::uint32_t*, std::uint32_t* under) {
+                 blendSameFours(source, under, 4, shown);
+               });
 }
 
 void PixelBlender::draw(const PixelRows& source, SDL_Surface& target, int x, int y,

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/display/RowCoding.h"
+
 namespace fl {
 
 // A picture's pixels (32-bit ARGB, straight alpha) row by row, as the blender reads them.
@@ -26,7 +28,20 @@ class PixelRows {
         : x_(start), words_(words), end_(words + count), coded_(coded) {}
 
     // The next stretch into `stretch`; false after the last.
-    bool next(Stretch& stretch);
+    bool next(Stretch& stretch) {
+      if (words_ >= end_) return false;
+      if (!coded_) {
+        stretch = {x_, int(end_ - words_), words_, false};
+        words_ = end_;
+        return true;
+      }
+      const RowCoding::Header header = RowCoding::read(*words_++);
+      x_ += header.gap;
+      stretch = {x_, header.count, words_, header.repeated};
+      x_ += header.count;
+      words_ += header.repeated ? 1 : header.count;
+      return true;
+    }
 
    private:
     int x_ = 0;

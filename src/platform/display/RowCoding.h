@@ -13,9 +13,9 @@ namespace fl {
 class RowCoding {
  public:
   // A run of one pixel at least this long is kept once.
-  static constexpr int MIN_RUN = 8;
+  static constexpr int MIN_RUN = 16;
   // Clear pixels at least this many are skipped.
-  static constexpr int MIN_GAP = 4;
+  static constexpr int MIN_GAP = 8;
   // Wider rows are kept as they are: a header counts at most this many pixels.
   static constexpr int MAX_WIDTH = 0x7FFF;
 

@@ -18,23 +18,26 @@ using fl::BitmapData;
 using fl::PackedPixels;
 using fl::PixelRows;
 
-constexpr int W = 12, H = 7;
+constexpr int W = 24, H = 7;
 
 // Clear margins of every width, a clear row, a row of distinct pixels, clear pixels inside a
 // row, at a margin a pixel with a colour but no alpha (not all zero: kept), and runs of one
 // pixel, translucent and opaque.
 std::vector<std::uint32_t> sample() {
-  constexpr std::uint32_t o = 0, a = 0x40FF0000, r = 0x80112233, f = 0xFF445566;
-  std::vector<std::uint32_t> pixels = {
-      o,          o,          0xFF102030, 0x80405060, o, o, o, o, o, o, o, o,           //
-      o,          o,          o,          o,          o, o, o, o, o, o, o, o,           //
-      o,          a,          o,          o,          o, o, o, a, o, o, o, o,           //
-      0x00ABCDEF, o,          o,          o,          o, o, o, o, o, o, o, 0xFF00FF00,  //
-      o,          0xFF000001, r,          r,          r, r, r, r, r, r, r, 0xFF000002,  //
-      f,          f,          f,          f,          f, f, f, f, f, f, f, f,           //
+  std::vector<std::uint32_t> pixels(W * H, 0);
+  const auto at = [&pixels](int x, int y) -> std::uint32_t& {
+    return pixels[std::size_t(y * W + x)];
   };
-  // A row of distinct pixels, third from the top.
-  for (int x = 0; x < W; ++x) pixels.insert(pixels.begin() + 2 * W + x, 0xFF000000u + x + 1);
+  at(2, 0) = 0xFF102030;
+  at(3, 0) = 0x80405060;
+  for (int x = 0; x < W; ++x) at(x, 2) = 0xFF000001u + std::uint32_t(x);
+  at(1, 3) = at(12, 3) = 0x40FF0000;
+  at(0, 4) = 0x00ABCDEF;
+  at(W - 1, 4) = 0xFF00FF00;
+  at(1, 5) = 0xFF000001;
+  for (int x = 2; x < W - 2; ++x) at(x, 5) = 0x80112233;
+  at(W - 2, 5) = 0xFF000002;
+  for (int x = 0; x < W; ++x) at(x, 6) = 0xFF445566;
   return pixels;
 }
 

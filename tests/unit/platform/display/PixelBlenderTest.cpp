@@ -82,7 +82,7 @@ TEST(PixelBlender, BlendsAsSdlDoesUpToRounding) {
 }
 
 TEST(PixelBlender, EveryRowLengthAndStartBlendsEachPixelAsAlone) {
-  // The wide path takes eight pixels at a time; the rest go one by one.
+  // The wide path takes eight pixels at a time, the rest padded to eight; a repeated pixel four.
   const auto picture = randomPixels(40, 3);
   const auto under = randomPixels(40, 4);
   for (unsigned alpha : {255u, 77u}) {
@@ -94,6 +94,13 @@ TEST(PixelBlender, EveryRowLengthAndStartBlendsEachPixelAsAlone) {
           PixelBlender::blendRow(picture.data() + i, alone.data() + i, 1, alpha);
         }
         ASSERT_EQ(row, alone) << "start " << start << " count " << count << " alpha " << alpha;
+        const std::vector<std::uint32_t> same(std::size_t(count), picture[std::size_t(start)]);
+        std::vector<std::uint32_t> repeated = under;
+        row = under;
+        PixelBlender::blendRow(same.data(), row.data() + start, count, alpha);
+        PixelBlender::blendRepeated(same.empty() ? 0 : same[0], repeated.data() + start, count,
+                                    alpha);
+        ASSERT_EQ(repeated, row) << "repeated, start " << start << " count " << count;
       }
     }
   }
