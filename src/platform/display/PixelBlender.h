@@ -12,8 +12,9 @@ namespace fl {
 // Puts a picture's pixels (32-bit ARGB, straight alpha) over a window's or a screenshot's (32-bit
 // with the same channel order), blending as SDL's "blend" mode does, with the picture's alpha
 // scaled by an alpha of its own. SDL's software renderer blends such a picture a pixel at a time;
-// here eight at once, transparent ones skipped and opaque ones copied: the cross-fading scenery,
-// mostly transparent, costs a fraction.
+// here eight at once, transparent ones skipped and opaque ones copied, and a stretch of one
+// repeated pixel filled, or blended with its part worked out once: the cross-fading scenery,
+// mostly transparent or flat, costs a fraction.
 class PixelBlender {
  public:
   // Whether `target` has pixels this blender can write.
