@@ -33,8 +33,8 @@ for way in killed destroyed "unmapped then destroyed" "server gone"; do
   "$game" >"$work/game.log" 2>&1 &
   pid=$!
   window=$(wait_for_window "$pid" "$work/game.log")
-  sleep 4.5                          # the intro, then the main screen
-  click_at 0.06 0.1; sleep 3.5       # resume: the last game comes in
+  sleep 6                            # the intro, then the main screen (slow on a busy machine)
+  click_at 0.06 0.1; sleep 5         # resume: the last game comes in
   click_cell 3 5
   click_cell 2 5
   sleep 1
