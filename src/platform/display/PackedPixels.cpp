@@ -41,18 +41,18 @@ PackedPixels PackedPixels::packed(PixelStore::Buffer pixels, int width, int heig
   PackedPixels result(width, height, nullptr);
   std::uint32_t* const all = pixels.get();
   std::vector<std::uint32_t>& coding = codingSpace();
-  std::size_t kept = 0;
+  std::size_t used = 0;
   for (int y = 0; y < result.height_; ++y) {
     const std::uint32_t* row = all + std::size_t(y) * std::size_t(result.width_);
-    Kept shape = result.shape(row, coding);
+    Kept kept = result.shape(row, coding);
     // No more words than the row's pixels: never ahead of the rows still to read.
-    std::memmove(all + kept, result.wordsOf(shape, row, coding), std::size_t(shape.words) * 4);
-    shape.offset = kept;
-    kept += std::size_t(shape.words);
-    result.rows_.push_back(shape);
+    std::memmove(all + used, result.wordsOf(kept, row, coding), std::size_t(kept.words) * 4);
+    kept.offset = used;
+    used += std::size_t(kept.words);
+    result.rows_.push_back(kept);
   }
   result.store_ = std::make_shared<PixelStore>(
-      std::move(pixels), kept, std::size_t(result.width_) * std::size_t(result.height_));
+      std::move(pixels), used, std::size_t(result.width_) * std::size_t(result.height_));
   result.store_->finish();
   return result;
 }

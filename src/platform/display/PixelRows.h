@@ -23,7 +23,8 @@ class PixelRows {
    public:
     // A clear row.
     Row() = default;
-    // `count` pixels one after another from x = `start`; coded ones as RowCoding keeps them.
+    // `count` words from x = `start`: pixels one after another or, when `coded`, stretches as
+    // RowCoding keeps them.
     Row(int start, const std::uint32_t* words, int count, bool coded)
         : x_(start), words_(words), end_(words + count), coded_(coded) {}
 

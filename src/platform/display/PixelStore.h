@@ -9,7 +9,7 @@ namespace fl {
 
 // Pixels kept one after another in one block of memory from malloc: a large block grows and
 // shrinks where it is (the system remaps it), where a vector would copy it into fresh memory,
-// which costs a page fault a page. The tiles of an atlas keep their rows in one store.
+// which costs a page fault a page. The frames of an animation keep their rows in one store.
 class PixelStore {
   struct FreeBuffer {
     void operator()(std::uint32_t* pixels) const { std::free(pixels); }

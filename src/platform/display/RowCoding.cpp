@@ -8,8 +8,7 @@ bool RowCoding::code(const std::uint32_t* argb, int count, std::vector<std::uint
   int codedUpTo = 0;     // the end of the last stretch coded
   int literalFrom = -1;  // the start of the distinct pixels not coded yet
   const auto stretch = [&](int from, int to, bool repeated) {
-    words.push_back((repeated ? 0x80000000u : 0u) | std::uint32_t(from - codedUpTo) << 16 |
-                    std::uint32_t(to - from));
+    words.push_back(write({from - codedUpTo, to - from, repeated}));
     if (repeated) {
       words.push_back(argb[from]);
     } else {

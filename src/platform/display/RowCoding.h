@@ -24,6 +24,10 @@ class RowCoding {
     int count = 0;
     bool repeated = false;
   };
+  static std::uint32_t write(const Header& header) {
+    return (header.repeated ? 0x80000000u : 0u) | std::uint32_t(header.gap) << 16 |
+           std::uint32_t(header.count);
+  }
   static Header read(std::uint32_t header) {
     return {int((header >> 16) & 0x7FFFu), int(header & 0xFFFFu), (header >> 31) != 0};
   }
