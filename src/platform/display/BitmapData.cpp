@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "platform/display/PictureScaler.h"
 #include "platform/files/DecodedPixels.h"
 #include "platform/files/PictureDecoder.h"
 
@@ -29,26 +30,6 @@ bool isSmall(int width, int height) {
 std::unordered_set<BitmapData*>& withSmallCopies() {
   static std::unordered_set<BitmapData*> holders;
   return holders;
-}
-
-// Memory reused from one small picture scaled to the next (see scaledTo): what it is scaled
-// from, and what it is scaled into.
-std::vector<std::uint32_t>& smallFromScratch() {
-  static std::vector<std::uint32_t> scratch;
-  return scratch;
-}
-
-std::vector<std::uint32_t>& smallIntoScratch() {
-  static std::vector<std::uint32_t> scratch;
-  return scratch;
-}
-
-// A surface over the first width x height pixels of `scratch`, grown to hold them.
-SDL_Surface* scratchSurface(std::vector<std::uint32_t>& scratch, int width, int height) {
-  const std::size_t count = std::size_t(width) * std::size_t(height);
-  if (scratch.size() < count) scratch.resize(count);
-  return SDL_CreateRGBSurfaceWithFormatFrom(scratch.data(), width, height, 32, width * 4,
-                                            SDL_PIXELFORMAT_ARGB8888);
 }
 
 SDL_Surface* newSurface(int width, int height) {
@@ -253,19 +234,34 @@ void BitmapData::takePixelsBack() {
   sharesTexturePixels_ = false;
 }
 
+const PixelRows& BitmapData::ownRows() {
+  if (packed_) return *packed_;
+  surfaceRows_ = SurfaceRows(surface_);
+  return surfaceRows_;
+}
+
 const PixelRows* BitmapData::pixelsSized(int width, int height, bool smooth) {
   if (width <= 0 || height <= 0) return nullptr;
-  if (width == width_ && height == height_) {
-    if (packed_) return &*packed_;
-    surfaceRows_ = SurfaceRows(surface_);
-    return &surfaceRows_;
-  }
+  if (width == width_ && height == height_) return &ownRows();
+  ScaledCopy& copy = scaledCopy(width, height, smooth);
+  makeRows(copy, height);
+  if (isSmall(width, height)) withSmallCopies().insert(this);
+  return &copy.pixels;
+}
+
+void BitmapData::prepareSized(int width, int height, bool smooth) {
+  if (width <= 0 || height <= 0 || isSmall(width, height)) return;
+  if (width == width_ && height == height_) return;
+  makeRows(scaledCopy(width, height, smooth), int(std::max(1L, PREPARED_PIXELS / width)));
+}
+
+BitmapData::ScaledCopy& BitmapData::scaledCopy(int width, int height, bool smooth) {
   ++useClock_;
   for (auto it = scaled_.begin(); it != scaled_.end(); ++it) {
     if (it->width != width || it->height != height || it->smooth != smooth) continue;
     if (it->version == version_) {
       it->lastUse = useClock_;
-      return &it->pixels;
+      return *it;
     }
     scaled_.erase(it);
     break;
@@ -276,44 +272,18 @@ const PixelRows* BitmapData::pixelsSized(int width, int height, bool smooth) {
         std::min_element(scaled_.begin(), scaled_.end(),
                          [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; }));
   }
-  std::optional<PackedPixels> copy = scaledTo(width, height, smooth);
-  if (!copy) return nullptr;
-  if (isSmall(width, height)) withSmallCopies().insert(this);
-  scaled_.push_back({std::move(*copy), width, height, smooth, version_, useClock_});
-  return &scaled_.back().pixels;
+  auto scaler = std::make_unique<PictureScaler>(ownRows(), width, height, smooth);
+  scaled_.push_back(
+      {std::move(scaler), PackedPixels(0, 0), width, height, smooth, version_, useClock_});
+  return scaled_.back();
 }
 
-std::optional<PackedPixels> BitmapData::scaledTo(int width, int height, bool smooth) const {
-  // Small pictures are scaled one after another (an animation's frames), from and into memory
-  // kept for the next: fresh memory each time cost more than the scaling. A large copy is scaled
-  // straight into the memory that then holds it packed.
-  SDL_Surface* unpacked = nullptr;
-  if (surface_ == nullptr && isSmall(width_, height_)) {
-    unpacked = scratchSurface(smallFromScratch(), width_, height_);
-    if (unpacked != nullptr) packed_->unpackInto(*unpacked);
-  } else if (surface_ == nullptr) {
-    unpacked = surfaceCopy();
-  }
-  SDL_Surface* source = surface_ != nullptr ? surface_ : unpacked;
-  const bool small = isSmall(width, height);
-  PixelStore::Buffer large =
-      small ? nullptr : PixelStore::buffer(std::size_t(width) * std::size_t(height));
-  SDL_Surface* target =
-      small ? scratchSurface(smallIntoScratch(), width, height)
-            : SDL_CreateRGBSurfaceWithFormatFrom(large.get(), width, height, 32, width * 4,
-                                                 SDL_PIXELFORMAT_ARGB8888);
-  const bool made = source != nullptr && target != nullptr &&
-                    (smooth ? SDL_SoftStretchLinear(source, nullptr, target, nullptr)
-                            : SDL_SoftStretch(source, nullptr, target, nullptr)) == 0;
-  SDL_FreeSurface(unpacked);
-  std::optional<PackedPixels> copy;
-  if (made && small) {
-    copy = PackedPixels::copied(static_cast<const std::uint32_t*>(target->pixels), width, height);
-  } else if (made) {
-    copy = PackedPixels::packed(std::move(large), width, height);
-  }
-  SDL_FreeSurface(target);
-  return copy;
+void BitmapData::makeRows(ScaledCopy& copy, int rows) {
+  if (!copy.making) return;
+  copy.making->make(ownRows(), rows);
+  if (!copy.making->whole()) return;
+  copy.pixels = copy.making->take();
+  copy.making.reset();
 }
 
 void BitmapData::dropTextures() {

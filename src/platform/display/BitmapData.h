@@ -19,6 +19,7 @@ struct SDL_Renderer;
 namespace fl {
 
 class DecodedPixels;
+class PictureScaler;
 
 // Pixels in memory (32-bit ARGB, straight alpha) and, once drawn, their texture on the renderer.
 // SDL's software renderer keeps a texture as pixels in memory: there the bitmap's pixels move into
@@ -65,8 +66,12 @@ class BitmapData {
   SDL_Texture* texture(SDL_Renderer* renderer);
   // The pixels at exactly width x height: its own, or a copy scaled once, packed, and kept for the
   // next frames that ask for that size (software drawing then copies instead of scaling every
-  // frame). Null when no copy can be made.
+  // frame). Null for an empty size.
   const PixelRows* pixelsSized(int width, int height, bool smooth);
+  // A large copy that pixelsSized will be asked for (the picture is about to come into view) is
+  // made ahead, this many of its pixels a call, so that no one frame makes it whole.
+  static constexpr long PREPARED_PIXELS = 128 * 1024;
+  void prepareSized(int width, int height, bool smooth);
   // How many scaled copies it keeps.
   std::size_t scaledCopies() const { return scaled_.size(); }
   // Frees every texture made on `renderer` (called before the renderer goes away).
@@ -96,8 +101,13 @@ class BitmapData {
   // A new surface with the pixels: the own one is not kept when they are packed. Null when there
   // is no memory for one.
   SDL_Surface* surfaceCopy() const;
-  // The copy at that size, made from the pixels; none when there is no memory for it.
-  std::optional<PackedPixels> scaledTo(int width, int height, bool smooth) const;
+  struct ScaledCopy;
+  // The own pixels, packed or not.
+  const PixelRows& ownRows();
+  // The copy at that size, kept or begun.
+  ScaledCopy& scaledCopy(int width, int height, bool smooth);
+  // Makes at least `rows` more rows of `copy`.
+  void makeRows(ScaledCopy& copy, int rows);
   void changed() {
     ++version_;
     PictureChanges::note();
@@ -127,7 +137,9 @@ class BitmapData {
   // surface_ is a view of texture_'s pixels.
   bool sharesTexturePixels_ = false;
   struct ScaledCopy {
-    PackedPixels pixels;
+    // Null once the copy is whole.
+    std::unique_ptr<PictureScaler> making;
+    PackedPixels pixels{0, 0};
     int width, height;
     bool smooth;
     std::uint64_t version;

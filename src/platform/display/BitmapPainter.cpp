@@ -50,6 +50,13 @@ void BitmapPainter::paint(const DrawCommand& command, const Rectangle& region) {
   }
 }
 
+void BitmapPainter::prepare(const DrawCommand& command, const Rectangle& window) {
+  if (pixels_ == nullptr || !command.copiedTo || command.atOwnSize) return;
+  const Rectangle& place = *command.copiedTo;
+  if (!place.intersection(window).isEmpty()) return;
+  command.data->prepareSized(int(place.width), int(place.height), command.smooth);
+}
+
 bool BitmapPainter::paintIntoPixels(const DrawCommand& command, const Rectangle& clip) {
   if (!command.copiedTo) return false;
   const Rectangle& place = *command.copiedTo;

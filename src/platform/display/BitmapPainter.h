@@ -20,6 +20,9 @@ class BitmapPainter {
 
   // `region` in whole window pixels.
   void paint(const DrawCommand& command, const Rectangle& region);
+  // A picture outside `window` now, copied at a steady size once in it, has that copy made a part
+  // at a time while it comes (scenery sliding in), rather than all in the frame it enters.
+  void prepare(const DrawCommand& command, const Rectangle& window);
 
  private:
   void clipTo(const Rectangle& rect);

@@ -37,32 +37,12 @@ PackedPixels::Kept PackedPixels::shape(const std::uint32_t* row,
   return kept;
 }
 
-PackedPixels PackedPixels::packed(PixelStore::Buffer pixels, int width, int height) {
-  PackedPixels result(width, height, nullptr);
-  std::uint32_t* const all = pixels.get();
-  std::vector<std::uint32_t>& coding = codingSpace();
-  std::size_t used = 0;
-  for (int y = 0; y < result.height_; ++y) {
-    const std::uint32_t* row = all + std::size_t(y) * std::size_t(result.width_);
-    Kept kept = result.shape(row, coding);
-    // No more words than the row's pixels: never ahead of the rows still to read.
-    std::memmove(all + used, result.wordsOf(kept, row, coding), std::size_t(kept.words) * 4);
-    kept.offset = used;
-    used += std::size_t(kept.words);
-    result.rows_.push_back(kept);
-  }
-  result.store_ = std::make_shared<PixelStore>(
-      std::move(pixels), used, std::size_t(result.width_) * std::size_t(result.height_));
-  result.store_->finish();
-  return result;
-}
-
 PackedPixels PackedPixels::copied(const std::uint32_t* pixels, int width, int height) {
   PackedPixels result(width, height);
   for (int y = 0; y < result.height_; ++y) {
     result.addRow(pixels + std::size_t(y) * std::size_t(result.width_));
   }
-  result.store_->finish();
+  result.finish();
   return result;
 }
 
@@ -117,20 +97,10 @@ void PackedPixels::addRowLike(const std::uint32_t* argb, const PackedPixels& ear
 }
 
 void PackedPixels::unpackInto(SDL_Surface& surface) const {
-  SDL_FillRect(&surface, nullptr, 0);
-  for (int y = 0; y < std::min(height_, surface.h); ++y) {
-    auto* target =
-        reinterpret_cast<std::uint32_t*>(static_cast<char*>(surface.pixels) + y * surface.pitch);
-    Row stored = row(y);
-    for (Stretch stretch; stored.next(stretch);) {
-      const int count = std::min(stretch.count, surface.w - stretch.start);
-      if (count <= 0) break;
-      if (stretch.repeated) {
-        std::fill_n(target + stretch.start, count, *stretch.argb);
-      } else {
-        std::memcpy(target + stretch.start, stretch.argb, std::size_t(count) * 4);
-      }
-    }
+  if (surface.w != width_ || surface.h != height_) return;
+  for (int y = 0; y < height_; ++y) {
+    unpackRow(y, reinterpret_cast<std::uint32_t*>(static_cast<char*>(surface.pixels) +
+                                                  std::ptrdiff_t(y) * surface.pitch));
   }
 }
 

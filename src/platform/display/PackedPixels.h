@@ -22,9 +22,7 @@ class PackedPixels final : public PixelRows {
   // No rows yet: they are added top to bottom, as a decoder gives them, into `store`.
   PackedPixels(int width, int height,
                std::shared_ptr<PixelStore> store = std::make_shared<PixelStore>());
-  // All the rows of `pixels` (width x height of them, row by row), packed in the same memory.
-  static PackedPixels packed(PixelStore::Buffer pixels, int width, int height);
-  // The same, copied out of `pixels`, which stay as they are.
+  // All the rows of `pixels` (width x height of them, row by row), copied.
   static PackedPixels copied(const std::uint32_t* pixels, int width, int height);
 
   int width() const override { return width_; }
@@ -41,7 +39,10 @@ class PackedPixels final : public PixelRows {
   // the store (an animation's frames, where only a part moves).
   void addRowLike(const std::uint32_t* argb, const PackedPixels& earlier);
   bool complete() const { return int(rows_.size()) == height_; }
-  // Every pixel into `surface` (32-bit, the same size), the margins clear.
+  // Gives back the room its store kept for rows still to come.
+  void finish() { store_->finish(); }
+  // Every pixel into `surface` (32-bit, the same size; one of another size is left as it is), the
+  // margins clear.
   void unpackInto(SDL_Surface& surface) const;
 
  private:

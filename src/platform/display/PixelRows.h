@@ -56,6 +56,8 @@ class PixelRows {
   virtual int height() const = 0;
   // `y` within the height.
   virtual Row row(int y) const = 0;
+  // Every pixel of row `y` into `argb`, `width()` of them, those between its stretches clear.
+  void unpackRow(int y, std::uint32_t* argb) const;
 
  protected:
   PixelRows() = default;

@@ -7,15 +7,6 @@
 
 namespace fl {
 
-PixelStore::Buffer PixelStore::buffer(std::size_t pixels) {
-  void* memory = std::malloc(std::max<std::size_t>(pixels, 1) * sizeof(std::uint32_t));
-  if (memory == nullptr) throw std::bad_alloc();
-  return Buffer(static_cast<std::uint32_t*>(memory));
-}
-
-PixelStore::PixelStore(Buffer pixels, std::size_t size, std::size_t capacity)
-    : pixels_(std::move(pixels)), size_(size), capacity_(capacity) {}
-
 void PixelStore::resize(std::size_t capacity) {
   if (capacity == capacity_ && pixels_) return;
   void* memory =

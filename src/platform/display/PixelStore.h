@@ -16,13 +16,7 @@ class PixelStore {
   };
 
  public:
-  using Buffer = std::unique_ptr<std::uint32_t[], FreeBuffer>;
-  // Uninitialised; throws std::bad_alloc when there is no memory.
-  static Buffer buffer(std::size_t pixels);
-
   PixelStore() = default;
-  // Takes over `pixels`, `capacity` of them, of which the first `size` are kept.
-  PixelStore(Buffer pixels, std::size_t size, std::size_t capacity);
 
   // Room for `count` more without growing.
   void reserve(std::size_t count);
@@ -35,7 +29,7 @@ class PixelStore {
  private:
   void resize(std::size_t capacity);
 
-  Buffer pixels_;
+  std::unique_ptr<std::uint32_t[], FreeBuffer> pixels_;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
 };

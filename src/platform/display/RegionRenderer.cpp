@@ -64,6 +64,7 @@ std::vector<Rectangle> RegionRenderer::draw(const DrawTarget& target, std::uint3
     clear(target, region, backgroundRGB);
     for (const DrawCommand& command : frame) painter.paint(command, region);
   }
+  for (const DrawCommand& command : frame) painter.prepare(command, window);
   SDL_RenderSetClipRect(target.renderer, nullptr);
   // Remembered by how they looked: the pictures themselves may go.
   for (DrawCommand& command : frame) {

@@ -26,17 +26,22 @@ const std::uint8_t* bytes(const std::vector<std::uint32_t>& pixels) {
 
 }  // namespace
 
-StretchedBands::StretchedBands(PictureBands& target, int width, int height)
-    : target_(target), width_(width), height_(height) {}
+StretchedBands::StretchedBands(PictureBands& target, int width, int height, bool smooth)
+    : target_(target), width_(width), height_(height), smooth_(smooth) {}
 
-std::vector<StretchedBands::Sample> StretchedBands::samples(int from, int to) {
+std::vector<StretchedBands::Sample> StretchedBands::samples(int from, int to) const {
   std::vector<Sample> result(std::size_t(std::max(to, 0)));
   for (int i = 0; i < to; ++i) {
     // The output pixel's centre in source pixels, 16.16 fixed point, from the first pixel's centre.
     const std::int64_t at =
         ((2 * std::int64_t(i) + 1) * from * 65536) / (2 * std::int64_t(to)) - 32768;
     Sample& s = result[std::size_t(i)];
-    if (at <= 0) {
+    if (!smooth_) {
+      // SDL's plain stretch steps by a whole 16.16 increment, from half of one.
+      const std::int64_t step = (std::int64_t(from) << 16) / to;
+      const int nearest = std::min(int((step / 2 + i * step) >> 16), from - 1);
+      s = {nearest, nearest, 0};
+    } else if (at <= 0) {
       s = {0, 0, 0};
     } else if (at >= std::int64_t(from - 1) * 65536) {
       s = {from - 1, from - 1, 0};

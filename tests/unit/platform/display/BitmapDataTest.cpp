@@ -6,8 +6,15 @@
 #include <vector>
 
 #include "platform/display/BitmapData.h"
+#include "platform/display/PixelRows.h"
 
 namespace {
+
+std::vector<std::uint32_t> whole(const fl::PixelRows& rows) {
+  std::vector<std::uint32_t> out(std::size_t(rows.width()) * std::size_t(rows.height()));
+  for (int y = 0; y < rows.height(); ++y) rows.unpackRow(y, out.data() + y * rows.width());
+  return out;
+}
 
 // A PNG of three pixels in the given SDL format: red, half-transparent green, blue.
 std::vector<unsigned char> threePixelPng(Uint32 format) {
@@ -182,6 +189,23 @@ TEST(BitmapData, SmallScaledCopiesLastOnlyWhileEachFrameShowsTheirPicture) {
   fl::BitmapData::endFrame();
   EXPECT_EQ(frame.scaledCopies(), 0u);
   EXPECT_EQ(scenery.scaledCopies(), 1u);
+}
+
+TEST(BitmapData, ALargeCopyMadeAheadIsTheOneDrawnAndAChangeMidWayShows) {
+  // Scenery 600 wide shown at 900: a part of a copy is some 145 rows.
+  fl::BitmapData ahead(600, 400, true, 0x80FF8000), atOnce(600, 400, true, 0x80FF8000);
+  ahead.prepareSized(900, 600, true);
+  EXPECT_EQ(ahead.scaledCopies(), 1u);
+  // A row already copied changes.
+  ahead.setPixel32(300, 0, 0xFF0000FF);
+  atOnce.setPixel32(300, 0, 0xFF0000FF);
+  for (int part = 0; part < 6; ++part) ahead.prepareSized(900, 600, true);
+  EXPECT_EQ(ahead.scaledCopies(), 1u);
+  EXPECT_EQ(whole(*ahead.pixelsSized(900, 600, true)), whole(*atOnce.pixelsSized(900, 600, true)));
+  // A small copy is quick to make when it is drawn, and is not made ahead.
+  fl::BitmapData small(100, 100, true, 0xFF00FF00);
+  small.prepareSized(150, 150, true);
+  EXPECT_EQ(small.scaledCopies(), 0u);
 }
 
 }  // namespace

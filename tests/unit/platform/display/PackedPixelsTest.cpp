@@ -77,11 +77,8 @@ TEST(PackedPixels, KeepEveryPixelPackedWholeOrRowByRowInLessMemory) {
   PackedPixels byRows(W, H);
   for (int y = 0; y < H; ++y) byRows.addRow(sample().data() + y * W);
   ASSERT_TRUE(byRows.complete());
-  fl::PixelStore::Buffer buffer = fl::PixelStore::buffer(W * H);
-  std::copy_n(sample().begin(), W * H, buffer.get());
-  const PackedPixels atOnce = PackedPixels::packed(std::move(buffer), W, H);
   const PackedPixels copied = PackedPixels::copied(sample().data(), W, H);
-  for (const PackedPixels* packed : {static_cast<const PackedPixels*>(&byRows), &atOnce, &copied}) {
+  for (const PackedPixels* packed : {static_cast<const PackedPixels*>(&byRows), &copied}) {
     EXPECT_EQ(whole(*packed), sample());
     for (int y = 0; y < H; ++y) {
       for (int x = 0; x < W; ++x) EXPECT_EQ(packed->pixel(x, y), sample()[y * W + x]);

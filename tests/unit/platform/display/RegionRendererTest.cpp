@@ -181,4 +181,30 @@ TEST(RegionRenderer, RegionsMatchAFullRedraw) {
   }
 }
 
+TEST(RegionRenderer, ScenerySlidingInHasItsCopyMadeAheadAndLooksAsIfMadeAtOnce) {
+  std::shared_ptr<fl::BitmapData> shots[2];
+  for (const bool fromOutside : {true, false}) {
+    HeadlessRun run;
+    auto data = std::make_shared<fl::BitmapData>(600, 400, true, 0x80FF8000);
+    for (int x = 0; x < 600; x += 7) data->fillRect({double(x), 0, 3, 400}, 0xFF2040C0);
+    auto scenery = std::make_shared<fl::Bitmap>(data, fl::PixelSnapping::AUTO, true);
+    scenery->setScaleX(1.5);
+    scenery->setScaleY(1.5);
+    scenery->setX(fromOutside ? -1000 : 50);
+    run.app().root()->addChild(scenery);
+    // Sliding as the scenery does, so that frames are drawn.
+    for (int frame = 0; frame < 12; ++frame) {
+      scenery->setX(scenery->x() + 1);
+      run.frames(1);
+    }
+    if (fromOutside) {
+      EXPECT_EQ(data->scaledCopies(), 1u) << "not made ahead";
+    }
+    scenery->setX(50);
+    run.frames(1);
+    shots[fromOutside ? 0 : 1] = run.backend().screenshot();
+  }
+  EXPECT_TRUE(std::equal(shots[0]->pixels(), shots[0]->pixels() + 1024 * 600, shots[1]->pixels()));
+}
+
 }  // namespace
