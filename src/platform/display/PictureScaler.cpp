@@ -3,6 +3,7 @@
 #include <utility>
 
 namespace fl {
+
 PictureScaler::PictureScaler(const PixelRows& source, int width, int height, bool smooth)
     : copy_(width, height),
       stretcher_(*this, width, height, smooth),
