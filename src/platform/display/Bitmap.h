@@ -31,7 +31,8 @@ class Bitmap : public DisplayObject {
   std::shared_ptr<BitmapData> data_;
   PixelSnapping snapping_;
   bool smoothing_;
-  // The drawn size of the last frame, to tell a steady scale from a passing one.
+  // The drawn size of the last frame (none before the first), to tell a steady scale from a
+  // passing one.
   double lastDrawWidth_ = -1, lastDrawHeight_ = -1;
 };
 

@@ -136,6 +136,21 @@ TEST_F(RedrawTest, AStillScreenIsDrawnOnce) {
   EXPECT_EQ(run_.backend().presentedFrames(), first);
 }
 
+// Scenery stretched to the screen, or an animation's next frame, is shown from its scaled copy at
+// once rather than resampled and then drawn again from the copy.
+TEST_F(RedrawTest, APictureScaledFromItsFirstFrameIsDrawnOnce) {
+  auto b = square(300);
+  b->setScaleX(1.875);
+  b->setScaleY(1.8);
+  b->setSmoothing(true);
+  EXPECT_EQ(presentedAfterAFrame(), 1);
+  EXPECT_EQ(b->bitmapData()->scaledCopies(), 1u);
+  EXPECT_EQ(pixel(562, 539), 0xFF0000u);
+  EXPECT_EQ(pixel(563, 540), 0u);
+  run_.frames(30);
+  EXPECT_EQ(run_.backend().presentedFrames(), 1);
+}
+
 TEST_F(RedrawTest, EveryChangeThatShowsIsDrawn) {
   auto holder = std::make_shared<fl::Sprite>();
   run_.app().root()->addChild(holder);
