@@ -21,7 +21,8 @@ void blend(const std::vector<std::uint32_t>& picture, std::vector<std::uint32_t>
     const std::uint32_t over = picture[i], under = window[i], alpha = over >> 24;
     const std::uint32_t rb =
         ((over & 0xff00ff) * alpha + (under & 0xff00ff) * (255 - alpha)) >> 8 & 0xff00ff;
-    const std::uint32_t g = ((over & 0xff00) * alpha + (under & 0xff00) * (255 - alpha)) >> 8 & 0xff00;
+    const std::uint32_t g =
+        ((over & 0xff00) * alpha + (under & 0xff00) * (255 - alpha)) >> 8 & 0xff00;
     window[i] = 0xff000000 | rb | g;
   }
 }
