@@ -19,20 +19,33 @@ std::vector<Rectangle> RegionRenderer::regionsToDraw(bool keepsPicture, const Re
     for (const Rectangle& changed : ChangedRegions::between(last_, frame)) regions.add(changed);
   }
   std::vector<Rectangle> drawn = regions.regions();
+  // Regions grown over the same picture overlap by all of it: joined again, they draw it once.
+  while (growOverResampled(drawn, window, frame)) {
+    RegionSet joined(window);
+    for (const Rectangle& region : drawn) joined.add(region);
+    drawn = joined.regions();
+  }
+  return drawn;
+}
+
+bool RegionRenderer::growOverResampled(std::vector<Rectangle>& regions, const Rectangle& window,
+                                       const std::vector<DrawCommand>& frame) {
   // A resampled picture is drawn whole in every region it reaches.
+  bool any = false;
   for (bool grown = true; grown;) {
     grown = false;
-    for (Rectangle& region : drawn) {
+    for (Rectangle& region : regions) {
       for (const DrawCommand& command : frame) {
         if (!command.resampled() || command.bounds.intersection(region).isEmpty()) continue;
         const Rectangle united = region.united(command.bounds).intersection(window);
         if (united.width == region.width && united.height == region.height) continue;
         region = united;
         grown = true;
+        any = true;
       }
     }
   }
-  return drawn;
+  return any;
 }
 
 void RegionRenderer::clear(const DrawTarget& target, const Rectangle& region, std::uint32_t rgb) {

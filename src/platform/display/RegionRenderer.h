@@ -27,6 +27,9 @@ class RegionRenderer {
  private:
   std::vector<Rectangle> regionsToDraw(bool keepsPicture, const Rectangle& window,
                                        const std::vector<DrawCommand>& frame) const;
+  // Whether any region grew.
+  static bool growOverResampled(std::vector<Rectangle>& regions, const Rectangle& window,
+                                const std::vector<DrawCommand>& frame);
   static void clear(const DrawTarget& target, const Rectangle& region, std::uint32_t rgb);
 
   std::vector<DrawCommand> last_;

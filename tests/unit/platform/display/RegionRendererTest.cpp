@@ -157,6 +157,27 @@ TEST(RegionRenderer, FirstFrameExposureAndResizeRedrawTheWholeWindow) {
   EXPECT_TRUE(covers(s.regionsAfterAFrame(), {0, 0, 800, 500}));
 }
 
+TEST(RegionRenderer, ChangesOnATurnedPictureDrawItOnce) {
+  // A turned picture is drawn whole in every region that reaches it: two changes far apart on it
+  // must not draw it twice.
+  Scene s;
+  auto turned =
+      std::make_shared<fl::Bitmap>(std::make_shared<fl::BitmapData>(200, 200, true, kGreen));
+  turned->setX(600);
+  turned->setY(100);
+  turned->setRotation(45);
+  s.run.app().root()->addChild(turned);
+  auto left = square(*s.run.app().root(), 470, 230);
+  auto right = square(*s.run.app().root(), 720, 230);
+  s.run.frames(3);
+  left->setAlpha(0.5);
+  right->setAlpha(0.5);
+  const auto regions = s.regionsAfterAFrame();
+  const fl::Rectangle bounds{458, 100, 284, 284};  // the turned square's, 200 * sqrt(2) wide
+  EXPECT_TRUE(covers(regions, bounds));
+  EXPECT_LT(area(regions), 1.1 * bounds.width * bounds.height);
+}
+
 TEST(RegionRenderer, RegionsMatchAFullRedraw) {
   // Overlapping, blended, turned and scaled pictures changing under and over each other.
   std::vector<std::shared_ptr<fl::BitmapData>> shots[2];
