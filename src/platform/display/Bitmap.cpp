@@ -1,5 +1,6 @@
 #include "platform/display/Bitmap.h"
 
+#include "platform/display/PictureChanges.h"
 #include "platform/display/RenderContext.h"
 
 namespace fl {
@@ -15,6 +16,9 @@ void Bitmap::renderContent(RenderContext& context, const Matrix& world, double a
   const bool steady = firstDraw || (w == lastDrawWidth_ && h == lastDrawHeight_);
   lastDrawWidth_ = w;
   lastDrawHeight_ = h;
+  // Resampled while its size changes; the frame after it settles draws it from its copy, even if
+  // nothing else changes by then.
+  if (!steady) PictureChanges::note();
   context.drawBitmap(data_, world, alpha, smoothing_, snapping_ != PixelSnapping::NEVER, steady);
 }
 

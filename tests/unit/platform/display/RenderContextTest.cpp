@@ -151,6 +151,23 @@ TEST_F(RedrawTest, APictureScaledFromItsFirstFrameIsDrawnOnce) {
   EXPECT_EQ(run_.backend().presentedFrames(), 1);
 }
 
+TEST_F(RedrawTest, APictureThatStopsChangingSizeIsDrawnFromItsCopy) {
+  auto b = square(300);
+  b->setSmoothing(true);
+  run_.frames(1);
+  for (const double scale : {1.3, 1.6, 1.8}) {
+    b->setScaleX(scale + 0.075);
+    b->setScaleY(scale);
+    run_.frames(1);
+  }
+  const int resampled = run_.backend().presentedFrames();
+  run_.frames(30);
+  EXPECT_EQ(run_.backend().presentedFrames(), resampled + 1);
+  EXPECT_EQ(b->bitmapData()->scaledCopies(), 1u);
+  EXPECT_EQ(pixel(562, 539), 0xFF0000u);  // where the copy puts its edge, as from a first frame
+  EXPECT_EQ(pixel(563, 540), 0u);
+}
+
 TEST_F(RedrawTest, EveryChangeThatShowsIsDrawn) {
   auto holder = std::make_shared<fl::Sprite>();
   run_.app().root()->addChild(holder);
