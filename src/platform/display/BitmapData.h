@@ -90,7 +90,7 @@ class BitmapData {
   // Goes up with every change of the pixels.
   std::uint64_t version() const { return version_; }
 
-  // The raw pixels, row by row (pitch = width * 4), for tests and encoders.
+  // The raw pixels, row by row (pitch = width * 4), for tests, encoders and TurnedBlender.
   const std::uint32_t* pixels();
 
  private:

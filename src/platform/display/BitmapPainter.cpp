@@ -6,6 +6,7 @@
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/PixelBlender.h"
+#include "platform/display/TurnedBlender.h"
 
 namespace fl {
 namespace {
@@ -58,13 +59,22 @@ void BitmapPainter::prepare(const DrawCommand& command, const Rectangle& window)
 }
 
 bool BitmapPainter::paintIntoPixels(const DrawCommand& command, const Rectangle& clip) {
-  if (!command.copiedTo) return false;
+  if (!command.copiedTo) return paintTurnedIntoPixels(command, clip);
   const Rectangle& place = *command.copiedTo;
   const PixelRows* source =
       command.data->pixelsSized(int(place.width), int(place.height), command.smooth);
   if (source == nullptr) return false;
   PixelBlender::draw(*source, *pixels_, int(place.x), int(place.y), wholePixels(clip),
                      command.alpha);
+  return true;
+}
+
+bool BitmapPainter::paintTurnedIntoPixels(const DrawCommand& command, const Rectangle& clip) {
+  // Upright ones changing size go to the renderer, which smooths them.
+  if (command.world.isAxisAligned()) return false;
+  BitmapData& data = *command.data;
+  TurnedBlender::draw(data.pixels(), data.width(), data.height(), command.world, *pixels_,
+                      wholePixels(clip), command.alpha);
   return true;
 }
 

@@ -9,10 +9,10 @@ struct SDL_Surface;
 namespace fl {
 
 // Puts a frame's recorded pictures on the renderer, each clipped to its masks and to the region
-// being drawn. With the software renderer's pixels at hand (`pixels`), pictures standing upright
-// are blended straight into them, steady sizes from a copy scaled once (scaling per frame is the
-// software renderer's costliest path); turned, skewed, mirrored or resizing ones, and every
-// picture on another renderer, go through the renderer.
+// being drawn. With the software renderer's pixels at hand (`pixels`), pictures are blended
+// straight into them: upright ones at a steady size from a copy scaled once (scaling per frame is
+// the software renderer's costliest path), turned and skewed ones by TurnedBlender; upright ones
+// mirrored or changing size, and every picture on another renderer, go through the renderer.
 class BitmapPainter {
  public:
   BitmapPainter(SDL_Renderer* renderer, SDL_Surface* pixels)
@@ -29,6 +29,7 @@ class BitmapPainter {
   void paintTransformed(const DrawCommand& command, const Rectangle& clip);
   // False when the renderer has to draw it.
   bool paintIntoPixels(const DrawCommand& command, const Rectangle& clip);
+  bool paintTurnedIntoPixels(const DrawCommand& command, const Rectangle& clip);
 
   SDL_Renderer* renderer_;
   SDL_Surface* pixels_;

@@ -1,39 +1,23 @@
 #include "platform/display/PixelBlender.h"
 
 #include "platform/display/SurfaceRows.h"
+#include "support/ArgbSurface.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
-#include <random>
 #include <vector>
 
 namespace {
 
 using fl::PixelBlender;
 using fl::SurfaceRows;
-
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-Surface argbSurface(int width, int height, const std::vector<std::uint32_t>& pixels) {
-  Surface s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < width; ++x) row[x] = pixels[std::size_t(y * width + x)];
-  }
-  return s;
-}
-
-std::uint32_t pixelAt(const SDL_Surface& s, int x, int y) {
-  return reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(s.pixels) +
-                                                y * s.pitch)[x];
-}
+using testing_support::argbSurface;
+using testing_support::pixelAt;
+using testing_support::randomPixels;
+using testing_support::Surface;
 
 int channelGap(std::uint32_t p, std::uint32_t q) {
   int gap = 0;
@@ -41,18 +25,6 @@ int channelGap(std::uint32_t p, std::uint32_t q) {
     gap = std::max(gap, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
   }
   return gap;
-}
-
-std::vector<std::uint32_t> randomPixels(std::size_t count, unsigned seed) {
-  std::mt19937 random(seed);
-  std::vector<std::uint32_t> pixels(count);
-  for (auto& p : pixels) {
-    p = random();
-    // Whole stretches of clear and of opaque pixels, as pictures have.
-    if (random() % 3 == 0) p &= 0x00FFFFFF;
-    if (random() % 3 == 0) p |= 0xFF000000;
-  }
-  return pixels;
 }
 
 TEST(PixelBlender, BlendsAsSdlDoesUpToRounding) {
