@@ -35,8 +35,9 @@ void TurnedBlender::draw(const std::uint32_t* argb, int width, int height, const
   const double terms[] = {world.a, world.b, world.c, world.d, world.tx, world.ty,
                           back.a,  back.b,  back.c,  back.d,  back.tx,  back.ty};
   // A picture squashed flat, or sent beyond any number, covers no pixel.
-  if (!std::all_of(std::begin(terms), std::end(terms), [](double t) { return std::isfinite(t); }) ||
-      (back.a == 0 && back.b == 0))
+  const bool flat = world.a * world.d == world.b * world.c;
+  if (flat ||
+      !std::all_of(std::begin(terms), std::end(terms), [](double t) { return std::isfinite(t); }))
     return;
   const Rectangle covered =
       world.transformBounds({0, 0, double(width), double(height)})
@@ -61,17 +62,18 @@ void TurnedBlender::draw(const std::uint32_t* argb, int width, int height, const
     int count = 0, start = from;
     const auto blendShown = [&] {
       if (count > 0) PixelBlender::blendRow(shown.data(), targetRow + start, count, alpha);
+      count = 0;
     };
     for (int x = from; x < to; ++x) {
       const double u = rowU + back.a * (x + 0.5), v = rowV + back.b * (x + 0.5);
-      const bool inside = u >= 0 && v >= 0 && u < width && v < height;
-      if (!inside || count == int(shown.size())) {
+      // Written so that a place beyond numbers (NaN) counts as outside.
+      if (!(u >= 0 && v >= 0 && u < width && v < height)) {
         blendShown();
-        count = 0;
-        start = inside ? x : x + 1;
-        if (!inside) continue;
+        continue;
       }
+      if (count == 0) start = x;
       shown[std::size_t(count++)] = argb[std::size_t(v) * std::size_t(width) + std::size_t(u)];
+      if (count == int(shown.size())) blendShown();
     }
     blendShown();
   }
