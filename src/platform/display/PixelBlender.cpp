@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "platform/display/SurfaceLock.h"
+
 // The blending loop is made for the widest vectors the processor has.
 #if defined(__x86_64__)
 #define VESTREL_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
@@ -150,11 +152,10 @@ void PixelBlender::draw(const PixelRows& source, SDL_Surface& target, int x, int
   const int right = std::min({x + source.width(), clip.x + clip.w, target.w});
   const int bottom = std::min({y + source.height(), clip.y + clip.h, target.h});
   if (left >= right || top >= bottom || alpha == 0) return;
-  const bool locked = SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) == 0;
-  if (SDL_MUSTLOCK(&target) && !locked) return;
+  const SurfaceLock pixels(target);
+  if (!pixels.writable()) return;
   for (int row = top; row < bottom; ++row) {
-    auto* targetRow =
-        reinterpret_cast<std::uint32_t*>(static_cast<char*>(target.pixels) + row * target.pitch);
+    std::uint32_t* targetRow = pixels.row(row);
     PixelRows::Row stored = source.row(row - y);
     for (PixelRows::Stretch stretch; stored.next(stretch);) {
       if (x + stretch.start >= right) break;
@@ -168,7 +169,6 @@ void PixelBlender::draw(const PixelRows& source, SDL_Surface& target, int x, int
       }
     }
   }
-  if (locked) SDL_UnlockSurface(&target);
 }
 
 }  // namespace fl

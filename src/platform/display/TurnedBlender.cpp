@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "platform/display/PixelBlender.h"
+#include "platform/display/SurfaceLock.h"
 
 namespace fl {
 namespace {
@@ -36,23 +37,22 @@ void TurnedBlender::draw(const std::uint32_t* argb, int width, int height, const
                           back.a,  back.b,  back.c,  back.d,  back.tx,  back.ty};
   // A picture squashed flat, or sent beyond any number, covers no pixel.
   const bool flat = world.a * world.d == world.b * world.c;
-  if (flat ||
+  if (alpha == 0 || flat ||
       !std::all_of(std::begin(terms), std::end(terms), [](double t) { return std::isfinite(t); }))
     return;
   const Rectangle covered =
       world.transformBounds({0, 0, double(width), double(height)})
           .intersection({double(clip.x), double(clip.y), double(clip.w), double(clip.h)})
           .intersection({0, 0, double(target.w), double(target.h)});
-  if (covered.isEmpty() || alpha == 0) return;
+  if (covered.isEmpty()) return;
   const int left = int(std::floor(covered.x)), top = int(std::floor(covered.y));
   const int right = int(std::ceil(covered.right())), bottom = int(std::ceil(covered.bottom()));
-  const bool locked = SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) == 0;
-  if (SDL_MUSTLOCK(&target) && !locked) return;
+  const SurfaceLock pixels(target);
+  if (!pixels.writable()) return;
   // Sampled pixels wait here to be blended a stretch at a time.
   std::array<std::uint32_t, 256> shown;
   for (int y = top; y < bottom; ++y) {
-    auto* targetRow =
-        reinterpret_cast<std::uint32_t*>(static_cast<char*>(target.pixels) + y * target.pitch);
+    std::uint32_t* targetRow = pixels.row(y);
     // Every pixel's place in the picture from its own coordinates, never stepped from the clip's
     // edge: the same pixel samples the same place whatever the clip.
     const double rowU = back.c * (y + 0.5) + back.tx, rowV = back.d * (y + 0.5) + back.ty;
@@ -77,7 +77,6 @@ void TurnedBlender::draw(const std::uint32_t* argb, int width, int height, const
     }
     blendShown();
   }
-  if (locked) SDL_UnlockSurface(&target);
 }
 
 }  // namespace fl
