@@ -8,8 +8,8 @@ import sys
 
 # Lower rooms first; a room may include its own files and any room before it.
 ORDER = [
-    "platform/first", "platform/files", "platform/display", "platform/input", "platform/text",
-    "platform/sound", "platform/net", "platform/window",
+    "platform/first", "platform/files", "platform/pixels", "platform/display", "platform/render",
+    "platform/input", "platform/text", "platform/sound", "platform/net", "platform/window",
     "core",
     "game/rules", "game/store", "game/board", "game/themes",
     "online",

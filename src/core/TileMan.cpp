@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/display/PackedPixels.h"
 #include "platform/files/DamagedInstallation.h"
 #include "platform/files/PictureDecoder.h"
+#include "platform/pixels/PackedPixels.h"
 #include "platform/window/Assets.h"
 
 namespace tavrin::core {

@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "platform/display/PictureScaler.h"
 #include "platform/files/DecodedPixels.h"
 #include "platform/files/PictureDecoder.h"
+#include "platform/pixels/PictureScaler.h"
 
 namespace fl {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/PackedPixels.h"
 #include "platform/display/PictureChanges.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
-#include "platform/display/SurfaceRows.h"
+#include "platform/pixels/PackedPixels.h"
+#include "platform/pixels/SurfaceRows.h"
 
 struct SDL_Surface;
 struct SDL_Texture;

@@ -7,9 +7,9 @@
 #include <iostream>
 #include <set>
 
-#include "platform/display/GlowPainter.h"
 #include "platform/display/Stage.h"
 #include "platform/input/KeyboardEvent.h"
+#include "platform/render/GlowPainter.h"
 #include "platform/text/Font.h"
 #include "platform/text/FontCache.h"
 #include "platform/text/Utf8.h"

@@ -6,8 +6,8 @@
 #include <climits>
 #include <cmath>
 
-#include "platform/display/Canvas.h"
-#include "platform/display/GlowPainter.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/GlowPainter.h"
 #include "platform/text/TextLayout.h"
 #include "platform/text/Utf8.h"
 

@@ -5,12 +5,12 @@
 #include <optional>
 
 #include "platform/display/PictureDecodes.h"
-#include "platform/display/RegionRenderer.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageView.h"
 #include "platform/input/PointerInput.h"
 #include "platform/net/UrlTransfers.h"
+#include "platform/render/RegionRenderer.h"
 #include "platform/window/Backend.h"
 #include "platform/window/FrameTimes.h"
 #include "platform/window/TimerQueue.h"

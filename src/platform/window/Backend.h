@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/DrawTarget.h"
 #include "platform/display/Rectangle.h"
 #include "platform/first/WindowSettings.h"
 #include "platform/input/InputEvent.h"
+#include "platform/render/DrawTarget.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

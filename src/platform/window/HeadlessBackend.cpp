@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/display/PixelBlender.h"
+#include "platform/render/PixelBlender.h"
 #include "platform/window/Capabilities.h"
 
 namespace fl {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/display/BitmapData.h"
-#include "platform/display/PixelBlender.h"
 #include "platform/input/KeyCodes.h"
+#include "platform/render/PixelBlender.h"
 #include "platform/window/Capabilities.h"
 #include "platform/window/RunReport.h"
 #include "platform/window/StopSignals.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/display/BitmapData.h"
-#include "platform/display/PixelRows.h"
+#include "platform/pixels/PixelRows.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/display/PictureScaler.h"
+#include "platform/pixels/PictureScaler.h"
 
 #include <utility>
 

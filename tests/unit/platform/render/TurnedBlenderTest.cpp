@@ -1,4 +1,4 @@
-#include "platform/display/TurnedBlender.h"
+#include "platform/render/TurnedBlender.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/display/PixelBlender.h"
+#include "platform/render/PixelBlender.h"
 #include "support/ArgbSurface.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/display/Canvas.h"
+#include "platform/render/Canvas.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/display/RowCoding.h"
+#include "platform/pixels/RowCoding.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/PixelRows.h"
+#include "platform/pixels/PixelRows.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/display/PackedPixels.h"
+#include "platform/pixels/PackedPixels.h"
 
 #include <SDL.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/display/RowCoding.h"
+#include "platform/pixels/RowCoding.h"
 
 namespace fl {
 namespace {

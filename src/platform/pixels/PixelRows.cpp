@@ -1,4 +1,4 @@
-#include "platform/display/PixelRows.h"
+#include "platform/pixels/PixelRows.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/display/PictureScaler.h"
+#include "platform/pixels/PictureScaler.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/display/PackedPixels.h"
-#include "platform/display/SurfaceRows.h"
+#include "platform/pixels/PackedPixels.h"
+#include "platform/pixels/SurfaceRows.h"
 
 namespace {
 

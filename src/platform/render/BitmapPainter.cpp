@@ -1,12 +1,12 @@
-#include "platform/display/BitmapPainter.h"
+#include "platform/render/BitmapPainter.h"
 
 #include <SDL.h>
 
 #include <cmath>
 
 #include "platform/display/BitmapData.h"
-#include "platform/display/PixelBlender.h"
-#include "platform/display/TurnedBlender.h"
+#include "platform/render/PixelBlender.h"
+#include "platform/render/TurnedBlender.h"
 
 namespace fl {
 namespace {

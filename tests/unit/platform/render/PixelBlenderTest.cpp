@@ -1,6 +1,6 @@
-#include "platform/display/PixelBlender.h"
+#include "platform/render/PixelBlender.h"
 
-#include "platform/display/SurfaceRows.h"
+#include "platform/pixels/SurfaceRows.h"
 #include "support/ArgbSurface.h"
 
 #include <SDL.h>

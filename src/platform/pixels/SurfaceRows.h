@@ -2,7 +2,7 @@
 
 #include <SDL_surface.h>
 
-#include "platform/display/PixelRows.h"
+#include "platform/pixels/PixelRows.h"
 
 namespace fl {
 

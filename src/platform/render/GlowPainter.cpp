@@ -1,4 +1,4 @@
-#include "platform/display/GlowPainter.h"
+#include "platform/render/GlowPainter.h"
 
 #include <algorithm>
 #include <vector>

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/display/PixelRows.h"
-#include "platform/display/PixelStore.h"
+#include "platform/pixels/PixelRows.h"
+#include "platform/pixels/PixelStore.h"
 
 struct SDL_Surface;
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/display/PackedPixels.h"
 #include "platform/first/PictureBands.h"
 #include "platform/first/StretchedBands.h"
+#include "platform/pixels/PackedPixels.h"
 
 namespace fl {
 

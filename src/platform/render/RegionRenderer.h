@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/display/DrawCommand.h"
-#include "platform/display/DrawTarget.h"
 #include "platform/display/Rectangle.h"
+#include "platform/render/DrawTarget.h"
 
 namespace fl {
 

@@ -1,4 +1,4 @@
-#include "platform/display/RegionSet.h"
+#include "platform/render/RegionSet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/display/PixelBlender.h"
+#include "platform/render/PixelBlender.h"
 
 #include <SDL.h>
 
@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "platform/display/SurfaceLock.h"
+#include "platform/render/SurfaceLock.h"
 
 // The blending loop is made for the widest vectors the processor has.
 #if defined(__x86_64__)

@@ -1,4 +1,4 @@
-#include "platform/display/TurnedBlender.h"
+#include "platform/render/TurnedBlender.h"
 
 #include <SDL.h>
 
@@ -7,8 +7,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "platform/display/PixelBlender.h"
-#include "platform/display/SurfaceLock.h"
+#include "platform/render/PixelBlender.h"
+#include "platform/render/SurfaceLock.h"
 
 namespace fl {
 namespace {

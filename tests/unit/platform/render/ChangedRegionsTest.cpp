@@ -1,4 +1,4 @@
-#include "platform/display/ChangedRegions.h"
+#include "platform/render/ChangedRegions.h"
 
 #include <gtest/gtest.h>
 

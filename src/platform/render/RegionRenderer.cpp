@@ -1,11 +1,11 @@
-#include "platform/display/RegionRenderer.h"
+#include "platform/render/RegionRenderer.h"
 
 #include <SDL.h>
 
 #include "platform/display/BitmapData.h"
-#include "platform/display/BitmapPainter.h"
-#include "platform/display/ChangedRegions.h"
-#include "platform/display/RegionSet.h"
+#include "platform/render/BitmapPainter.h"
+#include "platform/render/ChangedRegions.h"
+#include "platform/render/RegionSet.h"
 
 namespace fl {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/display/RowCoding.h"
+#include "platform/pixels/RowCoding.h"
 
 namespace fl {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/display/PixelRows.h"
+#include "platform/pixels/PixelRows.h"
 
 struct SDL_Surface;
 struct SDL_Rect;

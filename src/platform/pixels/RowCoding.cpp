@@ -1,4 +1,4 @@
-#include "platform/display/RowCoding.h"
+#include "platform/pixels/RowCoding.h"
 
 namespace fl {
 

@@ -1,4 +1,4 @@
-#include "platform/display/PixelStore.h"
+#include "platform/pixels/PixelStore.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/display/PackedPixels.h"
+#include "platform/pixels/PackedPixels.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/display/BitmapData.h"
-#include "platform/display/PixelBlender.h"
-#include "platform/display/SurfaceRows.h"
+#include "platform/pixels/SurfaceRows.h"
+#include "platform/render/PixelBlender.h"
 
 namespace {
 

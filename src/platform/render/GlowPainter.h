@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/display/Canvas.h"
 #include "platform/display/GlowFilter.h"
+#include "platform/render/Canvas.h"
 
 namespace fl {
 
