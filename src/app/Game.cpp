@@ -63,11 +63,11 @@ void Game::init() {
   param_ = std::make_shared<core::Param>();
   save_ = Save::create();
   std::weak_ptr<Game> self = std::static_pointer_cast<Game>(shared_from_this());
-  userData_ = std::make_shared<UserData>();
+  userData_ = std::make_shared<online::UserData>();
   Globals::set("userData", userData_);
   // No language is chosen this early: the service hears the first.
   userData_->geoIP(std::string(core::FIRST_LANGUAGE),
-                   [self](const std::optional<ServiceReply>& reply) {
+                   [self](const std::optional<online::ServiceReply>& reply) {
                      if (auto game = self.lock()) game->onGeoIP(reply);
                    });
   setMouseEnabled(false);
@@ -263,18 +263,18 @@ void Game::onExit() {
 
 // The user-data service.
 
-void Game::loadScores(ScoreQuery query, UserData::Callback callback) {
+void Game::loadScores(online::ScoreQuery query, online::UserData::Callback callback) {
   query.id = leaderboardId();
   userData_->listScore(query, std::move(callback));
 }
 
-void Game::submitScore(const std::string& name, int score, UserData::Callback callback) {
-  const ScoreEntry entry{leaderboardId(), name, score, save_->data().country,
-                         OnlineDevice::DEVICEID};
+void Game::submitScore(const std::string& name, int score, online::UserData::Callback callback) {
+  const online::ScoreEntry entry{leaderboardId(), name, score, save_->data().country,
+                                 online::OnlineDevice::DEVICEID};
   userData_->submitScore(entry, std::move(callback));
 }
 
-void Game::onGeoIP(const std::optional<ServiceReply>& reply) {
+void Game::onGeoIP(const std::optional<online::ServiceReply>& reply) {
   if (!reply || reply->data().size() != 2) return;
   const std::string code = core::Tools::lowerAscii(reply->data());
   // Whole codes only: COUNTRIES is two letters and a comma, again and again.

@@ -67,14 +67,15 @@ class Game : public fl::Sprite, public menu::GameControl {
       "il,in,ir,it,jp,ke,kr,kz,lt,lv,ma,md,mx,my,ng,nl,no,nz,pe,ph,pk,pl,pt,ro,ru,sa,sd,se,si,sk,"
       "sy,th,tn,tr,tw,ua,us,uz,ve,vn,za";
   // Asks for the leaderboard of the combination chosen in the menu.
-  void loadScores(ScoreQuery query, UserData::Callback callback) override;
+  void loadScores(online::ScoreQuery query, online::UserData::Callback callback) override;
   // Sends a score to the leaderboard of the combination chosen in the menu.
-  void submitScore(const std::string& name, int score, UserData::Callback callback) override;
+  void submitScore(const std::string& name, int score,
+                   online::UserData::Callback callback) override;
   // The country reply: taken only when it is one of COUNTRIES, in any case.
-  void onGeoIP(const std::optional<ServiceReply>& reply);
+  void onGeoIP(const std::optional<online::ServiceReply>& reply);
   // The mode, the saved theme and the difficulty chosen in the menu, as a PlayKey.
   std::string leaderboardId() const;
-  const std::shared_ptr<UserData>& userData() const { return userData_; }
+  const std::shared_ptr<online::UserData>& userData() const { return userData_; }
 
   // The play state; the menu sets STATE_PLAY when it shows the game screen.
   PlayState state() const { return state_; }
@@ -126,7 +127,7 @@ class Game : public fl::Sprite, public menu::GameControl {
   std::shared_ptr<menu::Menu> menu_;  // none until the image library has loaded
   std::shared_ptr<Save> save_;
   std::shared_ptr<core::PreloadCpp> preload_;
-  std::shared_ptr<UserData> userData_;
+  std::shared_ptr<online::UserData> userData_;
   std::weak_ptr<fl::Stage> listenedStage_;
   std::shared_ptr<fl::Timer> initTimer_;
   fl::ListenerRegistration exitListener_;

@@ -6,7 +6,7 @@
 
 #include "core/Tools.h"
 
-namespace tavrin::menu {
+namespace tavrin::online {
 
 namespace {
 
@@ -23,4 +23,4 @@ bool BadWords::checkBadWords(std::string_view name) {
       kWords, [&lower](std::string_view word) { return lower.find(word) != std::string::npos; });
 }
 
-}  // namespace tavrin::menu
+}  // namespace tavrin::online

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace tavrin::menu {
+namespace tavrin::online {
 
 // The words a leaderboard name must not hold, anywhere and in any case.
 class BadWords {
@@ -13,4 +13,4 @@ class BadWords {
   static bool checkBadWords(std::string_view name);
 };
 
-}  // namespace tavrin::menu
+}  // namespace tavrin::online

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace tavrin::game {
+namespace tavrin::online {
 
 // How this build of the game names itself to the online services, in every request it sends.
 struct OnlineDevice {
@@ -9,4 +9,4 @@ struct OnlineDevice {
   static constexpr int DEVICEID = 7;
 };
 
-}  // namespace tavrin::game
+}  // namespace tavrin::online

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace tavrin::menu {
+namespace tavrin::online {
 
 namespace {
 
@@ -28,4 +28,4 @@ std::optional<std::string> PromoInfo::title(const std::string& lang) const {
   return titles[index - kFirstTitle];
 }
 
-}  // namespace tavrin::menu
+}  // namespace tavrin::online

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tavrin::menu {
+namespace tavrin::online {
 
 // One title offered by the cross-promotion service: its id, the page to open, a second page
 // address and its name in each of the game's languages.
@@ -28,4 +28,4 @@ struct PromoInfo {
   std::optional<std::string> title(const std::string& lang) const;
 };
 
-}  // namespace tavrin::menu
+}  // namespace tavrin::online

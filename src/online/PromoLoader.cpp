@@ -8,7 +8,7 @@
 #include "online/OnlineDevice.h"
 #include "platform/net/IOErrorEvent.h"
 
-namespace tavrin::menu {
+namespace tavrin::online {
 
 namespace {
 
@@ -40,7 +40,7 @@ std::optional<std::vector<std::string>> boundedFields(std::string_view line) {
 PromoLoader::PromoLoader(std::string opened, Remember remember, PromoSettings settings)
     : opened_(std::move(opened)), remember_(std::move(remember)), settings_(std::move(settings)) {
   fl::URLVariables variables;
-  variables.set("name", game::OnlineDevice::DEVICE);
+  variables.set("name", OnlineDevice::DEVICE);
   loader_ = std::make_shared<fl::URLLoader>();
   infoComplete_ =
       loader_->addEventListener(fl::Event::COMPLETE, this, [this](fl::Event&) { infoOk(); });
@@ -177,7 +177,7 @@ void PromoLoader::click() {
   // Separate variables: an id holding "&" or "=" stays one value.
   fl::URLVariables variables;
   variables.set("id", id);
-  variables.set("device", game::OnlineDevice::DEVICE);
+  variables.set("device", OnlineDevice::DEVICE);
   variables.set("game", GAMENAME);
   loader_ = std::make_shared<fl::URLLoader>();
   try {
@@ -187,4 +187,4 @@ void PromoLoader::click() {
   }
 }
 
-}  // namespace tavrin::menu
+}  // namespace tavrin::online

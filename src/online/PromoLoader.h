@@ -14,7 +14,7 @@
 #include "platform/net/Loader.h"
 #include "platform/net/URLLoader.h"
 
-namespace tavrin::menu {
+namespace tavrin::online {
 
 // The client of the cross-promotion service: fetches the list of other titles at once, loads
 // their pictures one at a time (each once per run), offers them in turn and remembers in the
@@ -94,4 +94,4 @@ class PromoLoader {
   std::string url_;  // this game's own page, from its line in the list
 };
 
-}  // namespace tavrin::menu
+}  // namespace tavrin::online

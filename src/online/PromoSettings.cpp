@@ -5,12 +5,12 @@
 
 #include "online/ServiceHost.h"
 
-namespace tavrin::menu {
+namespace tavrin::online {
 
 PromoSettings PromoSettings::parse(const char* host, std::string* problem) {
   PromoSettings settings;
   const std::string setting = host != nullptr && *host != '\0' ? host : DEFAULT_HOST;
-  settings.baseUrl_ = game::ServiceHost::baseUrl("http", setting, DEFAULT_PORT);
+  settings.baseUrl_ = ServiceHost::baseUrl("http", setting, DEFAULT_PORT);
   if (problem != nullptr) {
     *problem = settings.baseUrl_ ? "" : std::string(HOST_VARIABLE) + " is not a host or host:port";
   }
@@ -24,4 +24,4 @@ PromoSettings PromoSettings::fromEnvironment() {
   return settings;
 }
 
-}  // namespace tavrin::menu
+}  // namespace tavrin::online

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace tavrin::menu {
+namespace tavrin::online {
 
 // Where the cross-promotion service is, from VESTREL_PROMO_HOST (host or host:port). A bad
 // setting leaves the service unreachable rather than sending anywhere else.
@@ -25,4 +25,4 @@ class PromoSettings {
   std::optional<std::string> baseUrl_;
 };
 
-}  // namespace tavrin::menu
+}  // namespace tavrin::online

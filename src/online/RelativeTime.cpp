@@ -5,7 +5,7 @@
 
 #include "core/Tools.h"
 
-namespace tavrin::menu {
+namespace tavrin::online {
 
 namespace {
 
@@ -48,4 +48,4 @@ std::string RelativeTime::getRelevantTime(std::int64_t t, std::int64_t now,
   return say(kJustNow, lang, 0);
 }
 
-}  // namespace tavrin::menu
+}  // namespace tavrin::online

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace tavrin::menu {
+namespace tavrin::online {
 
 // How long ago a leaderboard row was made, as a short text in one of the menu's languages:
 // whole days, else whole hours, else whole minutes from five on, else "just now".
@@ -16,4 +16,4 @@ class RelativeTime {
   static std::string getRelevantTime(std::int64_t t, std::int64_t now, const std::string& lang);
 };
 
-}  // namespace tavrin::menu
+}  // namespace tavrin::online

@@ -5,7 +5,7 @@
 
 #include "online/UserDataFields.h"
 
-namespace tavrin::game {
+namespace tavrin::online {
 
 // A score submitted to a leaderboard.
 struct ScoreEntry {
@@ -24,4 +24,4 @@ struct ScoreEntry {
   }
 };
 
-}  // namespace tavrin::game
+}  // namespace tavrin::online

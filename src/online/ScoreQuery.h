@@ -4,7 +4,7 @@
 
 #include "online/UserDataFields.h"
 
-namespace tavrin::game {
+namespace tavrin::online {
 
 // A leaderboard request: which range, how many rows, in which order, and which board.
 struct ScoreQuery {
@@ -21,4 +21,4 @@ struct ScoreQuery {
   }
 };
 
-}  // namespace tavrin::game
+}  // namespace tavrin::online

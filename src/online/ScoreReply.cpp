@@ -5,7 +5,7 @@
 
 #include "platform/text/Utf8.h"
 
-namespace tavrin::menu {
+namespace tavrin::online {
 
 namespace {
 
@@ -102,4 +102,4 @@ ScoreReply ScoreReply::parse(std::string_view reply) {
   return result;
 }
 
-}  // namespace tavrin::menu
+}  // namespace tavrin::online

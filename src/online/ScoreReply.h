@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tavrin::menu {
+namespace tavrin::online {
 
 // A leaderboard reply read: "now;row;row;..." where a row is "name,score,country,time,device".
 // Whatever the service sends, the result is bounded: at most MAX_ROWS rows, names of at most
@@ -42,4 +42,4 @@ class ScoreReply {
   std::vector<Row> rows_;
 };
 
-}  // namespace tavrin::menu
+}  // namespace tavrin::online

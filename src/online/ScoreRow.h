@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace tavrin::menu {
+namespace tavrin::online {
 
 // One row of a leaderboard reply, as the list shows it. Fields the reply lacks stay empty.
 struct ScoreRow {
@@ -15,4 +15,4 @@ struct ScoreRow {
   std::string time{};  // how long ago, in the current language
 };
 
-}  // namespace tavrin::menu
+}  // namespace tavrin::online

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace tavrin::game {
+namespace tavrin::online {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::optional<std::string> ServiceHost::baseUrl(std::string_view scheme, std::st
   return url;
 }
 
-}  // namespace tavrin::game
+}  // namespace tavrin::online

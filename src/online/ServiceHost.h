@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace tavrin::game {
+namespace tavrin::online {
 
 // The address of a service from a host setting: "host" or "host:port", the host a name or a
 // bracketed IPv6 address. Anything else (a scheme, a path, a user) is refused, so a setting can
@@ -17,4 +17,4 @@ class ServiceHost {
                                             std::optional<int> defaultPort);
 };
 
-}  // namespace tavrin::game
+}  // namespace tavrin::online

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace tavrin::game {
+namespace tavrin::online {
 
 ServiceReply ServiceReply::fromText(std::string text) {
   if (text == REFUSAL) return ServiceReply(Refusal{});
@@ -15,4 +15,4 @@ const std::string& ServiceReply::data() const {
   return text ? *text : none;
 }
 
-}  // namespace tavrin::game
+}  // namespace tavrin::online

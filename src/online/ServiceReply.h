@@ -4,7 +4,7 @@
 #include <string_view>
 #include <variant>
 
-namespace tavrin::game {
+namespace tavrin::online {
 
 // What the user-data service answered: its data, or its refusal of the request.
 class ServiceReply {
@@ -27,4 +27,4 @@ class ServiceReply {
   std::variant<std::string, Refusal> value_;
 };
 
-}  // namespace tavrin::game
+}  // namespace tavrin::online

@@ -7,14 +7,13 @@
 #include "platform/net/URLVariables.h"
 #include "platform/window/Lib.h"
 
-namespace extension::share {
+namespace tavrin::online {
 
 namespace {
 
 // The link as the message shows it: without "http://" or "https://".
 std::string bareLink(const std::string& url) {
-  return tavrin::core::Tools::replaceAll(tavrin::core::Tools::replaceAll(url, "http://", ""),
-                                         "https://", "");
+  return core::Tools::replaceAll(core::Tools::replaceAll(url, "http://", ""), "https://", "");
 }
 
 }  // namespace
@@ -59,4 +58,4 @@ void Share::share(const std::string& text, std::optional<std::string> subject,
   }
 }
 
-}  // namespace extension::share
+}  // namespace tavrin::online

@@ -6,7 +6,7 @@
 
 #include "online/ShareSettings.h"
 
-namespace extension::share {
+namespace tavrin::online {
 
 // Recommends the game on a social network: builds the address of the network's share page with
 // the message, subject and link filled in, and opens it in the browser, or hands it to a
@@ -47,4 +47,4 @@ class Share {
   Defaults defaults_;
 };
 
-}  // namespace extension::share
+}  // namespace tavrin::online

@@ -5,14 +5,14 @@
 
 #include "online/ServiceHost.h"
 
-namespace extension::share {
+namespace tavrin::online {
 
 namespace {
 
 std::optional<std::string> pageOf(const char* setting, const char* fallback, const char* variable,
                                   std::string& problems) {
   const std::string host = setting != nullptr && *setting != '\0' ? setting : fallback;
-  auto page = tavrin::game::ServiceHost::baseUrl("https", host, std::nullopt);
+  auto page = ServiceHost::baseUrl("https", host, std::nullopt);
   if (!page) {
     problems +=
         (problems.empty() ? "" : "; ") + std::string(variable) + " is not a host or host:port";
@@ -40,4 +40,4 @@ ShareSettings ShareSettings::fromEnvironment() {
   return settings;
 }
 
-}  // namespace extension::share
+}  // namespace tavrin::online

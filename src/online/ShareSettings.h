@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace extension::share {
+namespace tavrin::online {
 
 // The hosts of the two networks' share pages, from VESTREL_TWITTER_HOST and
 // VESTREL_FACEBOOK_HOST (host or host:port, over HTTPS). A bad setting turns that network's
@@ -30,4 +30,4 @@ class ShareSettings {
   std::optional<std::string> facebook_;
 };
 
-}  // namespace extension::share
+}  // namespace tavrin::online

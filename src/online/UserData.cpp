@@ -8,7 +8,7 @@
 #include "platform/net/IOErrorEvent.h"
 #include "platform/net/URLVariables.h"
 
-namespace tavrin::game {
+namespace tavrin::online {
 
 namespace {
 
@@ -105,4 +105,4 @@ void UserData::fail(RequestKind kind) {
   if (callback) callback(std::nullopt);
 }
 
-}  // namespace tavrin::game
+}  // namespace tavrin::online

@@ -14,7 +14,7 @@
 #include "platform/display/ListenerRegistration.h"
 #include "platform/net/URLLoader.h"
 
-namespace tavrin::game {
+namespace tavrin::online {
 
 // The client of the user-data service: the player's country, leaderboards and score
 // submissions. Every request is a form-encoded POST of one variable "data" holding the fields
@@ -65,4 +65,4 @@ class UserData {
   std::array<Flight, 3> flights_;
 };
 
-}  // namespace tavrin::game
+}  // namespace tavrin::online

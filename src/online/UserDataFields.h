@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-namespace tavrin::game {
+namespace tavrin::online {
 
 // The named fields of a user-data request, as texts, in the order they are sent.
 using UserDataFields = std::vector<std::pair<std::string, std::string>>;
 
-}  // namespace tavrin::game
+}  // namespace tavrin::online

@@ -7,7 +7,7 @@
 
 #include "online/ServiceHost.h"
 
-namespace tavrin::game {
+namespace tavrin::online {
 
 namespace {
 
@@ -47,4 +47,4 @@ UserDataSettings UserDataSettings::fromEnvironment() {
   return settings;
 }
 
-}  // namespace tavrin::game
+}  // namespace tavrin::online

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace tavrin::game {
+namespace tavrin::online {
 
 // Where the user-data service is and the key both sides scramble with, from
 // VESTREL_USERDATA_HOST (host or host:port) and VESTREL_USERDATA_KEY (16 printable ASCII
@@ -31,4 +31,4 @@ class UserDataSettings {
   std::string key_ = DEFAULT_KEY;
 };
 
-}  // namespace tavrin::game
+}  // namespace tavrin::online

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace tavrin::menu {
+namespace tavrin::online {
 
 namespace {
 
@@ -32,4 +32,4 @@ const std::string& WebPages::forAction(const std::string& action) const {
   return none;
 }
 
-}  // namespace tavrin::menu
+}  // namespace tavrin::online

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace tavrin::menu {
+namespace tavrin::online {
 
 // The pages the menu can open in the browser: the game's own page (the link a share carries),
 // the maker's site and its pages on three networks. Each is a setting, VESTREL_PAGE_<NAME>
@@ -19,4 +19,4 @@ struct WebPages {
   const std::string& forAction(const std::string& action) const;
 };
 
-}  // namespace tavrin::menu
+}  // namespace tavrin::online

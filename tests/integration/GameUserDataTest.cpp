@@ -41,7 +41,7 @@ TEST_F(GameUserDataTest, InitAsksForTheCountryAndStoresTheReply) {
       g_.run(), [&] { return game->save() && game->save()->data().country == "de"; }));
   ASSERT_EQ(service_.received().size(), 1u);
   EXPECT_EQ(service_.received()[0].path, "/geoip");
-  EXPECT_EQ(tavrin::core::Globals::get<tavrin::game::UserData>("userData"), game->userData());
+  EXPECT_EQ(tavrin::core::Globals::get<tavrin::online::UserData>("userData"), game->userData());
   EXPECT_EQ(storedSettings().value("country", ""), "de");
 }
 
@@ -59,7 +59,7 @@ TEST_F(GameUserDataTest, CountryReplyIsTakenOnlyWhenItIsOneWholeListedCode) {
   for (const auto& c : cases) {
     game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
                                  [&](auto& settings) { settings.country = "fr"; });
-    game->onGeoIP(c.reply ? std::optional(tavrin::game::ServiceReply::fromText(*c.reply))
+    game->onGeoIP(c.reply ? std::optional(tavrin::online::ServiceReply::fromText(*c.reply))
                           : std::nullopt);
     EXPECT_EQ(game->save()->data().country, c.stored) << c.reply.value_or("null");
   }
@@ -82,11 +82,11 @@ TEST_F(GameUserDataTest, ScoresGoToTheLeaderboardOfTheMenusCombination) {
   game->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
                                [&](auto& settings) { settings.theme = "cyan"; });
 
-  std::optional<tavrin::game::ServiceReply> submitted, listed;
+  std::optional<tavrin::online::ServiceReply> submitted, listed;
   game->submitScore("Ann", 321, [&](const auto& r) { submitted = r; });
   ASSERT_TRUE(testing_support::pumpUntil(g_.run(), [&] { return submitted.has_value(); }));
   EXPECT_EQ(submitted->data(), "ok");
-  tavrin::game::ScoreQuery query{"today", 50, -1, "ignored"};
+  tavrin::online::ScoreQuery query{"today", 50, -1, "ignored"};
   game->loadScores(query, [&](const auto& r) { listed = r; });
   ASSERT_TRUE(testing_support::pumpUntil(g_.run(), [&] { return listed.has_value(); }));
   EXPECT_NE(listed->data().find(";Ann,321,"), std::string::npos);

@@ -16,9 +16,12 @@
 #include "support/ServicePump.h"
 #include "support/StubUrlOpener.h"
 
-namespace tavrin::menu {
+namespace tavrin::online {
 namespace {
 
+using menu::ItemDef;
+using menu::ItemKind;
+using menu::PromoButton;
 using testing_support::FakePromoService;
 using State = PromoLoader::State;
 
@@ -258,4 +261,4 @@ TEST_F(PromoServiceTest, ButtonSwingsBetweenTenDegreesEitherWayAndStaysBlankWith
 }
 
 }  // namespace
-}  // namespace tavrin::menu
+}  // namespace tavrin::online

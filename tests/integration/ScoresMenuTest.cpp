@@ -24,11 +24,11 @@
 
 namespace {
 
-using tavrin::game::ServiceReply;
 using tavrin::menu::GroupButton;
 using tavrin::menu::Menu;
 using tavrin::menu::ScreenToken;
 using tavrin::menu::Text;
+using tavrin::online::ServiceReply;
 using testing_support::FakeUserDataService;
 using testing_support::MenuRun;
 using testing_support::ScopedEnv;
@@ -54,7 +54,7 @@ class ScoresMenuTest : public ::testing::Test {
     // The country request of the start is out of the way.
     ASSERT_TRUE(pump([&] { return !m_.game->userData()->busy(Kind::GEO_IP); }));
   }
-  using Kind = tavrin::game::UserData::RequestKind;
+  using Kind = tavrin::online::UserData::RequestKind;
 
   bool pump(const std::function<bool()>& done) {
     return testing_support::pumpUntil(m_.g.run(), done);
@@ -101,8 +101,8 @@ class ScoresMenuTest : public ::testing::Test {
     return found;
   }
   // The rows of the list of the last leaderboard screen.
-  std::vector<tavrin::menu::ScoreRow> rows() const {
-    using tavrin::menu::ScoreRow;
+  std::vector<tavrin::online::ScoreRow> rows() const {
+    using tavrin::online::ScoreRow;
     std::vector<ScoreRow> shown;
     if (const auto& list = menu_->leaderboard()) {
       for (const auto& item : list->items()) shown.push_back(item->row());

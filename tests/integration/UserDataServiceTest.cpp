@@ -12,10 +12,10 @@
 
 namespace {
 
-using tavrin::game::ScoreEntry;
-using tavrin::game::ScoreQuery;
-using tavrin::game::UserData;
-using tavrin::game::UserDataSettings;
+using tavrin::online::ScoreEntry;
+using tavrin::online::ScoreQuery;
+using tavrin::online::UserData;
+using tavrin::online::UserDataSettings;
 using testing_support::FakeUserDataService;
 
 constexpr const char* kKey = "k3y-0f:16-chars!";
@@ -24,7 +24,7 @@ constexpr const char* kKey = "k3y-0f:16-chars!";
 struct Replies {
   std::vector<std::optional<std::string>> got;
   UserData::Callback callback() {
-    return [this](const std::optional<tavrin::game::ServiceReply>& reply) {
+    return [this](const std::optional<tavrin::online::ServiceReply>& reply) {
       if (!reply) {
         got.emplace_back(std::nullopt);
       } else {

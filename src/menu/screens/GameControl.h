@@ -49,9 +49,9 @@ class GameControl {
   // The menu sets STATE_PLAY when it shows the game screen.
   virtual void setState(core::Globals::PlayState state) = 0;
   // Asks for, and sends to, the leaderboard of the combination chosen in the menu.
-  virtual void loadScores(game::ScoreQuery query, game::UserData::Callback callback) = 0;
+  virtual void loadScores(online::ScoreQuery query, online::UserData::Callback callback) = 0;
   virtual void submitScore(const std::string& name, int score,
-                           game::UserData::Callback callback) = 0;
+                           online::UserData::Callback callback) = 0;
   // The board of the game being played or paused, or null.
   virtual const std::shared_ptr<game::Board>& board() const = 0;
 

@@ -44,7 +44,7 @@ Menu::Menu(GameControl& game, std::shared_ptr<game::Save> save)
   tm_ = std::make_shared<core::TileMan>(Config::IMGPATH + ":" + core::assets::menu::ATLAS + "_png",
                                         core::assets::menuDescription());
   show(screen::INTRO);
-  share_.init({.socialNetwork = extension::share::Share::FACEBOOK});
+  share_.init({.socialNetwork = online::Share::FACEBOOK});
   if (auto* stage = fl::Lib::current().stage()) {
     keyListener_ = stage->addEventListener(fl::KeyboardEvent::KEY_UP, this, [this](fl::Event& e) {
       actions_.onKeyUp(static_cast<fl::KeyboardEvent&>(e));

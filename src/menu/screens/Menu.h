@@ -27,13 +27,16 @@ namespace tavrin::game {
 class Save;
 }
 
+namespace tavrin::online {
+class PromoLoader;
+}
+
 namespace tavrin::menu {
 
 class Button;
 class GroupButton;
 class Help;
 class Leaderboard;
-class PromoLoader;
 class Swiper;
 
 // The one menu, on top of theme and board: shows one screen of the screen table at a time.
@@ -87,8 +90,8 @@ class Menu : public core::Some {
   ScoreDisplay& scoreDisplay() { return scoreDisplay_; }
   // The leaderboard list of the last leaderboard screen built; it is no item of the screen.
   const std::shared_ptr<Leaderboard>& leaderboard() const { return lb_; }
-  const extension::share::Share& share() const { return share_; }
-  const WebPages& webPages() const { return webPages_; }
+  const online::Share& share() const { return share_; }
+  const online::WebPages& webPages() const { return webPages_; }
   ScoreBoard& scoreBoard() { return scoreBoard_; }
   ScoreSubmission& scoreSubmission() { return scoreSubmission_; }
 
@@ -127,9 +130,9 @@ class Menu : public core::Some {
   int timerIntro_ = INTRO_HOLD_MS;
   std::shared_ptr<Help> help_;
   std::shared_ptr<Leaderboard> lb_;
-  std::shared_ptr<PromoLoader> promo_;  // no promotion runs in this build
-  extension::share::Share share_;
-  WebPages webPages_ = WebPages::fromEnvironment();
+  std::shared_ptr<online::PromoLoader> promo_;  // no promotion runs in this build
+  online::Share share_;
+  online::WebPages webPages_ = online::WebPages::fromEnvironment();
   SoundSettings soundSettings_;
   ScoreDisplay scoreDisplay_;
   ScoreBoard scoreBoard_;

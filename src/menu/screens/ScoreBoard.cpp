@@ -29,17 +29,17 @@ ScoreBoard::Request ScoreBoard::loadScores(const Button* button) {
     list->hide();
   }
   Request request{++latest_, ScreenToken(menu_, kLoading)};
-  game::ScoreQuery query;
+  online::ScoreQuery query;
   query.range = range;
-  query.limit = static_cast<int>(ScoreReply::MAX_ROWS);
-  menu_.game().loadScores(query, [this, request](const std::optional<game::ServiceReply>& reply) {
+  query.limit = static_cast<int>(online::ScoreReply::MAX_ROWS);
+  menu_.game().loadScores(query, [this, request](const std::optional<online::ServiceReply>& reply) {
     onLoadedScores(request, reply);
   });
   return request;
 }
 
 void ScoreBoard::onLoadedScores(const Request& request,
-                                const std::optional<game::ServiceReply>& reply) {
+                                const std::optional<online::ServiceReply>& reply) {
   if (request.serial != latest_ || !request.screen.isCurrent(menu_)) return;
   if (!reply) {
     showOnly("problemInet");
@@ -51,7 +51,7 @@ void ScoreBoard::onLoadedScores(const Request& request,
 }
 
 void ScoreBoard::fill(const std::string& reply) {
-  const ScoreReply scores = ScoreReply::parse(reply);
+  const online::ScoreReply scores = online::ScoreReply::parse(reply);
   if (scores.rows().empty()) {
     showOnly("noscore");
     return;
@@ -60,10 +60,11 @@ void ScoreBoard::fill(const std::string& reply) {
   const auto& list = menu_.leaderboard();
   if (!list) return;
   int no = 0;
-  for (const ScoreReply::Row& row : scores.rows()) {
+  for (const online::ScoreReply::Row& row : scores.rows()) {
     const std::string time =
-        row.time ? RelativeTime::getRelevantTime(*row.time, scores.now(), menu_.lang()) : "";
-    list->addItem(ScoreRow{no++, row.flag, row.device, row.name, row.score, time});
+        row.time ? online::RelativeTime::getRelevantTime(*row.time, scores.now(), menu_.lang())
+                 : "";
+    list->addItem(online::ScoreRow{no++, row.flag, row.device, row.name, row.score, time});
   }
   list->show();
 }

@@ -31,7 +31,7 @@ class ScoreBoard {
   Request loadScores(const Button* button);
   // A reply, or nothing when the request failed; dropped unless it answers the latest request
   // of a screen that is still shown.
-  void onLoadedScores(const Request& request, const std::optional<game::ServiceReply>& reply);
+  void onLoadedScores(const Request& request, const std::optional<online::ServiceReply>& reply);
 
  private:
   void showOnly(const char* id);

@@ -20,7 +20,7 @@ void ScoreSubmission::submitScore() {
   const auto field = menu_.item<Text>("name");
   if (!field || field->text().empty()) return;
   std::string name = field->text();
-  if (BadWords::checkBadWords(name)) {
+  if (online::BadWords::checkBadWords(name)) {
     name = SUPER_GAME;
   } else {
     menu_.save().changeSettings(game::Save::Write::WITH_SAVE,
@@ -29,7 +29,7 @@ void ScoreSubmission::submitScore() {
   }
   ScreenToken screen(menu_, kSaving);
   menu_.game().submitScore(name, menu_.scoreDisplay().scoreNum(),
-                           [this, screen](const std::optional<game::ServiceReply>& reply) {
+                           [this, screen](const std::optional<online::ServiceReply>& reply) {
                              onSubmitScore(screen, reply);
                            });
   for (const char* id : {"curbest", "score", "name", "enter", "yes"}) {
@@ -39,7 +39,7 @@ void ScoreSubmission::submitScore() {
 }
 
 void ScoreSubmission::onSubmitScore(const ScreenToken& screen,
-                                    const std::optional<game::ServiceReply>& reply) {
+                                    const std::optional<online::ServiceReply>& reply) {
   if (!screen.isCurrent(menu_)) return;
   if (reply && reply->data() == "ok") {
     menu_.game().finish();

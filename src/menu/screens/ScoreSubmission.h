@@ -22,7 +22,7 @@ class ScoreSubmission {
   void submitScore();
   // The service's reply, or nothing when the request failed; acts only while the end screen that
   // sent the score is still shown.
-  void onSubmitScore(const ScreenToken& screen, const std::optional<game::ServiceReply>& reply);
+  void onSubmitScore(const ScreenToken& screen, const std::optional<online::ServiceReply>& reply);
 
   // The name sent in place of one that holds a forbidden word.
   static constexpr const char* SUPER_GAME = "super game";

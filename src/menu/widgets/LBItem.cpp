@@ -34,7 +34,7 @@ std::string LBItem::flagTile(const std::optional<std::string>& code) {
   return std::ranges::find(names::FLAGS, lower) != names::FLAGS.end() ? lower : names::UNKNOWN_FLAG;
 }
 
-LBItem::LBItem(std::shared_ptr<core::TileMan> tm, const ScoreRow& row)
+LBItem::LBItem(std::shared_ptr<core::TileMan> tm, const online::ScoreRow& row)
     : Item(tm, band(row.no)), row_(row) {
   // The stripe lies under cells placed by fractions of the screen: it stretches with them.
   if (bmp_) {

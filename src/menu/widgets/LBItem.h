@@ -16,11 +16,11 @@ class LBItem : public Item {
  public:
   static constexpr std::size_t NAME_LENGTH = 24;  // longest name shown, in characters
 
-  LBItem(std::shared_ptr<core::TileMan> tm, const ScoreRow& row);
+  LBItem(std::shared_ptr<core::TileMan> tm, const online::ScoreRow& row);
 
   int update(const core::Param& p) override { return fade(p); }
   // The row as the list was given it.
-  const ScoreRow& row() const { return row_; }
+  const online::ScoreRow& row() const { return row_; }
 
   // The flag tile of a row's country code, in any case: the country's own flag when there is
   // one, the neutral flag for any other code (unknown, malformed or empty), and no flag (an
@@ -28,7 +28,7 @@ class LBItem : public Item {
   static std::string flagTile(const std::optional<std::string>& code);
 
  private:
-  ScoreRow row_;
+  online::ScoreRow row_;
 };
 
 }  // namespace tavrin::menu

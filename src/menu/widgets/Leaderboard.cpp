@@ -10,7 +10,7 @@ Leaderboard::Leaderboard(std::shared_ptr<core::TileMan> tm, const ItemDef& data,
   if (cursor()) cursor()->setVisible(false);
 }
 
-std::shared_ptr<LBItem> Leaderboard::addItem(const ScoreRow& row) {
+std::shared_ptr<LBItem> Leaderboard::addItem(const online::ScoreRow& row) {
   if (items_.size() >= MAX_ROWS) return nullptr;
   auto item = std::make_shared<LBItem>(tm_, row);
   items_.push_back(item);

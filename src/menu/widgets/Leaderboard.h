@@ -23,7 +23,7 @@ class Leaderboard : public Swiper {
   int update(const core::Param& p) override;
 
   // Adds a row to the list; null when the list is full.
-  std::shared_ptr<LBItem> addItem(const ScoreRow& row);
+  std::shared_ptr<LBItem> addItem(const online::ScoreRow& row);
   // Lets the rows come in, with the hint.
   void show();
   // Removes every row and scrolls back to the start; the state stays.

@@ -14,7 +14,7 @@ constexpr double kSwingLimit = 10;
 }  // namespace
 
 PromoButton::PromoButton(std::shared_ptr<core::TileMan> tm, const ItemDef& data,
-                         std::string_view lang, std::shared_ptr<PromoLoader> promo)
+                         std::string_view lang, std::shared_ptr<online::PromoLoader> promo)
     : Button(std::move(tm), data, lang), promo_(std::move(promo)) {
   setMouseChildren(false);
   setScale(core::Config::SCALE);

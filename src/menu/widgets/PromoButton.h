@@ -17,7 +17,7 @@ class PromoButton : public Button {
   // Asks promo for its next title at once; the button shows it when its picture is ready. With
   // no promo the button never shows a picture and a click does nothing.
   PromoButton(std::shared_ptr<core::TileMan> tm, const ItemDef& data, std::string_view lang,
-              std::shared_ptr<PromoLoader> promo);
+              std::shared_ptr<online::PromoLoader> promo);
 
   // Shows the promotion client's current picture and makes the button visible; false when no
   // picture is ready.
@@ -30,7 +30,7 @@ class PromoButton : public Button {
 
  private:
   std::string url_;
-  std::shared_ptr<PromoLoader> promo_;
+  std::shared_ptr<online::PromoLoader> promo_;
   Swing animState_ = Swing::COUNTER_CLOCKWISE;
   // Lets the client's callback reach the button only while the button exists.
   std::shared_ptr<PromoButton*> self_ = std::make_shared<PromoButton*>(this);

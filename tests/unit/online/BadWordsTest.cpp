@@ -4,7 +4,7 @@
 
 namespace {
 
-using tavrin::menu::BadWords;
+using tavrin::online::BadWords;
 
 TEST(BadWordsTest, FindsForbiddenWordsAnywhereInAnyCase) {
   const struct {

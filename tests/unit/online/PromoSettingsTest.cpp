@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tavrin::menu {
+namespace tavrin::online {
 namespace {
 
 TEST(PromoSettingsTest, HostSettingGivesTheServiceAddressOnItsOwnPort) {
@@ -27,4 +27,4 @@ TEST(PromoSettingsTest, HostSettingGivesTheServiceAddressOnItsOwnPort) {
 }
 
 }  // namespace
-}  // namespace tavrin::menu
+}  // namespace tavrin::online

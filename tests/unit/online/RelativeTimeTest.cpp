@@ -8,7 +8,7 @@
 
 namespace {
 
-using tavrin::menu::RelativeTime;
+using tavrin::online::RelativeTime;
 
 constexpr std::int64_t kNow = 1'700'000'000;
 

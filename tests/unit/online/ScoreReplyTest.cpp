@@ -8,7 +8,7 @@
 
 namespace {
 
-using tavrin::menu::ScoreReply;
+using tavrin::online::ScoreReply;
 
 TEST(ScoreReplyTest, ReadsTheTimeAndEveryField) {
   const auto reply = ScoreReply::parse("1700000000;Ann,120,de,1699999000,7;Bob,0x1F,ru");

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tavrin::game {
+namespace tavrin::online {
 namespace {
 
 TEST(ServiceReplyTest, OnlyTheWholeRefusalTextRefuses) {
@@ -17,4 +17,4 @@ TEST(ServiceReplyTest, OnlyTheWholeRefusalTextRefuses) {
 }
 
 }  // namespace
-}  // namespace tavrin::game
+}  // namespace tavrin::online

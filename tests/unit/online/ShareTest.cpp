@@ -7,7 +7,7 @@
 
 #include "support/StubUrlOpener.h"
 
-namespace extension::share {
+namespace tavrin::online {
 namespace {
 
 const ShareSettings kHosts = ShareSettings::parse("tw.test", "fb.test");
@@ -84,4 +84,4 @@ TEST(ShareTest, BadHostSettingOpensNothing) {
 }
 
 }  // namespace
-}  // namespace extension::share
+}  // namespace tavrin::online

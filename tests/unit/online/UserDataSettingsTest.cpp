@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tavrin::game {
+namespace tavrin::online {
 namespace {
 
 TEST(UserDataSettingsTest, HostSettingGivesTheServiceAddressOrNone) {
@@ -56,4 +56,4 @@ TEST(UserDataSettingsTest, KeyMustBeSixteenPrintableCharactersAndIsNeverEchoed) 
 }
 
 }  // namespace
-}  // namespace tavrin::game
+}  // namespace tavrin::online

@@ -4,7 +4,7 @@
 
 #include "core/Tools.h"
 
-namespace tavrin::game {
+namespace tavrin::online {
 namespace {
 
 constexpr const char* kKey = "0123456789abcdef";
@@ -60,4 +60,4 @@ TEST(UserDataTest, MissingCountryIsSentAsNull) {
 }
 
 }  // namespace
-}  // namespace tavrin::game
+}  // namespace tavrin::online

@@ -44,7 +44,7 @@ class LeaderboardTest : public MenuItemFixture {
     run_.app().root()->addChild(lb);
     return lb;
   }
-  static ScoreRow row(int no) {
+  static online::ScoreRow row(int no) {
     return {.no = no, .flag = "de", .name = "Ann", .score = 1234, .time = "2 hours ago"};
   }
   // The texts of a row, in the order they are drawn.
