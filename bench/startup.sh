@@ -19,17 +19,12 @@ export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
 # -noreset: on a desktop some client (the window manager at least) stays connected; without one,
 # Xvfb resets itself each time the last client leaves, and the next start waits for that.
-xvfb-run -a -s "-noreset -screen 0 $screen" bash -s "$game" "$closer" "$work" <<'SESSION'
+xvfb-run -a -s "-noreset -screen 0 $screen" \
+  bash -s "$game" "$closer" "$work" "$(dirname "$0")/measure.sh" <<'SESSION'
 set -euo pipefail
 game="$1"; closer="$2"; work="$3"
-ticks=$(getconf CLK_TCK)
-if [ -n "${WM:-}" ]; then
-  $WM >/dev/null 2>&1 &
-  sleep 0.5
-fi
-
-median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "n/a"; else print v[int((NR + 1) / 2)] }'; }
-cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+source "$4"
+start_window_manager
 
 for renderer in $RENDERERS; do
   if [ "$renderer" = default ]; then unset SDL_RENDER_DRIVER; else export SDL_RENDER_DRIVER="$renderer"; fi
@@ -46,25 +41,18 @@ for renderer in $RENDERERS; do
   "$game" >"$work/log" 2>&1 &
   pid=$!
   sleep 6  # past the loading and the intro: the main screen stands
-  before=$(cpu_ticks "$pid")
-  sleep 10
-  after=$(cpu_ticks "$pid")
-  idle=$(awk -v t="$(( after - before ))" -v hz="$ticks" 'BEGIN { printf "%.2f", 100 * t / hz / 10 }')
-  # The focus taken away (given to the root window): the game is suspended and nothing moves.
-  xdotool windowfocus "$(xdotool search --maxdepth 0 '' 2>/dev/null | head -n 1)" 2>/dev/null || true
+  idle=$(cpu_over "$pid" 10)
+  # The focus taken away: the game is suspended and nothing moves.
+  unfocus
   sleep 1
-  before=$(cpu_ticks "$pid")
-  sleep 10
-  after=$(cpu_ticks "$pid")
-  suspended=$(awk -v t="$(( after - before ))" -v hz="$ticks" 'BEGIN { printf "%.2f", 100 * t / hz / 10 }')
-  peak=$(awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")
-  threads=$(awk '/^Threads:/ { print $2 }' "/proc/$pid/status")
-  # Bash's own clock: a forked `date` would add its start-up to the figures.
+  suspended=$(cpu_over "$pid" 10)
+  peak=$(peak_mib "$pid")
+  threads=$(thread_count "$pid")
   start=$EPOCHREALTIME
   "$closer" "Vestrel Vudev"
   wait "$pid" || true
   ended=$EPOCHREALTIME
-  exit_ms=$(awk -v a="$start" -v b="$ended" 'BEGIN { printf "%.1f", (b - a) * 1000 }')
+  exit_ms=$(elapsed_ms "$start" "$ended")
   # The store is renamed into place last, which sets its folder's modification time.
   folder="$XDG_DATA_HOME/Tavrin Games/Vestrel"
   after_store=n/a

@@ -1,0 +1,38 @@
+# Sourced inside the Xvfb session of the benches that measure a running program from outside it.
+
+clock_ticks=$(getconf CLK_TCK)
+
+# start_window_manager: starts $WM when it is set, and gives it a moment to take the screen.
+start_window_manager() {
+  if [ -n "${WM:-}" ]; then
+    $WM >/dev/null 2>&1 &
+    sleep 0.5
+  fi
+}
+
+# median: the middle one of the numbers on stdin, one a line; n/a when there is none.
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "n/a"; else print v[int((NR + 1) / 2)] }'; }
+
+# elapsed_ms START END: the milliseconds between two readings of $EPOCHREALTIME, bash's own
+# clock (a forked `date` would add its start-up to the figures).
+elapsed_ms() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }'; }
+
+cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+
+# cpu_over PID SECONDS: the share of one core, in %, that PID takes over the next SECONDS.
+cpu_over() {
+  local before
+  before=$(cpu_ticks "$1")
+  sleep "$2"
+  awk -v t="$(($(cpu_ticks "$1") - before))" -v hz="$clock_ticks" -v s="$2" \
+    'BEGIN { printf "%.2f\n", 100 * t / hz / s }'
+}
+
+# unfocus: gives the focus to the root window, as when the player turns to another program.
+unfocus() {
+  xdotool windowfocus "$(xdotool search --maxdepth 0 '' 2>/dev/null | head -n 1)" 2>/dev/null || true
+}
+
+# peak_mib PID and thread_count PID: the peak resident memory (VmHWM) and the threads, so far.
+peak_mib() { awk '/^VmHWM:/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"; }
+thread_count() { awk '/^Threads:/ { print $2 }' "/proc/$1/status"; }
