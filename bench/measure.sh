@@ -25,14 +25,18 @@ cpu_over() {
   before=$(cpu_ticks "$1")
   sleep "$2"
   awk -v t="$(($(cpu_ticks "$1") - before))" -v hz="$clock_ticks" -v s="$2" \
-    'BEGIN { printf "%.2f\n", 100 * t / hz / s }'
+    'BEGIN { printf "%.2f", 100 * t / hz / s }'
 }
 
-# unfocus: gives the focus to the root window, as when the player turns to another program.
-unfocus() {
+# standing PID SECONDS: the share of a core that PID takes over SECONDS, the same once the focus
+# went to the root window (as when the player turns to another program), then its peak resident
+# memory (VmHWM) in MiB and its threads, on one line.
+standing() {
+  local shown
+  shown=$(cpu_over "$1" "$2")
   xdotool windowfocus "$(xdotool search --maxdepth 0 '' 2>/dev/null | head -n 1)" 2>/dev/null || true
+  sleep 1
+  echo "$shown $(cpu_over "$1" "$2")" \
+    "$(awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status")" \
+    "$(awk '/^Threads:/ { print $2 }' "/proc/$1/status")"
 }
-
-# peak_mib PID and thread_count PID: the peak resident memory (VmHWM) and the threads, so far.
-peak_mib() { awk '/^VmHWM:/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"; }
-thread_count() { awk '/^Threads:/ { print $2 }' "/proc/$1/status"; }

@@ -121,21 +121,15 @@ for program in "$@"; do
       start_watched "$program" >>"$work/first"
       window=$(window_of "$pid")
       sleep 6  # past the loading and any opening animation: the first screen stands
-      if [ "$run" -eq "$RUNS" ]; then
-        standing=$(cpu_over "$pid" 30)
-        unfocus
-        sleep 1
-        unfocused=$(cpu_over "$pid" 30)
-        peak=$(peak_mib "$pid")
-        threads=$(thread_count "$pid")
-      fi
+      if [ "$run" -eq "$RUNS" ]; then measures=$(standing "$pid" 30); fi
       close_timed "$pid" "$window" >>"$work/close"
     done
     closed="$(median <"$work/close") ms"
     grep -q 'no end' "$work/close" && closed="no end within 10 s in $(grep -c 'no end' "$work/close") runs"
+    read -r shown unfocused peak threads <<<"$measures"
     package=$(dpkg-query -S "$program" 2>/dev/null | cut -d: -f1 || true)
     version=$([ -n "$package" ] && dpkg-query -W -f '${Version}' "$package" || echo "built here")
-    echo "| $name ($version) | $(median <"$work/first") ms | $standing % of a core | $unfocused % |" \
+    echo "| $name ($version) | $(median <"$work/first") ms | $shown % of a core | $unfocused % |" \
       "$peak MiB | $threads | $closed |"
   )
 done

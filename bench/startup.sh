@@ -41,13 +41,9 @@ for renderer in $RENDERERS; do
   "$game" >"$work/log" 2>&1 &
   pid=$!
   sleep 6  # past the loading and the intro: the main screen stands
-  idle=$(cpu_over "$pid" 10)
-  # The focus taken away: the game is suspended and nothing moves.
-  unfocus
-  sleep 1
-  suspended=$(cpu_over "$pid" 10)
-  peak=$(peak_mib "$pid")
-  threads=$(thread_count "$pid")
+  # Without the focus the game is suspended and nothing moves.
+  measures=$(standing "$pid" 10)
+  read -r idle suspended peak threads <<<"$measures"
   start=$EPOCHREALTIME
   "$closer" "Vestrel Vudev"
   wait "$pid" || true
