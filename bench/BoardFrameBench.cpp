@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/Config.h"
-#include "core/Globals.h"
 #include "core/Param.h"
 #include "core/Some.h"
 #include "game/board/Board.h"
@@ -91,7 +90,6 @@ class BusyFrame {
   }
   ~BusyFrame() {
     board_ = nullptr;
-    tavrin::core::Globals::init();
     fl::Assets::reset();
   }
 

@@ -7,7 +7,6 @@
 #include "core/AssetNames.h"
 #include "core/Config.h"
 #include "core/FontMan.h"
-#include "core/Globals.h"
 #include "core/Languages.h"
 #include "core/Tools.h"
 #include "game/themes/ThemeFactory.h"
@@ -22,8 +21,6 @@ namespace tavrin::game {
 
 using core::Config;
 
-using core::Globals;
-
 std::shared_ptr<Game> Game::create() {
   std::shared_ptr<Game> game(new Game());
   game->construct();
@@ -37,8 +34,6 @@ Game::~Game() {
 }
 
 void Game::construct() {
-  Globals::init();
-  Globals::set("game", std::static_pointer_cast<Game>(shared_from_this()));
   core::Tools::init();
   core::Tools::seed(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
   Config::init();
@@ -64,7 +59,6 @@ void Game::init() {
   save_ = Save::create();
   std::weak_ptr<Game> self = std::static_pointer_cast<Game>(shared_from_this());
   userData_ = std::make_shared<online::UserData>();
-  Globals::set("userData", userData_);
   // No language is chosen this early: the service hears the first.
   userData_->geoIP(std::string(core::FIRST_LANGUAGE),
                    [self](const std::optional<online::ServiceReply>& reply) {
@@ -119,7 +113,7 @@ void Game::update() {
   fl::Sprite& root = fl::Lib::current();
   param_->init(int(tick_), root.mouseX(), root.mouseY());
   if (theme_) theme_->update(*param_);
-  if (state_ == Globals::STATE_PLAY && board_) {
+  if (state_ == STATE_PLAY && board_) {
     if (board_->update(*param_) == Board::Outcome::GOES_ON) {
       menu_->scoreDisplay().updateScore(*param_, *board_);
     } else {
@@ -154,14 +148,14 @@ void Game::restartMusic() { sndMan_->playMusic(core::SoundMan::MUSIC_LOOPS); }
 void Game::onPause() {
   deact_ = 1;
   if (sndMan_ != nullptr) sndMan_->stopMusic();
-  if (state_ == Globals::STATE_PLAY) {
+  if (state_ == STATE_PLAY) {
     // Stored as it stands: the board stays shown for the player's return.
     if (board_ && theme_) {
       storeBoard(true);
     } else {
       save_->save();
     }
-    state_ = Globals::STATE_PAUSE_TEMP;
+    state_ = STATE_PAUSE_TEMP;
   }
 }
 
@@ -171,7 +165,7 @@ void Game::onResume() {
   past_ = now_;
   restartMusic();
   deact_ = 0;
-  if (state_ == Globals::STATE_PAUSE_TEMP) state_ = Globals::STATE_PLAY;
+  if (state_ == STATE_PAUSE_TEMP) state_ = STATE_PLAY;
 }
 
 // --- Starting, pausing and ending games ---
@@ -201,7 +195,7 @@ void Game::pause(Pause how) {
     board_->hide();
     storeBoard(how == PAUSE_KEEP);
   }
-  state_ = Globals::STATE_PAUSE;
+  state_ = STATE_PAUSE;
 }
 
 void Game::restart() {
@@ -211,7 +205,7 @@ void Game::restart() {
 
 void Game::finish() {
   if (!board_) return;
-  if (state_ != Globals::STATE_PAUSE) pause(PAUSE_KEEP);
+  if (state_ != STATE_PAUSE) pause(PAUSE_KEEP);
   removeChild(board_);
   board_ = nullptr;
 }
@@ -257,7 +251,7 @@ void Game::addBelowMenu(const std::shared_ptr<fl::DisplayObject>& child) {
 // --- End of starting, pausing and ending games ---
 
 void Game::onExit() {
-  if (state_ == Globals::STATE_PLAY) onPause();
+  if (state_ == STATE_PLAY) onPause();
   if (save_) save_->save();
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/Globals.h"
 #include "core/Param.h"
 #include "core/PreloadCpp.h"
 #include "core/SoundMan.h"
@@ -32,14 +31,15 @@ namespace tavrin::game {
 // window has lost the focus.
 class Game : public fl::Sprite, public menu::GameControl {
  public:
-  using PlayState = core::Globals::PlayState;
+  using PlayState = menu::PlayState;
+  using enum menu::PlayState;
   using enum Continue;
   using enum Pause;
 
   // How long the loading picture stands before the heavy start-up work begins.
   static constexpr int INIT_DELAY_MS = 100;
 
-  // Made through create(): the registry and the timer need the shared object.
+  // Made through create(): the timer needs the shared object.
   static std::shared_ptr<Game> create();
   ~Game() override;
 

@@ -16,6 +16,9 @@ class Main : public fl::Sprite {
 
   Main();
 
+  // The one game controller; none before Main is on the stage.
+  const std::shared_ptr<game::Game>& game() const { return game_; }
+
  private:
   void added();
   void resize();

@@ -6,7 +6,6 @@
 #include <iterator>
 #include <string>
 
-#include "core/Globals.h"
 #include "fuzz/FuzzCheck.h"
 #include "game/store/Save.h"
 #include "platform/files/PackageInfo.h"
@@ -56,13 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ofstream(home.store(), std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
-  tavrin::core::Globals::init();
   tavrin::game::Save::create()->save();
   const std::string first = readAll(home.store());
-  tavrin::core::Globals::init();
   tavrin::game::Save::create()->save();
   const std::string second = readAll(home.store());
-  tavrin::core::Globals::init();
 
   fuzzing::check(!first.empty(), "a store is written");
   fuzzing::check(first == second, "what was written reads back whole");

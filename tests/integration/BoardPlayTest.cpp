@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Globals.h"
 #include "core/SoundMan.h"
 #include "game/board/Board.h"
 #include "menu/screens/Menu.h"
@@ -23,7 +22,6 @@
 namespace {
 
 using namespace testing_support;
-using tavrin::core::Globals;
 using tavrin::core::SoundMan;
 using tavrin::game::Board;
 using tavrin::game::CellGrid;
@@ -70,12 +68,12 @@ TEST_F(BoardPlayTest, AGameThatEndsSoundsTheEndDeletesItsStoredGameAndFadesOut) 
   game_->start(Game::CONTINUE_OLD);
   const auto board = game_->board();
   ASSERT_NE(board, nullptr);
-  EXPECT_EQ(Globals::get<Board>("board"), board);
+  EXPECT_EQ(game_->menu()->game().board(), board);
   EXPECT_EQ(board->parent(), game_.get());
-  game_->setState(Globals::STATE_PLAY);
+  game_->setState(Game::STATE_PLAY);
 
-  for (int i = 0; i < 60 && game_->state() == Globals::STATE_PLAY; ++i) g_.frames(1);
-  EXPECT_EQ(game_->state(), Globals::STATE_PAUSE);
+  for (int i = 0; i < 60 && game_->state() == Game::STATE_PLAY; ++i) g_.frames(1);
+  EXPECT_EQ(game_->state(), Game::STATE_PAUSE);
   EXPECT_EQ(board->state(), Board::STATE_HIDE);
   auto& sounds = SoundMan::self();
   EXPECT_EQ(sounds.lastSound(), sounds.sound("end"));
@@ -113,10 +111,10 @@ TEST_F(BoardPlayTest, AGameThatEndsWhileTheScoreCountsUpEndsOnTheBoardsScore) {
   const auto menu = game_->menu();
   menu->show("game");
   for (int i = 0; i < 100 && !menu->stands(); ++i) g_.frames(1);
-  game_->setState(Globals::STATE_PLAY);
+  game_->setState(Game::STATE_PLAY);
 
   int counted = -1;
-  for (int i = 0; i < 300 && game_->state() == Globals::STATE_PLAY; ++i) {
+  for (int i = 0; i < 300 && game_->state() == Game::STATE_PLAY; ++i) {
     counted = menu->scoreDisplay().scoreNum();
     g_.frames(1);
   }
@@ -132,28 +130,28 @@ TEST_F(BoardPlayTest, AGameThatEndsWhileTheScoreCountsUpEndsOnTheBoardsScore) {
 TEST_F(BoardPlayTest, LosingTheFocusStoresTheRunningGameAsItStands) {
   game_->start(Game::CONTINUE_NONE);
   const auto board = game_->board();
-  game_->setState(Globals::STATE_PLAY);
+  game_->setState(Game::STATE_PLAY);
   g_.frames(45);  // faded in, and the first wave has joined
   ASSERT_EQ(board->state(), Board::STATE_OK);
 
   g_.focus(false);
-  EXPECT_EQ(game_->state(), Globals::STATE_PAUSE_TEMP);
+  EXPECT_EQ(game_->state(), Game::STATE_PAUSE_TEMP);
   const auto stored = game_->save()->getPlay(1, "purple", 4);
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(stored->balls, board->getPlay("purple")->balls);
   EXPECT_NE(storeText().find("1_purple_4"), std::string::npos);
   EXPECT_EQ(board->state(), Board::STATE_OK);  // shown as it was for the player's return
   g_.focus(true);
-  EXPECT_EQ(game_->state(), Globals::STATE_PLAY);
+  EXPECT_EQ(game_->state(), Game::STATE_PLAY);
 }
 
 TEST_F(BoardPlayTest, StartShowsAPausedBoardAgainAndANewGameKeepsTheBestButDrainsAfresh) {
   game_->start(Game::CONTINUE_NONE);
   const auto board = game_->board();
-  game_->setState(Globals::STATE_PLAY);
+  game_->setState(Game::STATE_PLAY);
   g_.frames(40);
   game_->pause(Game::PAUSE_KEEP);
-  EXPECT_EQ(game_->state(), Globals::STATE_PAUSE);
+  EXPECT_EQ(game_->state(), Game::STATE_PAUSE);
   g_.frames(40);
   game_->start(Game::CONTINUE_LAST);  // whatever is asked, the paused board comes back
   EXPECT_EQ(game_->board(), board);
@@ -174,17 +172,17 @@ TEST_F(BoardPlayTest, StartShowsAPausedBoardAgainAndANewGameKeepsTheBestButDrain
   EXPECT_EQ(game_->board()->turn(), Board::TURN_GAME);  // a new board's first wave
 }
 
-TEST_F(BoardPlayTest, FinishStoresTheGameAndDropsTheBoardWhichTheRegistryThenForgets) {
+TEST_F(BoardPlayTest, FinishStoresTheGameAndDropsTheBoardWhichTheMenuThenNoLongerReaches) {
   game_->start(Game::CONTINUE_NONE);
   const std::weak_ptr<Board> board = game_->board();
-  game_->setState(Globals::STATE_PLAY);
+  game_->setState(Game::STATE_PLAY);
   g_.frames(40);
   game_->finish();
-  EXPECT_EQ(game_->state(), Globals::STATE_PAUSE);
+  EXPECT_EQ(game_->state(), Game::STATE_PAUSE);
   EXPECT_NE(game_->save()->getPlay(1, "purple", 4), nullptr);
   EXPECT_EQ(game_->board(), nullptr);
   EXPECT_TRUE(board.expired());
-  EXPECT_EQ(Globals::get<Board>("board"), nullptr);
+  EXPECT_EQ(game_->menu()->game().board(), nullptr);
 }
 
 TEST_F(BoardPlayTest, StartPlaysANewTheChosenOrTheLastStoredGame) {
@@ -228,40 +226,39 @@ TEST_F(BoardPlayTest, AnEndedGamesBestScoreSeedsTheNextGameOfItsCombination) {
   stored->bestScore = 250;
   game_->save()->setPlay(stored);
   game_->start(Game::CONTINUE_OLD);
-  game_->setState(Globals::STATE_PLAY);
+  game_->setState(Game::STATE_PLAY);
   game_->pause(Game::PAUSE_DROP);  // as at the end of the game
   EXPECT_EQ(game_->save()->getPlay(1, "purple", 4), nullptr);
   EXPECT_EQ(game_->save()->bestScore("1_purple_4"), 250);
   EXPECT_EQ(storedJson()["best"]["1_purple_4"], 250);
 
   game_->restart();
-  EXPECT_EQ(game_->state(), Globals::STATE_PAUSE);
+  EXPECT_EQ(game_->state(), Game::STATE_PAUSE);
   EXPECT_EQ(game_->board()->score(), 0);
   EXPECT_EQ(game_->board()->bestScore(), 250);
 }
 
 TEST_F(BoardPlayTest, FinishStoresOnlyAGameInPlayAndWithoutABoardDoesNothing) {
   game_->finish();
-  EXPECT_EQ(game_->state(), Globals::STATE_PAUSE);
+  EXPECT_EQ(game_->state(), Game::STATE_PAUSE);
   const struct {
     Game::PlayState state;
     bool stored;
-  } cases[] = {{Globals::STATE_PLAY, true},
-               {Globals::STATE_PAUSE_TEMP, true},
-               {Globals::STATE_PAUSE, false}};
+  } cases[] = {
+      {Game::STATE_PLAY, true}, {Game::STATE_PAUSE_TEMP, true}, {Game::STATE_PAUSE, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.state));
     game_->save()->delPlay(1, "purple", 4);
     game_->start(Game::CONTINUE_NONE);
     game_->setState(c.state);
     game_->finish();
-    EXPECT_EQ(game_->state(), Globals::STATE_PAUSE);
+    EXPECT_EQ(game_->state(), Game::STATE_PAUSE);
     EXPECT_EQ(game_->board(), nullptr);
     EXPECT_EQ(game_->save()->getPlay(1, "purple", 4) != nullptr, c.stored);
-    game_->setState(Globals::STATE_PLAY);
+    game_->setState(Game::STATE_PLAY);
     game_->finish();  // no board: nothing happens, not even to the state
-    EXPECT_EQ(game_->state(), Globals::STATE_PLAY);
-    game_->setState(Globals::STATE_PAUSE);
+    EXPECT_EQ(game_->state(), Game::STATE_PLAY);
+    game_->setState(Game::STATE_PAUSE);
   }
 }
 

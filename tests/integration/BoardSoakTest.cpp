@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Globals.h"
 #include "core/Tools.h"
 #include "game/board/Board.h"
 #include "game/rules/PathFinder.h"
@@ -65,10 +64,7 @@ class BoardSoak : public ::testing::Test {
     ASSERT_TRUE(fl::Assets::initialize(VESTREL_GAME_DIR));
     fl::Assets::loadLibrary(Config::IMGPATH, {});
   }
-  void TearDown() override {
-    tavrin::core::Globals::init();
-    fl::Assets::reset();
-  }
+  void TearDown() override { fl::Assets::reset(); }
 
   bool chance(double p) { return std::uniform_real_distribution<>(0, 1)(rng_) < p; }
   int pick(int n) { return std::uniform_int_distribution<>(0, n - 1)(rng_); }

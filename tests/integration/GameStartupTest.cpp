@@ -11,7 +11,7 @@
 
 namespace {
 
-using tavrin::core::Globals;
+using tavrin::game::Game;
 using testing_support::GameRun;
 
 int countMains(fl::Sprite& root) {
@@ -111,7 +111,7 @@ class GameFocusTest : public ::testing::Test {
 TEST_F(GameFocusTest, LosingTheFocusInTheMenusStopsFramesAndStoresNothing) {
   g_.focus(false);
   EXPECT_FALSE(game_->isActive());
-  EXPECT_EQ(game_->state(), Globals::STATE_PAUSE);
+  EXPECT_EQ(game_->state(), Game::STATE_PAUSE);
   EXPECT_FALSE(std::filesystem::exists(g_.storeFile()));
   const auto time = game_->param()->time();
   g_.frames(10);
@@ -125,26 +125,26 @@ TEST_F(GameFocusTest, LosingTheFocusInTheMenusStopsFramesAndStoresNothing) {
 }
 
 TEST_F(GameFocusTest, LosingTheFocusWhilePlayingSuspendsAndWritesTheStore) {
-  game_->setState(Globals::STATE_PLAY);
+  game_->setState(Game::STATE_PLAY);
   g_.focus(false);
-  EXPECT_EQ(game_->state(), Globals::STATE_PAUSE_TEMP);
+  EXPECT_EQ(game_->state(), Game::STATE_PAUSE_TEMP);
   EXPECT_TRUE(std::filesystem::exists(g_.storeFile()));
   g_.focus(false);
-  EXPECT_EQ(game_->state(), Globals::STATE_PAUSE_TEMP);
+  EXPECT_EQ(game_->state(), Game::STATE_PAUSE_TEMP);
   g_.focus(true);
-  EXPECT_EQ(game_->state(), Globals::STATE_PLAY);
+  EXPECT_EQ(game_->state(), Game::STATE_PLAY);
   EXPECT_TRUE(game_->isActive());
 }
 
 TEST_F(GameFocusTest, ClosingTheWindowWritesTheStoreAndEndsTheFrameThere) {
-  game_->setState(Globals::STATE_PLAY);
+  game_->setState(Game::STATE_PLAY);
   int framesAfter = 0;
   auto counting = g_.run().app().stage().addEventListener(fl::Event::ENTER_FRAME, this,
                                                           [&](fl::Event&) { ++framesAfter; });
   g_.run().input({fl::InputEvent::Kind::QUIT});
   g_.frames(1);
   EXPECT_TRUE(g_.run().app().exiting());
-  EXPECT_EQ(game_->state(), Globals::STATE_PAUSE_TEMP);
+  EXPECT_EQ(game_->state(), Game::STATE_PAUSE_TEMP);
   EXPECT_TRUE(std::filesystem::exists(g_.storeFile()));
   // The rest of that frame would only delay the end.
   EXPECT_EQ(framesAfter, 0);

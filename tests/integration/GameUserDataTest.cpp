@@ -41,7 +41,9 @@ TEST_F(GameUserDataTest, InitAsksForTheCountryAndStoresTheReply) {
       g_.run(), [&] { return game->save() && game->save()->data().country == "de"; }));
   ASSERT_EQ(service_.received().size(), 1u);
   EXPECT_EQ(service_.received()[0].path, "/geoip");
-  EXPECT_EQ(tavrin::core::Globals::get<tavrin::online::UserData>("userData"), game->userData());
+  // The game keeps its one client, the answered request no longer under way in it.
+  ASSERT_NE(game->userData(), nullptr);
+  EXPECT_FALSE(game->userData()->busy(tavrin::online::UserData::RequestKind::GEO_IP));
   EXPECT_EQ(storedSettings().value("country", ""), "de");
 }
 

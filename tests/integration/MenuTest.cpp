@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Globals.h"
 #include "core/SoundMan.h"
 #include "game/board/Board.h"
 #include "menu/screens/Menu.h"
@@ -24,7 +23,6 @@
 namespace {
 
 using namespace testing_support;
-using tavrin::core::Globals;
 using tavrin::core::SoundMan;
 using tavrin::game::Board;
 using tavrin::game::Game;
@@ -181,15 +179,15 @@ TEST_F(MenuTest, EscapeGoesBackFromEveryScreenAndEndsTheProgramOnMain) {
   ASSERT_TRUE(settle());
   clickAction("new");
   ASSERT_TRUE(settle());
-  EXPECT_EQ(game->state(), Globals::STATE_PLAY);
+  EXPECT_EQ(game->state(), Game::STATE_PLAY);
   escape();
   EXPECT_EQ(menu->currentScreen(), "exit");
-  EXPECT_EQ(game->state(), Globals::STATE_PAUSE);
+  EXPECT_EQ(game->state(), Game::STATE_PAUSE);
   menu->show("settings_game");
   escape();
   EXPECT_EQ(menu->currentScreen(), "game");
   ASSERT_TRUE(settle());
-  EXPECT_EQ(game->state(), Globals::STATE_PLAY);
+  EXPECT_EQ(game->state(), Game::STATE_PLAY);
 
   menu->show("main");
   EXPECT_FALSE(exited());

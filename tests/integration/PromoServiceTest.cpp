@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/Config.h"
-#include "core/Globals.h"
 #include "fakes/FakePromoService.h"
 #include "game/store/Save.h"
 #include "menu/widgets/PromoButton.h"
@@ -29,16 +28,11 @@ class PromoServiceTest : public testing_support::DataHomeTest {
  protected:
   void SetUp() override {
     DataHomeTest::SetUp();
-    core::Globals::init();
     core::Config::init();
     save_ = game::Save::create();
     for (const char* id : {"one", "two", "three", "a&b=c"}) {
       service_.setPicture(id, FakePromoService::png(40, 30, 0xFF20A040));
     }
-  }
-  void TearDown() override {
-    core::Globals::init();
-    DataHomeTest::TearDown();
   }
 
   // A client of the fake service that keeps the opened titles in the save's settings.

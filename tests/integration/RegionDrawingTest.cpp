@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Globals.h"
 #include "core/Tools.h"
 #include "game/board/Board.h"
 #include "game/rules/CellGrid.h"
@@ -15,7 +14,6 @@
 
 namespace {
 
-using tavrin::core::Globals;
 using tavrin::game::Board;
 using tavrin::game::CellGrid;
 using tavrin::game::Game;
@@ -41,7 +39,7 @@ class ThemePlay {
     record(20);  // the main screen standing
     auto game = g_.game();
     game->start(Game::CONTINUE_NONE);
-    game->setState(Globals::STATE_PLAY);
+    game->setState(Game::STATE_PLAY);
     game->menu()->setVisible(false);  // the board takes the clicks
     record(45);                       // fading in, the first wave joining
     const auto board = game->board();

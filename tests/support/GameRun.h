@@ -8,7 +8,6 @@
 #include "app/AppEntry.h"
 #include "app/Game.h"
 #include "app/Main.h"
-#include "core/Globals.h"
 #include "platform/window/Lib.h"
 #include "support/HeadlessRun.h"
 #include "support/TempDataHome.h"
@@ -35,8 +34,15 @@ class GameRun {
   }
 
   HeadlessRun& run() { return run_; }
+  // The game controller, as Main holds it.
   std::shared_ptr<tavrin::game::Game> game() {
-    return tavrin::core::Globals::get<tavrin::game::Game>("game");
+    fl::Sprite& root = fl::Lib::current();
+    for (int i = 0; i < root.numChildren(); ++i) {
+      if (const auto main = std::dynamic_pointer_cast<tavrin::Main>(root.getChildAt(i))) {
+        return main->game();
+      }
+    }
+    return nullptr;
   }
   std::filesystem::path storeFile() const {
     return data_.dir() / "Tavrin Games" / "Vestrel" / "vestrel.json";

@@ -5,7 +5,6 @@
 
 #include "core/AssetNames.h"
 #include "core/Config.h"
-#include "core/Globals.h"
 #include "game/rules/BallsSnapshot.h"
 #include "game/rules/BoardLayouts.h"
 #include "game/rules/LineFinder.h"
@@ -27,9 +26,7 @@ std::shared_ptr<core::TileMan> boardAtlas() {
 
 std::shared_ptr<Board> Board::create(const Play& play, std::shared_ptr<Bottle> bottle,
                                      const std::string& ballStyle) {
-  std::shared_ptr<Board> board(new Board(play, std::move(bottle), ballStyle));
-  core::Globals::setWeak("board", board);
-  return board;
+  return std::shared_ptr<Board>(new Board(play, std::move(bottle), ballStyle));
 }
 
 Board::Board(const Play& play, std::shared_ptr<Bottle> bottle, const std::string& ballStyle)

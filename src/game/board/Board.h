@@ -53,8 +53,7 @@ class Board : public fl::Sprite {
   static constexpr double MARKER_SPIN = 0.05;  // degrees per millisecond
 
   // Builds the board of a game from its record, taking over the theme's bottle, with the ball
-  // style "balls", "gems" or "carved", and names it in Globals as "board" for as long as its
-  // owner keeps it.
+  // style "balls", "gems" or "carved".
   static std::shared_ptr<Board> create(const Play& play, std::shared_ptr<Bottle> bottle,
                                        const std::string& ballStyle);
 

@@ -2,18 +2,13 @@
 
 #include <cctype>
 
-#include "core/Globals.h"
 #include "game/store/StoreName.h"
 #include "game/store/StoredRecord.h"
 #include "platform/window/Capabilities.h"
 
 namespace tavrin::game {
 
-std::shared_ptr<Save> Save::create() {
-  std::shared_ptr<Save> save(new Save());
-  core::Globals::set("save", save);
-  return save;
-}
+std::shared_ptr<Save> Save::create() { return std::shared_ptr<Save>(new Save()); }
 
 Save::Save() : def_(SaveData::defaults()) { load(); }
 

@@ -19,7 +19,7 @@ namespace tavrin::game {
 // with Write::NOW.
 class Save {
  public:
-  // Loads the settings and stored games and registers the store in Globals as "save".
+  // Loads the settings and stored games.
   static std::shared_ptr<Save> create();
 
   Save(const Save&) = delete;

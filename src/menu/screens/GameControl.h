@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/Globals.h"
 #include "game/rules/GameMode.h"
+#include "menu/screens/PlayState.h"
 #include "online/ScoreQuery.h"
 #include "online/UserData.h"
 
@@ -47,7 +47,7 @@ class GameControl {
   virtual game::GameMode mode() const = 0;
   virtual int hard() const = 0;
   // The menu sets STATE_PLAY when it shows the game screen.
-  virtual void setState(core::Globals::PlayState state) = 0;
+  virtual void setState(PlayState state) = 0;
   // Asks for, and sends to, the leaderboard of the combination chosen in the menu.
   virtual void loadScores(online::ScoreQuery query, online::UserData::Callback callback) = 0;
   virtual void submitScore(const std::string& name, int score,

@@ -2,7 +2,6 @@
 
 #include "core/AssetNames.h"
 #include "core/Config.h"
-#include "core/Globals.h"
 #include "core/Languages.h"
 #include "core/SoundMan.h"
 #include "core/TileMan.h"

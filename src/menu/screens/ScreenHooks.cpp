@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "core/Globals.h"
 #include "core/SoundMan.h"
 #include "core/Tools.h"
 #include "game/store/Save.h"
 #include "menu/screens/GameControl.h"
 #include "menu/screens/Menu.h"
+#include "menu/screens/PlayState.h"
 #include "menu/widgets/GroupButton.h"
 #include "menu/widgets/ScoreDisplay.h"
 #include "menu/widgets/Text.h"
@@ -65,7 +65,7 @@ void ScreenHooks::initPlay() {
 void ScreenHooks::initGame() {
   menu_.scoreDisplay().bind(menu_.item<Text>("score"), menu_.item<Text>("level"),
                             menu_.item<Text>("multi"));
-  menu_.game().setState(core::Globals::STATE_PLAY);
+  menu_.game().setState(PlayState::STATE_PLAY);
 }
 
 void ScreenHooks::initTheEnd() {

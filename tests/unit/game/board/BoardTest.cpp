@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Globals.h"
 #include "core/SoundMan.h"
 #include "core/Tools.h"
 #include "game/board/Board.h"
@@ -17,7 +16,6 @@ namespace {
 
 using namespace testing_support;
 using tavrin::core::Config;
-using tavrin::core::Globals;
 using tavrin::core::SoundMan;
 using tavrin::game::Board;
 using tavrin::game::BoardRows;
@@ -80,7 +78,6 @@ TEST_F(BoardTest, BuildsEachThemesCellsUnderItsFirstSmallWave) {
   for (const auto& [id, count] : cellCounts) {
     SCOPED_TRACE(id);
     auto board = start(Play::newGame(CLASSIC, id, 4));
-    EXPECT_EQ(Globals::get<Board>("board"), board);
     EXPECT_EQ(board->cellGroup().numChildren(), count);
     EXPECT_EQ(board->getChildIndex(&board->banner()), 0);
     EXPECT_EQ(board->getChildIndex(&board->cellGroup()), 1);

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "core/Globals.h"
 #include "platform/window/Capabilities.h"
 #include "support/DataHomeTest.h"
 #include "support/OpenFileLimit.h"
@@ -18,13 +17,7 @@ namespace fs = std::filesystem;
 
 class SaveTest : public testing_support::DataHomeTest {
  protected:
-  void SetUp() override {
-    testing_support::DataHomeTest::SetUp();
-    core::Globals::init();
-  }
-
   void TearDown() override {
-    core::Globals::init();
     fl::Capabilities::setLanguage("en-US");
     testing_support::DataHomeTest::TearDown();
   }
@@ -46,7 +39,6 @@ TEST_F(SaveTest, FreshStorageGivesTheDefaultsWithoutAskingTheSystemLanguage) {
   EXPECT_EQ(save->data().lang, "en");
   EXPECT_EQ(save->getLastPlay(), nullptr);
   EXPECT_EQ(save->getPlay(1, "purple", 4), nullptr);
-  EXPECT_EQ(core::Globals::get<Save>("save"), save);
 }
 
 TEST_F(SaveTest, AnUnchosenLanguageTakesTheSystemsWhenItIsOneOfTheSix) {
@@ -138,7 +130,6 @@ TEST_F(SaveTest, WhatIsSavedComesBackAndLaterChangesDoNot) {
   save->changeSettings(Save::Write::WITH_SAVE, [&](auto& settings) { settings.theme = "blue"; });
   save->delPlay(3, "green", 5);
 
-  core::Globals::init();
   auto reloaded = Save::create();
   EXPECT_EQ(reloaded->data().theme, "green");
   EXPECT_EQ(reloaded->data().sound, -0.4);
@@ -159,7 +150,6 @@ TEST_F(SaveTest, BestScoresOutliveTheirGamesAndOnlyRise) {
   save->delPlay(1, "purple", 4);  // the game ends
   save->save();
 
-  core::Globals::init();
   auto reloaded = Save::create();
   EXPECT_EQ(reloaded->getPlay(1, "purple", 4), nullptr);
   EXPECT_EQ(reloaded->bestScore("1_purple_4"), 300);
@@ -198,7 +188,6 @@ TEST_F(SaveTest, SettingsChangedNowAreWrittenAtOnceUnchangedOnesAndTheOthersNot)
 
   save->setPlay(game(1, "red", 4, 10));  // a game waits for the next write
   save->changeSettings(Save::Write::NOW, [](SaveData& settings) { settings.music = -0.6; });
-  core::Globals::init();
   auto reloaded = Save::create();
   EXPECT_EQ(reloaded->data().music, -0.6);
   EXPECT_NE(reloaded->getPlay(1, "red", 4), nullptr);
@@ -425,7 +414,6 @@ TEST_F(SaveTest, AStoreThatCannotBeOpenedNowIsLeftAloneAndNotWrittenOver) {
   EXPECT_EQ(save->data().theme, "purple");
   EXPECT_EQ(readFile(storeFile("vestrel")), stored);
   EXPECT_FALSE(fs::exists(dataFolder() / "vestrel.json.corrupt-1"));
-  core::Globals::init();
   EXPECT_EQ(Save::create()->data().lang, "de");
 }
 
