@@ -1,14 +1,12 @@
 #include <malloc.h>
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <memory>
-#include <optional>
 
 #include "app/AppEntry.h"
+#include "app/CommandLine.h"
 #include "app/InstallLayout.h"
-#include "app/Version.h"
 #include "core/BackCppJpeg.h"
 #include "core/WindowIcon.h"
 #include "game/store/StoreName.h"
@@ -23,31 +21,6 @@ namespace {
 
 // The exit status of a copy that found another one running.
 constexpr int kAlreadyRunning = 2;
-// The exit status of a command line the game does not take (sysexits' EX_USAGE).
-constexpr int kBadArguments = 64;
-
-constexpr const char* kUsage =
-    "Usage: vestrel [--help | --version]\n"
-    "Vestrel Vudev, a lines puzzle: move balls along free paths to line up four or five of one\n"
-    "colour. The game opens full screen; Escape goes back one screen.\n"
-    "Settings come from the environment (VESTREL_USERDATA_HOST, VESTREL_USERDATA_KEY, ...);\n"
-    "see vestrel(6).\n";
-
-// --help and --version answer without a display; anything else is a mistake worth saying.
-// Returns the exit status when the arguments were all there was to do.
-std::optional<int> answerArguments(int argc, char** argv) {
-  if (argc < 2) return std::nullopt;
-  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("Vestrel Vudev %s\n", tavrin::APP_VERSION);
-    return 0;
-  }
-  std::fprintf(stderr, "vestrel: unknown argument '%s'\n%s", argv[1], kUsage);
-  return kBadArguments;
-}
 
 }  // namespace
 
@@ -56,7 +29,10 @@ std::optional<int> answerArguments(int argc, char** argv) {
 // screen: loaded alongside, on a thread, they slowed the picture down by a third (both need fresh
 // pages, which on some virtual machines cost more than the work itself).
 int main(int argc, char** argv) {
-  if (const auto answered = answerArguments(argc, argv)) return *answered;
+  // --help and --version answer without a display.
+  if (const auto answered =
+          tavrin::CommandLine::answer({argv, static_cast<std::size_t>(argc)}, stdout, stderr))
+    return *answered;
   // Pictures come and go in sizes from a few hundred kilobytes up. With glibc's sliding threshold
   // they end up inside the heap, where the holes they leave stay resident (1.2 MiB at the main
   // screen); mapped on their own, they go back to the system when freed.
