@@ -16,14 +16,15 @@ test:
 	@scripts/install-deps.sh test
 	@scripts/test.sh
 
-# DESTDIR is honoured as usual: make install PREFIX=/usr DESTDIR=/tmp/stage
+# DESTDIR is honoured as usual: make install PREFIX=/usr DESTDIR=/tmp/stage. A build folder that
+# is configured already keeps its own generator.
 install:
 	@scripts/install-deps.sh run
-	@cmake -S . -B $(BUILD) -G Ninja -DVESTREL_TESTS=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake -S . -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-G Ninja) -DVESTREL_TESTS=OFF \
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 	@cmake --build $(BUILD) --target vestrel
 	@cmake --install $(BUILD)
 
+# What the last install from $(BUILD) put in place, under the DESTDIR it went to.
 uninstall:
-	@test -f $(BUILD)/install_manifest.txt || { echo "Nothing installed from $(BUILD)" >&2; exit 1; }
-	@xargs -d '\n' rm -f -- < $(BUILD)/install_manifest.txt
-	@echo "Removed the files listed in $(BUILD)/install_manifest.txt"
+	@scripts/uninstall.sh $(BUILD)
