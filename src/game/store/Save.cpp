@@ -98,7 +98,8 @@ void Save::save() {
   so_->data()["save"] = data_.toJson();
   so_->data()["plays"] = std::move(plays);
   so_->data()["best"] = best_;
-  so_->flush();
+  const std::error_code failed = so_->flush();
+  if (failed && onFailure_) onFailure_(so_->path(), failed);
 }
 
 int Save::bestScore(const PlayKey& key) const {

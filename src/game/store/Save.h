@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 
 #include "game/store/DroppedValues.h"
 #include "game/store/Play.h"
@@ -25,8 +27,12 @@ class Save {
   Save(const Save&) = delete;
   Save& operator=(const Save&) = delete;
 
-  // Writes the settings and every stored game; does nothing when there is no storage.
+  // Writes the settings and every stored game; does nothing when there is no storage. A save
+  // that fails changes nothing in memory: the next one writes everything again.
   void save();
+  // What hears of each failed save: the store's file and what stood in the way.
+  using FailureHandler = std::function<void(const std::string& file, std::error_code why)>;
+  void onFailure(FailureHandler handler) { onFailure_ = std::move(handler); }
 
   // Stores play under its key, replacing a game of that key, and makes it the last game.
   void setPlay(std::shared_ptr<Play> play);
@@ -66,6 +72,7 @@ class Save {
   std::map<PlayKey, std::shared_ptr<Play>> plays_;
   std::map<PlayKey, int> best_;
   std::shared_ptr<fl::SharedObject> so_;  // null when there is no storage
+  FailureHandler onFailure_;
   SaveData def_;
 };
 

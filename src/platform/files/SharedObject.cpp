@@ -78,13 +78,15 @@ void SharedObject::keepOriginal(const std::string& what) {
   keepOriginal_ = true;
 }
 
-bool SharedObject::flush() {
+std::error_code SharedObject::flush() {
   if (keepOriginal_) {
-    const std::string aside = file_.keepCopy(original_);
+    std::error_code error;
+    const std::string aside = file_.keepCopy(original_, error);
     if (aside.empty()) {
       std::cerr << "Could not save " << file_.path()
-                << ": a copy of what it held could not be kept; the previous data is unchanged.\n";
-      return false;
+                << ": a copy of what it held could not be kept (" << error.message()
+                << "); the previous data is unchanged.\n";
+      return error;
     }
     std::cerr << "Kept the stored data as it was in " << aside << ".\n";
     keepOriginal_ = false;
@@ -92,14 +94,14 @@ bool SharedObject::flush() {
   }
   // Compact: the file's size stays in proportion to what it holds.
   const std::string text = data_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  const std::string error = file_.writeAtomically(text + "\n");
-  if (!error.empty()) {
-    std::cerr << "Could not save " << file_.path() << " (" << error
+  const std::error_code error = file_.writeAtomically(text + "\n");
+  if (error) {
+    std::cerr << "Could not save " << file_.path() << " (" << error.message()
               << "); the previous data is unchanged.\n";
-    return false;
+    return error;
   }
   original_.clear();
-  return true;
+  return {};
 }
 
 }  // namespace fl

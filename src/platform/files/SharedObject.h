@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +28,8 @@ class SharedObject {
   SharedObject(const SharedObject&) = delete;
   SharedObject& operator=(const SharedObject&) = delete;
 
+  // The file the record is kept in.
+  const std::string& path() const { return file_.path(); }
   // The stored record; always an object.
   nlohmann::json& data() { return data_; }
 
@@ -35,8 +38,9 @@ class SharedObject {
   void keepOriginal(const std::string& what);
 
   // Writes the record so that the file holds either the old or the new record whole, whatever
-  // happens meanwhile. False (with a message on stderr) when it could not be written.
-  bool flush();
+  // happens meanwhile. No error when written; else what stood in the way, with a message on
+  // stderr, and the record stays as it is for the next flush.
+  std::error_code flush();
 
  private:
   explicit SharedObject(StoreFile file);

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace fl {
@@ -17,6 +16,8 @@ namespace fl {
 namespace {
 
 constexpr const char* kTemporarySuffix = ".tmp-";
+
+std::error_code systemError(int number) { return {number, std::generic_category()}; }
 
 bool exists(const std::string& path) {
   struct stat info {};
@@ -99,28 +100,32 @@ std::string StoreFile::moveAside() const {
   return ::rename(path_.c_str(), aside.c_str()) == 0 ? aside : std::string();
 }
 
-std::string StoreFile::keepCopy(const std::string& text) const {
+std::string StoreFile::keepCopy(const std::string& text, std::error_code& error) const {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string aside = freeAsideName();
     const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
       if (errno == EEXIST) continue;  // taken meanwhile
+      error = systemError(errno);
       return {};
     }
-    const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
-    if (::close(fd) == 0 && written) return aside;
+    int failed = writeAll(fd, text) && ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && failed == 0) failed = errno;
+    if (failed == 0) return aside;
     ::unlink(aside.c_str());
+    error = systemError(failed);
     return {};
   }
+  error = systemError(EEXIST);
   return {};
 }
 
-std::string StoreFile::writeAtomically(const std::string& text) const {
+std::error_code StoreFile::writeAtomically(const std::string& text) const {
   const std::string target = writeTarget(path_);
   const std::string folder = folderOf(target);
   std::string temporary = target + kTemporarySuffix + "XXXXXX";
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return "cannot create a file in " + folder + " (" + std::strerror(errno) + ")";
+  if (fd < 0) return systemError(errno);
   // Tells a program that starts meanwhile that this file is not a stale one.
   ::flock(fd, LOCK_EX);
   int error = 0;
@@ -130,7 +135,7 @@ std::string StoreFile::writeAtomically(const std::string& text) const {
   ::close(fd);
   if (error != 0) {
     ::unlink(temporary.c_str());
-    return std::strerror(error);
+    return systemError(error);
   }
   syncFolder(folder);
   return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 namespace fl {
 
@@ -18,12 +19,13 @@ class StoreFile {
   void removeStaleTemporaries() const;
   // Renames the file to a free "<file>.corrupt-N"; the name, or empty when that failed.
   std::string moveAside() const;
-  // Writes text to a free "<file>.corrupt-N"; the name, or empty when that failed.
-  std::string keepCopy(const std::string& text) const;
+  // Writes text to a free "<file>.corrupt-N"; the name, or empty when that failed (error then
+  // says why).
+  std::string keepCopy(const std::string& text, std::error_code& error) const;
   // Replaces the file's content so that it holds either the old or the new text whole,
-  // whatever happens meanwhile; a symbolic link is written through, not replaced. Empty when
-  // written, else why not.
-  std::string writeAtomically(const std::string& text) const;
+  // whatever happens meanwhile; a symbolic link is written through, not replaced. No error when
+  // written, else what stood in the way (no space, a read-only folder, no permission).
+  std::error_code writeAtomically(const std::string& text) const;
 
  private:
   std::string freeAsideName() const;

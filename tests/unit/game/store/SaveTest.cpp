@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/window/Capabilities.h"
 #include "support/DataHomeTest.h"
+#include "support/FileSizeLimit.h"
 #include "support/OpenFileLimit.h"
 
 #include <sys/stat.h>
@@ -138,6 +140,42 @@ TEST_F(SaveTest, WhatIsSavedComesBackAndLaterChangesDoNot) {
   ASSERT_NE(reloaded->getPlay(3, "green", 5), nullptr);
   EXPECT_EQ(*reloaded->getPlay(3, "green", 5), *stored);
   EXPECT_EQ(reloaded->getLastPlay()->score, 40);
+}
+
+TEST_F(SaveTest, EveryFailedSaveIsHeardAndTheNextSaveWritesWhatWasMadeMeanwhile) {
+  auto save = Save::create();
+  std::vector<std::error_code> heard;
+  save->onFailure([&](const std::string& file, std::error_code why) {
+    EXPECT_EQ(file, storeFile("vestrel").string());
+    heard.push_back(why);
+  });
+  save->setPlay(game(1, "purple", 4, 10));
+  save->save();
+  const std::string before = readFile(storeFile("vestrel"));
+
+  testing::internal::CaptureStderr();
+  {
+    testing_support::FileSizeLimit full(before.size() + 10);
+    save->setPlay(game(1, "purple", 4, 250));
+    save->raiseBest(Play::key(2, "red", 6), 900);
+    save->save();
+    save->changeSettings(Save::Write::NOW, [](auto& settings) { settings.theme = "red"; });
+    save->setPlay(game(3, "blue", 5, 70));
+    save->save();
+  }
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(heard,
+            std::vector<std::error_code>(3, std::make_error_code(std::errc::file_too_large)));
+  EXPECT_EQ(readFile(storeFile("vestrel")), before);
+
+  save->save();
+  EXPECT_EQ(heard.size(), 3u);
+  core::Globals::init();
+  auto reloaded = Save::create();
+  EXPECT_EQ(reloaded->getPlay(1, "purple", 4)->score, 250);
+  EXPECT_EQ(reloaded->bestScore(Play::key(2, "red", 6)), 900);
+  EXPECT_EQ(reloaded->data().theme, "red");
+  EXPECT_EQ(reloaded->data().lastPlay, "3_blue_5");
 }
 
 TEST_F(SaveTest, BestScoresOutliveTheirGamesAndOnlyRise) {

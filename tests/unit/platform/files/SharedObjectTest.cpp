@@ -11,6 +11,7 @@
 #include <random>
 
 #include "support/DataHomeTest.h"
+#include "support/FileSizeLimit.h"
 #include "support/OpenFileLimit.h"
 
 namespace fl {
@@ -37,7 +38,7 @@ TEST_F(SharedObjectTest, StartsEmptyAndKeepsWhatIsFlushed) {
   EXPECT_FALSE(fs::exists(storeFile("vestrel")));
 
   store->data()["save"] = {{"name", "Ann \xC3\xA9"}, {"sound", -0.4}};
-  ASSERT_TRUE(store->flush());
+  ASSERT_EQ(store->flush(), std::error_code());
 
   auto reopened = SharedObject::getLocal("vestrel");
   ASSERT_NE(reopened, nullptr);
@@ -48,9 +49,9 @@ TEST_F(SharedObjectTest, StartsEmptyAndKeepsWhatIsFlushed) {
 TEST_F(SharedObjectTest, AFlushReplacesTheOldRecordWhole) {
   auto store = SharedObject::getLocal("vestrel");
   store->data()["a"] = std::string(100000, 'x');
-  ASSERT_TRUE(store->flush());
+  ASSERT_EQ(store->flush(), std::error_code());
   store->data() = {{"b", 1}};
-  ASSERT_TRUE(store->flush());
+  ASSERT_EQ(store->flush(), std::error_code());
 
   EXPECT_EQ(SharedObject::getLocal("vestrel")->data(), nlohmann::json({{"b", 1}}));
 }
@@ -85,18 +86,41 @@ TEST_F(SharedObjectTest, AnUnreadableFileIsMovedAsideWithoutOverwritingAnEarlier
   EXPECT_EQ(readFile(dataFolder() / "vestrel.json.corrupt-1"), "older");
   EXPECT_TRUE(fs::is_directory(dataFolder() / "vestrel.json.corrupt-2"));
   store->data()["save"] = nlohmann::json::object();
-  EXPECT_TRUE(store->flush());
+  EXPECT_EQ(store->flush(), std::error_code());
 }
 
-TEST_F(SharedObjectTest, AFailedFlushReportsAndReturnsFalse) {
+TEST_F(SharedObjectTest, AFailedFlushSaysWhy) {
   auto store = SharedObject::getLocal("vestrel");
   ASSERT_NE(store, nullptr);
   fs::remove_all(dataFolder());
   writeFile(dataFolder(), "a file where the folder was");
 
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(store->flush());
+  EXPECT_EQ(store->flush(), std::errc::not_a_directory);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Could not save"), std::string::npos);
+}
+
+// As on a full disk: the write stops halfway.
+TEST_F(SharedObjectTest, AFlushThatFailsHalfwayKeepsTheLastRecordAndTheNextWritesTheNewOneWhole) {
+  auto store = SharedObject::getLocal("vestrel");
+  store->data()["a"] = 1;
+  ASSERT_EQ(store->flush(), std::error_code());
+  const std::string before = readFile(storeFile("vestrel"));
+  store->data()["b"] = std::string(100000, 'x');
+
+  testing::internal::CaptureStderr();
+  {
+    testing_support::FileSizeLimit full(4096);
+    EXPECT_EQ(store->flush(), std::errc::file_too_large);
+    EXPECT_EQ(store->flush(), std::errc::file_too_large);
+  }
+  const std::string message = testing::internal::GetCapturedStderr();
+
+  EXPECT_NE(message.find("File too large"), std::string::npos) << message;
+  EXPECT_EQ(readFile(storeFile("vestrel")), before);
+  EXPECT_EQ(filesInDataFolder(), std::vector<std::string>{"vestrel.json"});
+  ASSERT_EQ(store->flush(), std::error_code());
+  EXPECT_EQ(SharedObject::getLocal("vestrel")->data(), store->data());
 }
 
 TEST_F(SharedObjectTest, NoStoreWithoutADataFolderOrWithABadName) {
@@ -148,7 +172,7 @@ TEST_F(SharedObjectTest, ASymlinkedStoreIsWrittenThroughAndStaysALink) {
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(store->data(), nlohmann::json({{"a", 1}}));
   store->data()["a"] = 2;
-  ASSERT_TRUE(store->flush());
+  ASSERT_EQ(store->flush(), std::error_code());
 
   EXPECT_TRUE(fs::is_symlink(storeFile("vestrel")));
   EXPECT_EQ(nlohmann::json::parse(readFile(root_ / "elsewhere.json")), store->data());
@@ -162,8 +186,8 @@ TEST_F(SharedObjectTest, TheFileAsReadIsKeptOnceBeforeTheFirstWriteThatDropsSome
   testing::internal::CaptureStderr();
   store->keepOriginal("setting \"sound\"");
   store->data()["save"] = nlohmann::json::object();
-  ASSERT_TRUE(store->flush());
-  ASSERT_TRUE(store->flush());
+  ASSERT_EQ(store->flush(), std::error_code());
+  ASSERT_EQ(store->flush(), std::error_code());
   const std::string message = testing::internal::GetCapturedStderr();
 
   EXPECT_NE(message.find("setting \"sound\""), std::string::npos) << message;
@@ -219,7 +243,7 @@ TEST_F(SharedObjectTest, AWriterKilledAtAnyPointLeavesTheLastWholeRecord) {
       const int first = store->data().value("n", 0);
       for (int n = first + 1;; ++n) {
         store->data() = record(n);
-        if (!store->flush()) ::_exit(1);
+        if (store->flush()) ::_exit(1);
       }
     }
     ::usleep(static_cast<useconds_t>(delayUs(random)));
