@@ -58,6 +58,9 @@ void Game::init() {
   param_ = std::make_shared<core::Param>();
   save_ = Save::create();
   std::weak_ptr<Game> self = std::static_pointer_cast<Game>(shared_from_this());
+  save_->onFailure([self](const std::string& file, std::error_code why) {
+    if (auto game = self.lock()) game->onSaveFailed(file, why);
+  });
   userData_ = std::make_shared<online::UserData>();
   // No language is chosen this early: the service hears the first.
   userData_->geoIP(std::string(core::FIRST_LANGUAGE),
@@ -86,7 +89,7 @@ void Game::onSwfLoaded() {
         stage->addEventListener(fl::Event::FOCUS_IN, this, [this](fl::Event&) { onResume(); });
   }
   deact_ = 0;
-  past_ = now_ = std::int64_t(fl::Lib::getTimer());
+  restartClock();
 }
 
 void Game::initSounds() {
@@ -144,6 +147,12 @@ void Game::createTheme(const std::string& requested) {
 }
 
 void Game::restartMusic() { sndMan_->playMusic(core::SoundMan::MUSIC_LOOPS); }
+
+void Game::restartClock() { past_ = now_ = std::int64_t(fl::Lib::getTimer()); }
+
+void Game::onSaveFailed(const std::string& file, std::error_code why) {
+  if (saveFailure_.tell(save_->data().lang.value_or(""), file, why)) restartClock();
+}
 
 void Game::onPause() {
   deact_ = 1;

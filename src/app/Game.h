@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/SaveFailureNotice.h"
 #include "core/Param.h"
 #include "core/PreloadCpp.h"
 #include "core/SoundMan.h"
@@ -103,6 +104,11 @@ class Game : public fl::Sprite, public menu::GameControl {
   // written.
   void onExit();
   void restartMusic();
+  // The first failed save of the run is told in a box, which may stand for long: the frame
+  // after it steps on from its end, as after a focus loss.
+  void onSaveFailed(const std::string& file, std::error_code why);
+  // The next frame's step starts now.
+  void restartClock();
 
   // --- Starting, pausing and ending games ---
   // Snapshots the board's game, raises its combination's best score, stores the game (keep) or
@@ -126,6 +132,7 @@ class Game : public fl::Sprite, public menu::GameControl {
   std::shared_ptr<Board> board_;
   std::shared_ptr<menu::Menu> menu_;  // none until the image library has loaded
   std::shared_ptr<Save> save_;
+  SaveFailureNotice saveFailure_;
   std::shared_ptr<core::PreloadCpp> preload_;
   std::shared_ptr<online::UserData> userData_;
   std::weak_ptr<fl::Stage> listenedStage_;

@@ -1,6 +1,6 @@
-/* Asks the window with the given title to close, as a window manager does (WM_DELETE_WINDOW);
- * with --destroy destroys it from here, as a client other than its owner may; with --exists only
- * says (exit status 0) whether there is one. */
+/* Asks the topmost window with the given title to close, as a window manager does
+ * (WM_DELETE_WINDOW); with --destroy destroys it from here, as a client other than its owner may;
+ * with --exists only says (exit status 0) whether there is one. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <stdio.h>
@@ -16,13 +16,14 @@ static int titled(Display* d, Window w, const char* title) {
   return same;
 }
 
+/* Children come bottom first: the search starts from the top, where a box stands over the game. */
 static Window find(Display* d, Window w, const char* title) {
   if (titled(d, w, title)) return w;
   Window root, parent, *children = NULL;
   unsigned count = 0;
   Window found = 0;
   if (XQueryTree(d, w, &root, &parent, &children, &count)) {
-    for (unsigned i = 0; i < count && !found; ++i) found = find(d, children[i], title);
+    for (unsigned i = count; i > 0 && !found; --i) found = find(d, children[i - 1], title);
     if (children) XFree(children);
   }
   return found;

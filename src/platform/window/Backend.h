@@ -45,6 +45,8 @@ class Backend {
   virtual bool setFullScreen(bool on) = 0;
   virtual void setHandCursor(bool hand) = 0;
   virtual void outputSize(int& width, int& height) = 0;
+  // Tells the player something in a box over the window; frames stand still while it is shown.
+  virtual void showMessageBox(const std::string& title, const std::string& message) = 0;
 };
 
 }  // namespace fl

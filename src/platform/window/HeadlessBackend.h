@@ -30,6 +30,14 @@ class HeadlessBackend : public Backend {
   int presentedFrames() const { return presented_; }
   // The regions the last frame presented, in window pixels.
   const std::vector<Rectangle>& presentedRegions() const { return presentedRegions_; }
+  // Every message box shown, as its title and message; each stands for `boxMs` on the clock,
+  // as long as the player takes to close it.
+  struct MessageBox {
+    std::string title;
+    std::string message;
+  };
+  const std::vector<MessageBox>& messageBoxes() const { return messageBoxes_; }
+  void setMessageBoxTime(std::uint64_t boxMs) { messageBoxMs_ = boxMs; }
 
   void open(const WindowSettings& settings) override;
   SDL_Renderer* renderer() override { return renderer_; }
@@ -46,6 +54,10 @@ class HeadlessBackend : public Backend {
   bool setFullScreen(bool on) override;
   void setHandCursor(bool hand) override { handCursor_ = hand; }
   void outputSize(int& width, int& height) override;
+  void showMessageBox(const std::string& title, const std::string& message) override {
+    messageBoxes_.push_back({title, message});
+    clock_ += messageBoxMs_;
+  }
 
  private:
   void makeSurface(int width, int height);
@@ -61,6 +73,8 @@ class HeadlessBackend : public Backend {
   bool handCursor_ = false;
   int presented_ = 0;
   std::vector<Rectangle> presentedRegions_;
+  std::vector<MessageBox> messageBoxes_;
+  std::uint64_t messageBoxMs_ = 0;
 };
 
 }  // namespace fl

@@ -80,6 +80,10 @@ std::uint64_t Lib::getTimer() { return running().getTimer(); }
 
 void Lib::exit() { running().exit(); }
 
+void Lib::showMessageBox(const std::string& title, const std::string& message) {
+  running().backend().showMessageBox(title, message);
+}
+
 std::string Lib::programFolder() {
   if (!programFolderOverride().empty()) return programFolderOverride();
   char* base = SDL_GetBasePath();

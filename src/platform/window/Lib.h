@@ -33,6 +33,9 @@ class Lib {
   static std::uint64_t getTimer();
   // Ends the program after this frame ("exiting" is delivered first).
   static void exit();
+  // Tells the player something in a box over the window, as the fatal errors are told; frames
+  // stand still while it is shown, and the clock goes on.
+  static void showMessageBox(const std::string& title, const std::string& message);
 
   // The folder of the running executable (tests may point it elsewhere).
   static std::string programFolder();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/BitmapData.h"
+#include "platform/first/ErrorBox.h"
 #include "platform/input/KeyCodes.h"
 #include "platform/render/PixelBlender.h"
 #include "platform/window/Capabilities.h"
@@ -163,6 +164,10 @@ void SdlBackend::setHandCursor(bool hand) {
 void SdlBackend::outputSize(int& width, int& height) {
   if (SDL_GetRendererOutputSize(window_->renderer(), &width, &height) != 0)
     SDL_GetWindowSize(window_->window(), &width, &height);
+}
+
+void SdlBackend::showMessageBox(const std::string& title, const std::string& message) {
+  ErrorBox::show(title, message);
 }
 
 }  // namespace fl

@@ -36,6 +36,7 @@ class SdlBackend : public Backend {
   bool setFullScreen(bool on) override;
   void setHandCursor(bool hand) override;
   void outputSize(int& width, int& height) override;
+  void showMessageBox(const std::string& title, const std::string& message) override;
 
  private:
   struct CursorCloser {

@@ -170,7 +170,6 @@ TEST_F(SaveTest, EveryFailedSaveIsHeardAndTheNextSaveWritesWhatWasMadeMeanwhile)
 
   save->save();
   EXPECT_EQ(heard.size(), 3u);
-  core::Globals::init();
   auto reloaded = Save::create();
   EXPECT_EQ(reloaded->getPlay(1, "purple", 4)->score, 250);
   EXPECT_EQ(reloaded->bestScore(Play::key(2, "red", 6)), 900);
