@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <iostream>
+
 namespace testing_support {
 
 // While it lives, no file the process writes grows past `bytes`: the write that would fails with
@@ -20,6 +22,9 @@ class FileSizeLimit {
   ~FileSizeLimit() {
     ::setrlimit(RLIMIT_FSIZE, &old_);
     ::signal(SIGXFSZ, oldHandler_);
+    // Stderr, when it is a file (captured, redirected), was held to the limit too: a message that
+    // failed there must not silence the rest of the run.
+    std::cerr.clear();
   }
 
   FileSizeLimit(const FileSizeLimit&) = delete;
