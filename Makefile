@@ -2,7 +2,7 @@
 BUILD ?= build
 PREFIX ?= /usr/local
 
-.PHONY: run test install uninstall
+.PHONY: run test check install uninstall
 
 # The game alone: no tests, benchmarks or fuzz targets; and first of all, a display to show it on.
 run:
@@ -15,6 +15,12 @@ run:
 test:
 	@scripts/install-deps.sh test
 	@scripts/test.sh
+
+# The quick loop: the build, the unit and integration tests and the style checks, names only in
+# the changed sources; no end-to-end tests and no sanitizer pass.
+check:
+	@scripts/install-deps.sh test
+	@scripts/test.sh --quick
 
 # DESTDIR is honoured as usual: make install PREFIX=/usr DESTDIR=/tmp/stage. A build folder that
 # is configured already keeps its own generator.

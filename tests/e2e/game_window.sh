@@ -1,8 +1,21 @@
 # Sourced by the end-to-end tests, most of it inside their Xvfb session.
 
-# xvfb_session XVFB-RUN-ARGS...: xvfb-run from a display number drawn at random, so that a test
-# does not take the number of the server that the previous test is still taking down.
-xvfb_session() { xvfb-run -n "$((100 + RANDOM % 800))" -a "$@"; }
+# xvfb_session -s SERVER-ARGS COMMAND...: runs COMMAND with DISPLAY on an X server of its own,
+# which ends with it. The server takes a free display number itself, so tests run side by side.
+xvfb_session() {
+  [ "$1" = -s ] || { echo "usage: xvfb_session -s SERVER-ARGS COMMAND..." >&2; exit 2; }
+  local server_args session status=0
+  read -ra server_args <<<"$2"
+  shift 2
+  session=$(mktemp -d)
+  start_xvfb "$session/display" "${server_args[@]}"
+  DISPLAY=":$(cat "$session/display")" "$@" || status=$?
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$session"
+  [[ "$xvfb_cookies" != "$session"/* ]] || unset xvfb_cookies
+  return "$status"
+}
 
 # game_alone GAME FOLDER: prints the path of a copy of the game (its entry and its program) in
 # FOLDER, without the assets beside it, so that the loading picture stays.
@@ -39,12 +52,22 @@ wait_for_window() {
   exit 1
 }
 
-# start_xvfb FILE [SCREEN]: starts an X server of the test's own (one it may take down) on a free
-# display, sets xvfb_pid and writes the display's number to FILE; ends the test when none is ready
-# within 10 s.
+# start_xvfb FILE [SERVER-ARGS...]: starts an X server of the test's own (one it may take down) on
+# a free display, sets xvfb_pid and writes the display's number to FILE; ends the test when none is
+# ready within 10 s. The screen is 1024x600x24 unless the arguments say otherwise. As on a desktop,
+# clients need the server's cookie: a test's servers share one, in the file XAUTHORITY names.
 start_xvfb() {
   local file="$1"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 "${2:-1024x600x24}" 3>"$file" 2>/dev/null &
+  shift
+  (($#)) || set -- -screen 0 1024x600x24
+  if [ -z "${xvfb_cookies:-}" ]; then
+    xvfb_cookies="$file.cookies"
+    # For any display (family ffff, no address, no number): the server picks its number later.
+    echo "ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 $(mcookie)" |
+      xauth -f "$xvfb_cookies" nmerge - 2>/dev/null
+    export XAUTHORITY="$xvfb_cookies"
+  fi
+  Xvfb -displayfd 3 -nolisten tcp -auth "$xvfb_cookies" "$@" 3>"$file" </dev/null 2>/dev/null &
   xvfb_pid=$!
   for _ in $(seq 1 100); do
     [ -s "$file" ] && return
