@@ -8,12 +8,12 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <random>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/window/Assets.h"
+#include "support/TempFolder.h"
 
 namespace testing_support {
 
@@ -21,18 +21,9 @@ namespace testing_support {
 // reads from it. Removed (and the asset system reset) when the test ends.
 class TempAssets {
  public:
-  TempAssets() {
-    std::random_device seed;
-    dir_ = std::filesystem::temp_directory_path() / ("vestrel-assets-" + std::to_string(seed()));
-    std::filesystem::create_directories(dir_);
-  }
-  ~TempAssets() {
-    fl::Assets::reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
+  ~TempAssets() { fl::Assets::reset(); }
 
-  const std::filesystem::path& dir() const { return dir_; }
+  const std::filesystem::path& dir() const { return folder_.path(); }
 
   void text(const std::string& id, const std::string& content, const std::string& type = "TEXT",
             const std::string& path = "") {
@@ -43,13 +34,13 @@ class TempAssets {
   // ends in ".jpg", else a PNG.
   void picture(const std::string& path, int w, int h,
                const std::function<std::uint32_t(int, int)>& paint) {
-    std::filesystem::create_directories((dir_ / path).parent_path());
+    std::filesystem::create_directories((dir() / path).parent_path());
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < h; ++y) {
       auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(s->pixels) + y * s->pitch);
       for (int x = 0; x < w; ++x) row[x] = paint(x, y);
     }
-    const std::string file = (dir_ / path).string();
+    const std::string file = (dir() / path).string();
     if (path.size() > 4 && path.compare(path.size() - 4, 4, ".jpg") == 0) {
       IMG_SaveJPG(s, file.c_str(), 100);
     } else {
@@ -87,15 +78,15 @@ class TempAssets {
       assets.push_back({{"id", id}, {"path", entry.first}, {"type", entry.second}});
     }
     write("manifest", nlohmann::json{{"assets", assets}}.dump());
-    return fl::Assets::initialize(dir_.string());
+    return fl::Assets::initialize(dir().string());
   }
   void write(const std::string& path, const std::string& content) {
-    std::filesystem::create_directories((dir_ / path).parent_path());
-    std::ofstream(dir_ / path, std::ios::binary) << content;
+    std::filesystem::create_directories((dir() / path).parent_path());
+    std::ofstream(dir() / path, std::ios::binary) << content;
   }
 
  private:
-  std::filesystem::path dir_;
+  TempFolder folder_{"vestrel-assets-"};
   std::map<std::string, std::pair<std::string, std::string>> listed_;  // id -> path, type
 };
 

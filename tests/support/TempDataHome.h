@@ -2,8 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
+
+#include "support/TempFolder.h"
 
 namespace testing_support {
 
@@ -11,12 +12,9 @@ namespace testing_support {
 class TempDataHome {
  public:
   TempDataHome() {
-    std::random_device seed;
-    dir_ = std::filesystem::temp_directory_path() / ("vestrel-data-" + std::to_string(seed()));
-    std::filesystem::create_directories(dir_);
     const char* old = std::getenv("XDG_DATA_HOME");
     if (old != nullptr) old_ = old;
-    setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+    setenv("XDG_DATA_HOME", dir().c_str(), 1);
   }
   ~TempDataHome() {
     if (old_.empty()) {
@@ -24,13 +22,11 @@ class TempDataHome {
     } else {
       setenv("XDG_DATA_HOME", old_.c_str(), 1);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
   }
-  const std::filesystem::path& dir() const { return dir_; }
+  const std::filesystem::path& dir() const { return folder_.path(); }
 
  private:
-  std::filesystem::path dir_;
+  TempFolder folder_{"vestrel-data-"};
   std::string old_;
 };
 
