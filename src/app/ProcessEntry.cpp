@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/AppEntry.h"
 #include "app/CommandLine.h"
@@ -19,8 +21,24 @@
 
 namespace {
 
-// The exit status of a copy that found another one running.
-constexpr int kAlreadyRunning = 2;
+// The exit status of a copy that found another one running, or could not make sure of the
+// opposite.
+constexpr int kNotAlone = 2;
+
+// What a copy that must not use the data folder says, if it must not.
+std::optional<std::string> refusalOf(const fl::StoreLock& store, const std::string& folder) {
+  switch (store.state()) {
+    case fl::StoreLock::State::HELD_ELSEWHERE:
+      return "The game is already running.";
+    case fl::StoreLock::State::UNLOCKABLE:
+      return "The game cannot lock its data folder, so another copy could be using it:\n" + folder +
+             " (" + store.problem() + ")";
+    case fl::StoreLock::State::OWNED:
+    case fl::StoreLock::State::NO_FOLDER:
+      break;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -39,13 +57,13 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   fl::QuitSignals::install();
   // Before the store is read, and before a window opens: a second copy (a double click is
-  // enough) ends here without writing anything.
-  const fl::StoreLock store =
-      fl::StoreLock::take(fl::DataFolder::make(tavrin::AppEntry::COMPANY, tavrin::AppEntry::FILE),
-                          tavrin::game::STORE_NAME);
-  if (store.state() == fl::StoreLock::State::HELD_ELSEWHERE) {
-    fl::ErrorBox::show(tavrin::AppEntry::window().title, "The game is already running.");
-    return kAlreadyRunning;
+  // enough) ends here without writing anything, and so does a copy that cannot tell.
+  const std::string folder =
+      fl::DataFolder::make(tavrin::AppEntry::COMPANY, tavrin::AppEntry::FILE);
+  const fl::StoreLock store = fl::StoreLock::take(folder, tavrin::game::STORE_NAME);
+  if (const auto refusal = refusalOf(store, folder)) {
+    fl::ErrorBox::show(tavrin::AppEntry::window().title, *refusal);
+    return kNotAlone;
   }
   try {
     const std::unique_ptr<fl::FirstWindow> window = fl::FirstWindow::open(

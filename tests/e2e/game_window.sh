@@ -38,6 +38,32 @@ line_balls() {
   echo "$balls"
 }
 
+# last_game_store: prints a store whose last game (classic, purple, score 5) makes a line with one
+# move: play_line below.
+last_game_store() {
+  printf '{"save":{"lang":"en","theme":"purple","music":-0.6,"sound":-1,"lastPlay":"1_purple_4"},"plays":{"1_purple_4":{"mode":1,"theme":"purple","hard":4,"score":5,"level":1,"bestScore":5,"balls":[%s]}}}' \
+    "$(line_balls)"
+}
+
+# stored_score STORE: prints the score of that last game in the store file STORE, if it has one.
+stored_score() {
+  grep -o '"1_purple_4":{[^}]*' "$1" | grep -o '"score":[0-9]*' | cut -d: -f2 || true
+}
+
+# play_line: in a game just started on a 1024x600 screen with last_game_store's store, waits for
+# the main screen, continues the last game and makes its line with the mouse.
+play_line() {
+  sleep 6                            # the intro, then the main screen (slow on a busy machine)
+  xdotool mousemove 61 60 click 1    # resume: the last game comes in
+  sleep 5
+  local cell
+  for cell in 3 2; do                # the fourth ball, column 3 of row 5, into column 2
+    xdotool mousemove $((1024 * 46 / 100 + cell * 60)) $((600 / 10 + 5 * 60)) click 1
+    sleep 0.6
+  done
+  sleep 1
+}
+
 # wait_for_window PID LOG: prints the id of the game's window once it is open; ends the test with
 # the game's log when the game stops first or no window opens within 30 s.
 wait_for_window() {
@@ -74,6 +100,27 @@ start_xvfb() {
     sleep 0.1
   done
   echo "no X server started" >&2
+  exit 1
+}
+
+# two_screens FOLDER: starts two X servers of the test's own (start_xvfb), adds them to $servers and
+# sets a and b to their displays.
+two_screens() {
+  start_xvfb "$1/a"; servers="$servers $xvfb_pid"
+  start_xvfb "$1/b"; servers="$servers $xvfb_pid"
+  a=":$(cat "$1/a")"
+  b=":$(cat "$1/b")"
+}
+
+# wait_for_box CLOSER TITLE PID: ends the test unless a window titled TITLE (a box) shows within
+# 10 s while PID runs; CLOSER is close_window.
+wait_for_box() {
+  for _ in $(seq 1 100); do
+    "$1" --exists "$2" && return
+    kill -0 "$3" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "no window titled '$2'" >&2
   exit 1
 }
 

@@ -17,10 +17,7 @@ store="$XDG_DATA_HOME/Tavrin Games/Vestrel"
 mkdir -p "$store"
 printf '{"save":{"lang":"de","theme":"red"}}\n' >"$store/vestrel.json"
 
-start_xvfb "$work/a"; servers="$servers $xvfb_pid"
-start_xvfb "$work/b"; servers="$servers $xvfb_pid"
-a=":$(cat "$work/a")"
-b=":$(cat "$work/b")"
+two_screens "$work"
 
 # start NAME DISPLAY: starts a copy on DISPLAY, its output in NAME.log; sets pid.
 start() {

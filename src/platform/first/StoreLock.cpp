@@ -6,30 +6,61 @@
 
 #include <cerrno>
 #include <cstring>
-#include <iostream>
 #include <utility>
 
 namespace fl {
 
-StoreLock StoreLock::take(const std::string& folder, const std::string& name) {
-  if (folder.empty()) return {-1, State::UNAVAILABLE};
-  const std::string path = folder + name + ".lock";
-  // Written to never; open for writing all the same, where network file systems ask for it.
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) return {fd, State::OWNED};
-  const int error = errno;
+namespace {
+
+void closeIfOpen(int fd) {
   if (fd >= 0) ::close(fd);
-  if (error == EWOULDBLOCK) return {-1, State::HELD_ELSEWHERE};
-  std::cerr << "Could not lock " << path << " (" << std::strerror(error)
-            << "); a second copy of the game would not be noticed.\n";
-  return {-1, State::UNAVAILABLE};
+}
+
+// An exclusive lock on fd, or the reason why not (EWOULDBLOCK: another holds it).
+int lockAlone(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno; }
+
+}  // namespace
+
+StoreLock::StoreLock(State state, int folderFd, int fileFd, std::string problem)
+    : state_(state), folderFd_(folderFd), fileFd_(fileFd), problem_(std::move(problem)) {}
+
+StoreLock StoreLock::unlockable(int error) {
+  return {State::UNLOCKABLE, -1, -1, std::strerror(error)};
+}
+
+StoreLock StoreLock::refused(int error) {
+  return error == EWOULDBLOCK ? StoreLock(State::HELD_ELSEWHERE, -1, -1, {}) : unlockable(error);
+}
+
+StoreLock StoreLock::take(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return {State::NO_FOLDER, -1, -1, {}};
+  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) return unlockable(errno);
+  StoreLock lock(State::OWNED, folderFd, -1, {});
+  if (const int error = lockAlone(folderFd)) return refused(error);
+  // Written to never; open for writing all the same, where network file systems ask for it. A
+  // device or a pipe at its place must not hold the game up. Whatever keeps it from opening (a
+  // folder, a broken link, another user's file) or from being locked, but another copy's lock,
+  // leaves the folder's lock to stand alone.
+  const std::string path = folder + name + ".lock";
+  lock.fileFd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
+  if (lock.fileFd_ < 0) return lock;
+  if (const int error = lockAlone(lock.fileFd_)) {
+    if (error == EWOULDBLOCK) return refused(error);
+    ::close(std::exchange(lock.fileFd_, -1));
+  }
+  return lock;
 }
 
 StoreLock::StoreLock(StoreLock&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), state_(other.state_) {}
+    : state_(other.state_),
+      folderFd_(std::exchange(other.folderFd_, -1)),
+      fileFd_(std::exchange(other.fileFd_, -1)),
+      problem_(std::move(other.problem_)) {}
 
 StoreLock::~StoreLock() {
-  if (fd_ >= 0) ::close(fd_);
+  closeIfOpen(folderFd_);
+  closeIfOpen(fileFd_);
 }
 
 }  // namespace fl

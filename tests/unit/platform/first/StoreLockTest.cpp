@@ -1,11 +1,19 @@
 #include "platform/first/StoreLock.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "support/TempDataHome.h"
@@ -13,10 +21,11 @@
 namespace fl {
 namespace {
 
+namespace fs = std::filesystem;
 using State = StoreLock::State;
 
-// A lock belongs to one opening of the file: a second take in this process stands for another
-// copy of the game.
+// A lock belongs to one opening of the folder or the file: a second take in this process stands
+// for another copy of the game.
 class StoreLockTest : public ::testing::Test {
  protected:
   testing_support::TempDataHome home_;
@@ -25,13 +34,52 @@ class StoreLockTest : public ::testing::Test {
   StoreLock take() const { return StoreLock::take(folder_, "vestrel"); }
 };
 
-TEST_F(StoreLockTest, OneCopyOwnsTheStoreUntilItLetsGo) {
-  {
-    const StoreLock first = take();
-    EXPECT_EQ(first.state(), State::OWNED);
-    EXPECT_EQ(take().state(), State::HELD_ELSEWHERE);
+// Whatever lies at the lock file's place, one copy owns the store and the next is refused until
+// it lets go. (Run as root, the two unreadable shapes open all the same.)
+TEST_F(StoreLockTest, OneCopyOwnsTheStoreWhateverLiesAtTheLockFilesPlace) {
+  const std::string lock = folder_ + "vestrel.lock";
+  const std::string elsewhere = home_.dir().string() + "/elsewhere";
+  const struct {
+    const char* shape;
+    std::function<void()> make;
+  } shapes[] = {
+      {"nothing yet", [] {}},
+      {"a folder", [&] { fs::create_directory(lock); }},
+      {"a link into a missing folder", [&] { fs::create_symlink(elsewhere + "/gone/x", lock); }},
+      {"a link to itself", [&] { fs::create_symlink("vestrel.lock", lock); }},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+      {"a link to a missing file", [&] { fs::create_symlink(elsewhere + "/lock", lock); }},
+      {"a file this user may not open",
+       [&] {
+         std::ofstream(lock).put('\n');
+         fs::permissions(lock, fs::perms::none);
+       }},
+      {"nothing, in a read-only folder",
+       [&] { fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec); }},
+  };
+  for (const auto& [shape, make] : shapes) {
+    SCOPED_TRACE(shape);
+    fs::permissions(folder_, fs::perms::owner_all);
+    fs::remove_all(lock);
+    fs::remove_all(elsewhere);
+    fs::create_directory(elsewhere);
+    make();
+    {
+      const StoreLock first = take();
+      EXPECT_EQ(first.state(), State::OWNED);
+      EXPECT_EQ(take().state(), State::HELD_ELSEWHERE);
+    }
+    EXPECT_EQ(take().state(), State::OWNED);
   }
-  // The lock file stays behind and blocks nobody.
+  fs::permissions(folder_, fs::perms::owner_all);
+}
+
+// Copies of earlier versions lock the file alone.
+TEST_F(StoreLockTest, ACopyThatLocksTheFileAloneIsAnotherCopy) {
+  const int earlier = ::open((folder_ + "vestrel.lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_EQ(::flock(earlier, LOCK_EX | LOCK_NB), 0);
+  EXPECT_EQ(take().state(), State::HELD_ELSEWHERE);
+  ::close(earlier);
   EXPECT_EQ(take().state(), State::OWNED);
 }
 
@@ -84,9 +132,11 @@ TEST_F(StoreLockTest, AProgramTheOwnerStartsDoesNotKeepTheLock) {
   ::waitpid(child, nullptr, 0);
 }
 
-TEST_F(StoreLockTest, NoLockToBeHadIsNotAnotherCopy) {
-  EXPECT_EQ(StoreLock::take("", "vestrel").state(), State::UNAVAILABLE);  // no data folder
-  EXPECT_EQ(StoreLock::take(folder_ + "missing/", "vestrel").state(), State::UNAVAILABLE);
+TEST_F(StoreLockTest, NoFolderIsNothingToGuardAndAFolderThatCannotBeLockedSaysWhy) {
+  EXPECT_EQ(StoreLock::take("", "vestrel").state(), State::NO_FOLDER);
+  const StoreLock missing = StoreLock::take(folder_ + "missing/", "vestrel");
+  EXPECT_EQ(missing.state(), State::UNLOCKABLE);
+  EXPECT_EQ(missing.problem(), std::strerror(ENOENT));
 }
 
 }  // namespace
