@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <iostream>
 
+#include "platform/first/TiedChild.h"
+
 namespace fl {
 namespace {
 
@@ -21,7 +23,10 @@ void ErrorBox::show(const std::string& title, const std::string& message) {
   void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
   if (sdl == nullptr) return;
   if (const auto box = reinterpret_cast<ShowMessageBox>(dlsym(sdl, "SDL_ShowSimpleMessageBox"))) {
-    box(kErrorBox, title.c_str(), message.c_str(), nullptr);
+    // SDL shows its box from a process it forks: forked from the game, that one would keep the
+    // game's descriptors and outlive it. Forked from a tied child, it does neither.
+    TiedChild::run(
+        [&] { return box(kErrorBox, title.c_str(), message.c_str(), nullptr) == 0 ? 0 : 1; });
   }
   dlclose(sdl);
 }
