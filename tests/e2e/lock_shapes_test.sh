@@ -22,6 +22,8 @@ if [ "$owner" = root ]; then
 fi
 
 two_screens "$work"
+# The copies, run as another user, need the servers' cookie as a desktop session gives it them.
+chmod 644 "$XAUTHORITY"
 
 n=0
 for shape in folder "link into a missing folder" "link to itself" "another user's file" \
