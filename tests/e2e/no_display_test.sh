@@ -19,9 +19,8 @@ expect_error() {
 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$game" >"$work/none.log" 2>&1
 expect_error "$work/none.log" "No display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set$" $?
 
-# Six descriptors: the standard three, the loading window's connection, the store's lock and one
-# more, while SDL holds two connections of its own.
+# Six descriptors: the standard three, the loading window's connection and the store's two locks
+# (the data folder and its lock file): the program cannot be loaded, and the message says why.
 xvfb_session -s "-screen 0 1024x600x24" bash -c 'ulimit -n 6 && exec "$1"' limited "$game" \
   >"$work/limited.log" 2>&1
-expect_error "$work/limited.log" \
-  "No display to open a window on: cannot open display :[0-9]+ \(Too many open files\)$" $?
+expect_error "$work/limited.log" "The game's program .*: Too many open files$" $?
