@@ -64,10 +64,13 @@ fi
 
 # The naming check parses every source again: it runs beside the tests at the lowest priority, on
 # what they leave of the processors, and its output follows theirs. In a process group of its own,
-# so that it ends with this script.
-setsid bash -c 'SECONDS=0; nice -n 19 scripts/check-style.sh build; status=$?
+# so that it ends with this script, but not a session of its own, where the scheduler would give it
+# a fair share whatever its priority.
+set -m
+bash -c 'SECONDS=0; nice -n 19 scripts/check-style.sh build; status=$?
   echo "$SECONDS" >build/style.seconds; exit "$status"' >build/style.log 2>&1 &
 style_pid=$!
+set +m
 
 phase "unit and integration tests" ctest --test-dir build --output-on-failure -j "$jobs" -L 'unit|integration'
 phase "end-to-end tests" ctest --test-dir build --output-on-failure -j "$jobs" -L e2e
