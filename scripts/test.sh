@@ -21,16 +21,16 @@ werror=OFF
 build_flags=()
 if [ "${CI:-}" = "true" ]; then
   werror=ON
-  # Line tables alone: a backtrace still names files and lines, and the build is a good deal
-  # quicker. Nobody runs a debugger on a CI build.
-  build_flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
+  # No debug info: nobody runs a debugger on a CI build, and the tests compile in half the time.
+  # A failed check names its file and line all the same.
+  build_flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG")
 fi
 
 summary=()
 # record NAME SECONDS: one line of the closing summary.
 record() {
   echo "== $1: $2 s"
-  summary+=("$(printf '%-44s %5d s' "$1" "$2")")
+  summary+=("$(printf '%-36s %5d s' "$1" "$2")")
 }
 # phase NAME COMMAND...: runs COMMAND and records how long it took.
 phase() {
@@ -46,7 +46,7 @@ finish() {
   [ -z "$style_pid" ] || kill -- "-$style_pid" 2>/dev/null || true
   echo "== summary"
   printf '%s\n' "${summary[@]}"
-  printf '%-44s %5d s\n' "total" "$SECONDS"
+  printf '%-36s %5d s\n' "total" "$SECONDS"
 }
 trap finish EXIT
 
@@ -57,7 +57,7 @@ build() {
 phase build build
 
 if $quick; then
-  phase "style checks (names in changed sources)" scripts/check-style.sh --changed build
+  phase "style checks" scripts/check-style.sh --changed build
   phase "unit and integration tests" ctest --test-dir build --output-on-failure -j "$jobs" -L 'unit|integration'
   exit 0
 fi
@@ -85,7 +85,7 @@ sanitizer_build() {
 }
 phase "sanitizer build" sanitizer_build
 # The generator's own checks (re-running it, decoding every track) exercise no game code: once is enough.
-phase "tests under AddressSanitizer + UndefinedBehaviorSanitizer" \
+phase "sanitizer tests (ASan + UBSan)" \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'unit|integration' \
   -E 'AssetGeneratorRun|MusicFile|SoundEffectFile|MusicLoudness'
 
@@ -94,5 +94,5 @@ style_status=0
 wait "$style_pid" || style_status=$?
 style_pid=""
 cat build/style.log
-record "style checks (beside the tests, at low priority)" "$(cat build/style.seconds)"
+record "style checks (in the background)" "$(cat build/style.seconds)"
 exit "$style_status"
