@@ -82,6 +82,9 @@ wait_for_window() {
 # a free display, sets xvfb_pid and writes the display's number to FILE; ends the test when none is
 # ready within 10 s. The screen is 1024x600x24 unless the arguments say otherwise. As on a desktop,
 # clients need the server's cookie: a test's servers share one, in the file XAUTHORITY names.
+# -noreset: as a desktop's server never does, since its session always holds a client. Reset when
+# its last client leaves, the server would drop whoever connected meanwhile, on a busy machine
+# the game itself.
 start_xvfb() {
   local file="$1"
   shift
@@ -93,7 +96,7 @@ start_xvfb() {
       xauth -f "$xvfb_cookies" nmerge - 2>/dev/null
     export XAUTHORITY="$xvfb_cookies"
   fi
-  Xvfb -displayfd 3 -nolisten tcp -auth "$xvfb_cookies" "$@" 3>"$file" </dev/null 2>/dev/null &
+  Xvfb -displayfd 3 -nolisten tcp -noreset -auth "$xvfb_cookies" "$@" 3>"$file" </dev/null 2>/dev/null &
   xvfb_pid=$!
   for _ in $(seq 1 100); do
     [ -s "$file" ] && return
@@ -117,7 +120,7 @@ two_screens() {
 wait_for_box() {
   for _ in $(seq 1 100); do
     "$1" --exists "$2" && return
-    kill -0 "$3" 2>/dev/null || break
+    kill -0 "$3" 2>/dev/null || { echo "the game ended before its box titled '$2' showed" >&2; exit 1; }
     sleep 0.1
   done
   echo "no window titled '$2'" >&2

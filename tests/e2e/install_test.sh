@@ -83,7 +83,8 @@ width=1024; height=600
 (cd / && exec "$game") >"$work/out.log" 2>&1 &
 pid=$!
 window=$(wait_for_window "$pid" "$work/out.log")
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (16 x 16)' ||
+# Read whole: a reader that stops at the first match would end xprop with SIGPIPE mid-icon.
+[[ "$(xprop -id "$window" _NET_WM_ICON)" == *"Icon (16 x 16)"* ]] ||
   { echo "the window carries no icon" >&2; exit 1; }
 # The main screen's title over the dark sky, once the intro is over.
 for _ in $(seq 1 40); do
