@@ -24,10 +24,11 @@ void AppEntry::start() {
     stage->setScaleMode(fl::StageScaleMode::NO_SCALE);
   }
   // The program reads its assets from their folder; a folder it cannot enter leaves it where it
-  // started.
+  // started, and the asset list's reader names what is missing.
+  const std::filesystem::path data = InstallLayout::dataFolder(fl::Lib::programFolder());
   std::error_code ignored;
-  std::filesystem::current_path(InstallLayout::dataFolder(fl::Lib::programFolder()), ignored);
-  fl::Assets::initialize(".");
+  std::filesystem::current_path(data, ignored);
+  fl::Assets::initialize(data.string());
   Main::main();
 }
 

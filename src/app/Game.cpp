@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/AssetNames.h"
+#include "core/AtlasCheck.h"
 #include "core/Config.h"
 #include "core/FontMan.h"
 #include "core/Languages.h"
@@ -74,6 +75,8 @@ void Game::init() {
 }
 
 void Game::onSwfLoaded() {
+  // A damaged atlas ends the game here, on the loading picture, and not when its screen comes.
+  core::AtlasCheck::all();
   // Gone before the atlases are decoded, since its picture and texture are a full screen each;
   // nothing is drawn before the menu stands in its place.
   removeChild(preload_);

@@ -7,24 +7,24 @@ namespace tavrin {
 namespace {
 
 constexpr const char* kProgram = "vestrel-program.so";
-constexpr const char* kAssetList = "manifest";
 
-// `file` in the build's layout, else in the installed one.
-std::filesystem::path firstHolding(const std::filesystem::path& entryFolder,
-                                   const char* installedFolder, const char* file) {
+// `entryFolder` when it is a build's (the program beside the entry), else `installedFolder`
+// relative to it.
+std::filesystem::path layoutFolder(const std::filesystem::path& entryFolder,
+                                   const char* installedFolder) {
   std::error_code error;
-  if (std::filesystem::exists(entryFolder / file, error)) return entryFolder;
+  if (std::filesystem::is_regular_file(entryFolder / kProgram, error)) return entryFolder;
   return (entryFolder / installedFolder).lexically_normal();
 }
 
 }  // namespace
 
 std::filesystem::path InstallLayout::programFile(const std::filesystem::path& entryFolder) {
-  return firstHolding(entryFolder, INSTALLED_PROGRAM_FOLDER, kProgram) / kProgram;
+  return layoutFolder(entryFolder, INSTALLED_PROGRAM_FOLDER) / kProgram;
 }
 
 std::filesystem::path InstallLayout::dataFolder(const std::filesystem::path& entryFolder) {
-  return firstHolding(entryFolder, INSTALLED_DATA_FOLDER, kAssetList);
+  return layoutFolder(entryFolder, INSTALLED_DATA_FOLDER);
 }
 
 }  // namespace tavrin

@@ -1,19 +1,34 @@
 #include "core/FontMan.h"
 
-#include <iostream>
-
 #include "core/Config.h"
+#include "platform/files/DamagedInstallation.h"
+#include "platform/files/InstalledFile.h"
+#include "platform/text/FontCheck.h"
 #include "platform/window/Assets.h"
 
 namespace tavrin::core {
+namespace {
+
+// Every character of the game's own texts in its six languages, and the digits of its scores.
+constexpr const char* kGameCharacters =
+    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+    "ÄÖÜäöüßÀÂÇÈÉÊËÎÏÔÙÛàâçèéêëîïôùûÁÍÑÓÚáíñóú"
+    "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюяІіЎў";
+// Far above any font of a few scripts.
+constexpr std::size_t kMaxFontBytes = 16 << 20;
+
+}  // namespace
 
 void FontMan::init() {
   formats_.clear();
   const auto path = fl::Assets::getPath(FONT_ID);
-  font_ = path ? fl::Font::fromFile(*path) : nullptr;
   if (!path)
-    std::cerr << "vestrel: the font '" << FONT_ID
-              << "' is not among the assets; texts are not shown\n";
+    throw fl::DamagedInstallation("font " + std::string(FONT_ID), "is not in its asset list");
+  const std::string bytes = fl::InstalledFile::read(*path, kMaxFontBytes);
+  if (const auto problem = fl::FontCheck::problem(bytes, *path, kGameCharacters)) {
+    fl::InstalledFile::damaged(*path, *problem);
+  }
+  font_ = fl::Font::fromFile(*path);
 }
 
 std::shared_ptr<const fl::TextFormat> FontMan::getFormat(double size, std::uint32_t color,

@@ -19,7 +19,8 @@ class FontMan {
  public:
   FontMan() = delete;
 
-  // Loads the font asset; without it texts stay empty and the game goes on.
+  // Loads the font asset and checks that it is whole and draws the game's texts; throws
+  // fl::DamagedInstallation, naming it, when it is missing or does not.
   static void init();
   // `align` is "left", "center", "right" or absent (left).
   static std::shared_ptr<const fl::TextFormat> getFormat(double size, std::uint32_t color,

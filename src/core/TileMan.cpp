@@ -1,17 +1,13 @@
 #include "core/TileMan.h"
 
-#include <pugixml.hpp>
-
-#include <cmath>
 #include <cstddef>
-#include <cstdlib>
-#include <filesystem>
-#include <iostream>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "core/AtlasDescription.h"
 #include "platform/files/DamagedInstallation.h"
+#include "platform/files/InstalledFile.h"
 #include "platform/files/PictureDecoder.h"
 #include "platform/pixels/PackedPixels.h"
 #include "platform/window/Assets.h"
@@ -19,72 +15,15 @@
 namespace tavrin::core {
 namespace {
 
-// The leading number of an attribute's text; none when it starts with no number.
-std::optional<double> leadingNumber(const pugi::xml_attribute& attribute) {
-  if (!attribute) return std::nullopt;
-  const char* text = attribute.value();
-  char* end = nullptr;
-  const double value = std::strtod(text, &end);
-  if (end == text || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-// The tile's rectangle in whole pixels (numbers are truncated), when it lies inside the picture
-// and is at least a pixel wide and high; the checks come before any conversion to int.
-std::optional<fl::Rectangle> insidePicture(std::optional<double> x, std::optional<double> y,
-                                           std::optional<double> width,
-                                           std::optional<double> height, int pictureWidth,
-                                           int pictureHeight) {
-  if (!x || !y || !width || !height) return std::nullopt;
-  const auto fits = [](double start, double size, int limit) {
-    return start >= 0 && size >= 1 && start < limit && size <= limit &&
-           std::trunc(start) + std::trunc(size) <= limit;
-  };
-  if (!fits(*x, *width, pictureWidth) || !fits(*y, *height, pictureHeight)) {
-    return std::nullopt;
-  }
-  return fl::Rectangle{std::trunc(*x), std::trunc(*y), std::trunc(*width), std::trunc(*height)};
-}
-
-// The named rectangles of `description` that lie inside the picture; the others are reported.
-std::vector<std::pair<std::string, fl::Rectangle>> describedPieces(const std::string& description,
-                                                                   int pictureWidth,
-                                                                   int pictureHeight,
-                                                                   const std::string& xmlId) {
-  std::vector<std::pair<std::string, fl::Rectangle>> pieces;
-  pugi::xml_document document;
-  if (!document.load_string(description.c_str())) {
-    std::cerr << "vestrel: atlas description " << xmlId << " is not readable\n";
-    return pieces;
-  }
-  const pugi::xml_node root = document.document_element();
-  for (const pugi::xml_node& node : root.children("SubTexture")) {
-    const std::string fullName = node.attribute("name").value();
-    const auto area =
-        insidePicture(leadingNumber(node.attribute("x")), leadingNumber(node.attribute("y")),
-                      leadingNumber(node.attribute("width")),
-                      leadingNumber(node.attribute("height")), pictureWidth, pictureHeight);
-    if (!area) {
-      std::cerr << "vestrel: atlas " << xmlId << ": tile '" << fullName
-                << "' has no rectangle inside its picture\n";
-      continue;
-    }
-    const auto dot = fullName.find('.');
-    pieces.emplace_back(dot == std::string::npos ? std::string() : fullName.substr(0, dot), *area);
-  }
-  return pieces;
-}
-
 // Packs each tile's rows as they come (a tile never exists unpacked), then makes the tiles once
 // the picture is read.
 class TileRows : public fl::PictureBands {
  public:
-  TileRows(const std::string& description, const std::string& xmlId)
-      : description_(description), xmlId_(xmlId) {}
+  explicit TileRows(const AtlasDescription& description) : description_(description) {}
 
   void begin(int width, int height) override {
     width_ = width;
-    for (const auto& [name, area] : describedPieces(description_, width, height, xmlId_)) {
+    for (const auto& [name, area] : description_.pieces(width, height)) {
       named_.emplace_back(name, pieceOf(area));
     }
   }
@@ -141,8 +80,7 @@ class TileRows : public fl::PictureBands {
     return pieces_.size() - 1;
   }
 
-  const std::string& description_;
-  const std::string& xmlId_;
+  const AtlasDescription& description_;
   std::vector<std::pair<fl::Rectangle, fl::PackedPixels>> pieces_;
   // Where each piece keeps its rows.
   std::vector<std::shared_ptr<fl::PixelStore>> stores_;
@@ -155,20 +93,20 @@ class TileRows : public fl::PictureBands {
 }  // namespace
 
 TileMan::TileMan(const std::string& imageId, const std::string& xmlId) {
-  const auto description = fl::Assets::getText(xmlId);
-  if (!description) return;
-  // A description without its picture: the installation is damaged, and the screens it serves
-  // would show nothing.
+  // An atlas without its description or picture: the installation is damaged, and the screens
+  // it serves would show nothing.
+  const auto xmlPath = fl::Assets::getPath(xmlId);
+  if (!xmlPath) throw fl::DamagedInstallation("atlas description " + xmlId, "is missing");
+  const AtlasDescription description = AtlasDescription::read(*xmlPath);
   const auto path = fl::Assets::getPath(imageId);
   if (!path) {
     throw fl::DamagedInstallation("picture " + imageId, "is missing (the atlas " + xmlId + ")");
   }
-  TileRows rows(*description, xmlId);
+  TileRows rows(description);
   std::string why;
   if (!fl::PictureDecoder::decodeFile(*path, fl::BitmapData::MAX_FILE_BYTES, fl::DecodeLimits{},
                                       rows, &why)) {
-    throw fl::DamagedInstallation(
-        "file " + std::filesystem::absolute(*path).lexically_normal().string(), why);
+    fl::InstalledFile::damaged(*path, why);
   }
   rows.makeTiles(tiles_);
 }

@@ -13,8 +13,8 @@ namespace tavrin::core {
 // whole of it, the largest picture, was the peak of the program's memory.
 class TileMan {
  public:
-  // Without a description the atlas is empty. A description whose picture is missing or does
-  // not decode throws fl::DamagedInstallation, naming the file.
+  // A description that is missing or not XML, or a picture that is missing or does not decode,
+  // throws fl::DamagedInstallation, naming the file.
   TileMan(const std::string& imageId, const std::string& xmlId);
 
   bool exists(const std::string& name) const;

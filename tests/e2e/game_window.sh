@@ -17,12 +17,12 @@ xvfb_session() {
   return "$status"
 }
 
-# game_alone GAME FOLDER: prints the path of a copy of the game (its entry and its program) in
-# FOLDER, without the assets beside it, so that the loading picture stays.
+# game_alone GAME FOLDER: prints the path of a copy of the game in FOLDER (hard links where it
+# can) without its image library's description, so that the loading picture stays.
 game_alone() {
   mkdir -p "$2"
-  cp "$1" "$2/vestrel"
-  cp "$(dirname "$1")/vestrel-program.so" "$2/"
+  cp -al "$(dirname "$1")/." "$2/" 2>/dev/null || cp -a "$(dirname "$1")/." "$2/"
+  rm "$2/libraries/img1024x600.json"
   echo "$2/vestrel"
 }
 

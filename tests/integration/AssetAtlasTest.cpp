@@ -304,7 +304,7 @@ TEST(AssetAtlas, TilesLieInsideTheirPictureApartAndVisible) {
 }
 
 TEST(AssetAtlas, TheGamesOwnReaderCutsEveryTile) {
-  ASSERT_TRUE(fl::Assets::initialize(kGameDir.string()));
+  fl::Assets::initialize(kGameDir.string());
   ASSERT_TRUE(fl::Assets::loadLibrary(names::IMAGE_LIBRARY, {}));
   for (const auto& [atlas, required] : requiredTiles()) {
     const tavrin::core::TileMan tm(names::imageIdOf(atlas), required.description);

@@ -61,7 +61,7 @@ class BoardSoak : public ::testing::Test {
   std::mt19937 rng_;
 
   void SetUp() override {
-    ASSERT_TRUE(fl::Assets::initialize(VESTREL_GAME_DIR));
+    fl::Assets::initialize(VESTREL_GAME_DIR);
     fl::Assets::loadLibrary(Config::IMGPATH, {});
   }
   void TearDown() override { fl::Assets::reset(); }

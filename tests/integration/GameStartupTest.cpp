@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/FontMan.h"
 #include "support/GameRun.h"
 #include "support/TempAssets.h"
 
@@ -13,6 +16,12 @@ namespace {
 
 using tavrin::game::Game;
 using testing_support::GameRun;
+
+std::string fontBytes() {
+  std::ifstream in(std::filesystem::path(VESTREL_GAME_DIR) / tavrin::core::FontMan::FONT_ID,
+                   std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 int countMains(fl::Sprite& root) {
   int mains = 0;
@@ -50,8 +59,12 @@ TEST(GameStartup, InitRunsAboutAFifthOfASecondLaterAndTheClockStartsAtTheLibrary
 }
 
 TEST(GameStartup, WithoutTheLibraryDescriptionTheLoadingPictureStays) {
-  testing_support::TempAssets bare;  // a manifest, but no image library
-  ASSERT_TRUE(bare.open());
+  // A build's folder (the program beside the entry) with the asset list and the font, but no
+  // image library.
+  testing_support::TempAssets bare;
+  bare.write("vestrel-program.so", "");
+  bare.text(tavrin::core::FontMan::FONT_ID, fontBytes(), "FONT");
+  bare.open();
   GameRun g(bare.dir().string());
   auto game = g.game();
   g.frames(30);

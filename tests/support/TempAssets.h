@@ -72,13 +72,13 @@ class TempAssets {
     text(id, wav, type, id + ".wav");  // the mixer picks its decoder by the file's name
   }
   // Writes the manifest and points the asset system here.
-  bool open() {
+  void open() {
     nlohmann::json assets = nlohmann::json::array();
     for (const auto& [id, entry] : listed_) {
       assets.push_back({{"id", id}, {"path", entry.first}, {"type", entry.second}});
     }
     write("manifest", nlohmann::json{{"assets", assets}}.dump());
-    return fl::Assets::initialize(dir().string());
+    fl::Assets::initialize(dir().string());
   }
   void write(const std::string& path, const std::string& content) {
     std::filesystem::create_directories((dir() / path).parent_path());

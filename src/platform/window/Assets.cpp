@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/files/BoundedJson.h"
+#include "platform/files/InstalledFile.h"
 #include "platform/files/RegularFile.h"
 
 #include "platform/window/RunReport.h"
@@ -34,17 +35,20 @@ Registry& registry() {
 constexpr std::size_t kMaxTextBytes = 16 << 20;
 constexpr int kMaxJsonDepth = 16;
 
+// Without descriptors no file is read, whether the game could go without it or not.
 std::optional<std::string> readFile(const std::filesystem::path& path, std::string* why = nullptr) {
   RegularFile::Contents file = RegularFile::read(path.string(), kMaxTextBytes);
   if (file.status == RegularFile::Status::READ) return std::move(file.text);
+  InstalledFile::requireDescriptors(file, path.string());
   if (why) *why = RegularFile::describe(file, kMaxTextBytes);
   return std::nullopt;
 }
 
-std::optional<nlohmann::json> readJson(const std::filesystem::path& path) {
-  const auto text = readFile(path);
+std::optional<nlohmann::json> readJson(const std::filesystem::path& path, std::string& why) {
+  const auto text = readFile(path, &why);
   if (!text) return std::nullopt;
-  auto parsed = BoundedJson::parse(*text, kMaxJsonDepth);
+  auto parsed = BoundedJson::parse(*text, kMaxJsonDepth, &why);
+  if (parsed && !parsed->is_object()) why = "is not an object";
   if (!parsed || !parsed->is_object()) return std::nullopt;
   return parsed;
 }
@@ -64,32 +68,36 @@ std::string stringOr(const nlohmann::json& object, const char* key,
 
 }  // namespace
 
-bool Assets::initialize(const std::string& baseDir) {
+void Assets::initialize(const std::string& baseDir) {
   reset();
   Registry& r = registry();
   r.base = baseDir;
-  const auto manifest = readJson(r.base / "manifest");
-  const auto list = manifest ? manifest->find("assets") : nlohmann::json::const_iterator{};
-  if (!manifest || list == manifest->end() || !list->is_array()) {
-    std::cerr << "vestrel: the asset list " << (r.base / "manifest")
-              << " is missing or unreadable\n";
-    return false;
+  const std::string path = (r.base / "manifest").string();
+  std::string why;
+  const auto manifest =
+      BoundedJson::parse(InstalledFile::read(path, kMaxTextBytes), kMaxJsonDepth, &why);
+  if (!manifest) InstalledFile::damaged(path, why);
+  const auto list = manifest->find("assets");
+  if (list == manifest->end() || !list->is_array()) {
+    InstalledFile::damaged(path, "holds no list of assets");
   }
   for (const auto& item : *list) {
     if (!item.is_object()) continue;
     const std::string id = stringOr(item, "id");
     if (!id.empty()) r.files[id] = {stringOr(item, "path", id), stringOr(item, "type")};
   }
-  return true;
 }
 
 bool Assets::loadLibrary(const std::string& name, const std::function<void()>& onComplete) {
   Registry& r = registry();
-  const auto description = readJson(r.base / "libraries" / (name + ".json"));
+  const std::filesystem::path path = r.base / "libraries" / (name + ".json");
+  std::string why = "holds no symbols";
+  const auto description = readJson(path, why);
   const auto symbols =
       description ? description->find("symbols") : nlohmann::json::const_iterator{};
   if (!description || symbols == description->end() || !symbols->is_object()) {
-    std::cerr << "vestrel: the image library '" << name << "' has no readable description\n";
+    std::cerr << "vestrel: the image library description " << InstalledFile::fullPath(path) << " "
+              << why << "; the game stays on its loading picture\n";
     return false;
   }
   for (const auto& [symbol, definition] : symbols->items()) {

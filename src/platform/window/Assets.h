@@ -14,11 +14,12 @@ namespace fl {
 
 // The program's files beside it, found through the asset list ("manifest") and the image
 // libraries it loads ("libraries/<name>.json"). Ids are relative paths, or "library:symbol".
-// Anything missing or unreadable comes back empty.
+// Anything missing or unreadable comes back empty; the asset list itself cannot be.
 class Assets {
  public:
-  // Reads the asset list in `baseDir`; false (with a message) when there is none.
-  static bool initialize(const std::string& baseDir = ".");
+  // Reads the asset list in `baseDir`; throws fl::DamagedInstallation, naming it, when it is
+  // missing or is not an asset list.
+  static void initialize(const std::string& baseDir = ".");
   // Reads an image library's description and calls `onComplete` before returning; without a
   // description the library stays unloaded and `onComplete` is never called.
   static bool loadLibrary(const std::string& name, const std::function<void()>& onComplete);

@@ -28,13 +28,15 @@ class InstallLayoutTest : public testing::Test {
 
 TEST_F(InstallLayoutTest, ABuildKeepsProgramAndDataBesideTheEntry) {
   touch("bin/vestrel-program.so");
-  touch("bin/manifest");
   EXPECT_EQ(InstallLayout::programFile(root_ / "bin"), root_ / "bin" / "vestrel-program.so");
   EXPECT_EQ(InstallLayout::dataFolder(root_ / "bin"), root_ / "bin");
 }
 
 TEST_F(InstallLayoutTest, AnInstalledTreeIsFoundRelativeToTheEntryWhereverItLies) {
   const fs::path bin = root_ / "bin";
+  // Files of other programs beside the entry, of any name, do not make it a build.
+  touch("bin/manifest");
+  fs::create_directories(bin / "fonts");
   EXPECT_EQ(InstallLayout::programFile(bin),
             (bin / INSTALLED_PROGRAM_FOLDER / "vestrel-program.so").lexically_normal());
   EXPECT_EQ(InstallLayout::dataFolder(bin), (bin / INSTALLED_DATA_FOLDER).lexically_normal());

@@ -20,7 +20,7 @@ class SoundManTest : public ::testing::Test {
     assets_.sound("sounds/line.ogg");
     assets_.sound("music/purple.ogg", "MUSIC", 44100);
     assets_.sound("music/red.ogg", "MUSIC", 44100);
-    ASSERT_TRUE(assets_.open());
+    assets_.open();
     sm_.stopMusic();
     sm_.unloadAll();
     sm_.follow([this] { return soundLevel_; }, [this] { return musicLevel_; });

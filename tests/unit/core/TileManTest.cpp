@@ -23,7 +23,7 @@ class TileManTest : public ::testing::Test {
     assets_.picture("img/atlas.png", 120, 100, position);
     assets_.library("img", {{"atlas_png", "img/atlas.png"}});
     assets_.text("xml/atlas.xml", xml);
-    ASSERT_TRUE(assets_.open());
+    assets_.open();
     fl::Assets::loadLibrary("img", {});
   }
 };
@@ -88,7 +88,7 @@ TEST_F(TileManTest, AnAtlasThatIsNotAPngIsCutAllTheSame) {
       <SubTexture name="left.png" x="0" y="8" width="16" height="16"/>
       <SubTexture name="right.png" x="40" y="20" width="24" height="28"/>
     </atlas>)");
-  ASSERT_TRUE(assets_.open());
+  assets_.open();
   fl::Assets::loadLibrary("img", {});
   tavrin::core::TileMan tm("img:atlas_jpg", "xml/atlas.xml");
   const auto near = [](std::uint32_t a, std::uint32_t b) {
@@ -104,9 +104,20 @@ TEST_F(TileManTest, AnAtlasThatIsNotAPngIsCutAllTheSame) {
   EXPECT_TRUE(near(tm.get("right")->getPixel32(12, 14), 0xFFE0C040u));
 }
 
-TEST_F(TileManTest, AMissingDescriptionGivesAnEmptyAtlas) {
+TEST_F(TileManTest, ADescriptionMissingOrNotXmlIsADamagedInstallation) {
   atlas("<atlas><SubTexture name=\"x.png\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></atlas>");
-  EXPECT_TRUE(tavrin::core::TileMan("img:atlas_png", "xml/none.xml").tiles().empty());
+  EXPECT_THROW(tavrin::core::TileMan("img:atlas_png", "xml/none.xml"), fl::DamagedInstallation);
+  for (const char* damaged : {"", "<atlas><SubTexture name=", "\x89PNG\r\n"}) {
+    assets_.write("xml/atlas.xml", damaged);
+    try {
+      tavrin::core::TileMan("img:atlas_png", "xml/atlas.xml");
+      ADD_FAILURE() << "taken: " << damaged;
+    } catch (const fl::DamagedInstallation& e) {
+      EXPECT_NE(std::string(e.what()).find((assets_.dir() / "xml/atlas.xml").string()),
+                std::string::npos)
+          << e.what();
+    }
+  }
 }
 
 // The installation is damaged: the game ends with a message naming what is wrong, and never

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "platform/files/DamagedInstallation.h"
 #include "platform/window/Assets.h"
 #include "support/TempAssets.h"
 
@@ -14,7 +20,7 @@ TEST(Assets, OnlyListedFilesAreFoundAndMissingOnesComeBackEmpty) {
   TempAssets assets;
   assets.text("xml/a.xml", "<a/>");
   assets.write("unlisted.txt", "hidden");
-  ASSERT_TRUE(assets.open());
+  assets.open();
   EXPECT_EQ(fl::Assets::getText("xml/a.xml"), "<a/>");
   EXPECT_FALSE(fl::Assets::getText("unlisted.txt").has_value());
   EXPECT_FALSE(fl::Assets::getText("nothing").has_value());
@@ -27,7 +33,7 @@ TEST(Assets, ALibraryResolvesItsSymbolsOnlyOnceLoaded) {
   assets.picture("img/board.png", 4, 2,
                  [](int x, int) { return x < 2 ? 0xFFFF0000u : 0xFF0000FFu; });
   assets.library("img", {{"board_png", "img/board.png"}});
-  ASSERT_TRUE(assets.open());
+  assets.open();
   EXPECT_FALSE(fl::Assets::getPath("img:board_png").has_value());
 
   int completed = 0;
@@ -38,7 +44,7 @@ TEST(Assets, ALibraryResolvesItsSymbolsOnlyOnceLoaded) {
 
 TEST(Assets, ALibraryWithoutDescriptionNeverCompletes) {
   TempAssets assets;
-  ASSERT_TRUE(assets.open());
+  assets.open();
   int completed = 0;
   EXPECT_FALSE(fl::Assets::loadLibrary("img", [&] { ++completed; }));
   assets.write("libraries/broken.json", "{ not json");
@@ -46,29 +52,80 @@ TEST(Assets, ALibraryWithoutDescriptionNeverCompletes) {
   EXPECT_EQ(completed, 0);
 }
 
-TEST(Assets, AMissingOrGarbageManifestIsReportedNotFatal) {
-  TempAssets assets;
-  EXPECT_FALSE(fl::Assets::initialize(assets.dir().string()));
-  assets.write("manifest", "[1, 2");
-  EXPECT_FALSE(fl::Assets::initialize(assets.dir().string()));
-  EXPECT_FALSE(fl::Assets::getText("manifest").has_value());
+// The asset list is what the game finds everything else by: whatever keeps it from being read
+// ends the game with a message naming it.
+TEST(Assets, AManifestThatCannotBeReadEndsTheGameNamingIt) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string whole = R"({"assets":[{"id":"a.xml","path":"a.xml","type":"TEXT"}]})";
+  const struct {
+    const char* damage;
+    std::optional<std::string> bytes;  // none: no file
+    std::string said;
+  } cases[] = {
+      {"missing", std::nullopt, "does not exist"},
+      {"empty", "", "is not valid JSON"},
+      {"cut in half", whole.substr(0, whole.size() / 2), "is not valid JSON"},
+      {"random bytes", std::string("\x89\x07\xfe{\x00\x13\xc3(", 8), "is not valid JSON"},
+      {"nested 100000 deep", R"({"assets":)" + deep + "}", "is nested deeper than"},
+      {"without a list", R"({"files":[]})", "holds no list of assets"},
+  };
+  for (const auto& [damage, bytes, said] : cases) {
+    TempAssets assets;
+    if (bytes) assets.write("manifest", *bytes);
+    try {
+      fl::Assets::initialize(assets.dir().string());
+      ADD_FAILURE() << damage << ": read";
+    } catch (const fl::DamagedInstallation& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find((assets.dir() / "manifest").string()), std::string::npos) << message;
+      EXPECT_NE(message.find(said), std::string::npos) << damage << ": " << message;
+      EXPECT_NE(message.find("reinstall"), std::string::npos) << message;
+    }
+  }
 }
 
-TEST(Assets, DescriptionsNestedTooDeepAreRefusedWithoutRecursion) {
+// Out of descriptors nothing is damaged: the message says why the file could not be opened, and
+// a library description, which the game could do without, is not taken for a missing one.
+TEST(Assets, WithoutDescriptorsTheGameSaysSoInsteadOfCallingItDamaged) {
+  TempAssets assets;
+  assets.library("img", {});
+  assets.open();
+  std::vector<int> taken;
+  for (int fd; (fd = ::dup(0)) >= 0;) taken.push_back(fd);
+  std::string manifest, library;
+  try {
+    fl::Assets::initialize(assets.dir().string());
+  } catch (const fl::DamagedInstallation& e) {
+    manifest = e.what();
+  }
+  try {
+    fl::Assets::loadLibrary("img", {});
+  } catch (const fl::DamagedInstallation& e) {
+    library = e.what();
+  }
+  for (const int fd : taken) ::close(fd);
+  EXPECT_NE(manifest.find("Too many open files"), std::string::npos) << manifest;
+  EXPECT_NE(library.find("img.json (Too many open files)"), std::string::npos) << library;
+  EXPECT_EQ(manifest.find("damaged"), std::string::npos) << manifest;
+}
+
+TEST(Assets, ALibraryNestedTooDeepIsRefusedWithoutRecursion) {
   TempAssets assets;
   const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
-  assets.write("manifest", R"({"assets":)" + deep + "}");
-  EXPECT_FALSE(fl::Assets::initialize(assets.dir().string()));
-  ASSERT_TRUE(assets.open());
+  assets.open();
   assets.write("libraries/img.json", R"({"symbols":{"a":)" + deep + "}}");
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(fl::Assets::loadLibrary("img", {}));
+  const std::string message = testing::internal::GetCapturedStderr();
+  EXPECT_NE(message.find((assets.dir() / "libraries/img.json").string()), std::string::npos)
+      << message;
 }
 
 TEST(Assets, WhatIsMissingOrUnreadableIsSaidOnce) {
   TempAssets assets;
   assets.text("sounds/bad.ogg", "not a sound", "SOUND");
   assets.text("xml/folder.xml", "");
-  ASSERT_TRUE(assets.open());
+  assets.open();
   std::filesystem::remove(assets.dir() / "xml/folder.xml");
   std::filesystem::create_directories(assets.dir() / "xml/folder.xml");
 
