@@ -1,6 +1,6 @@
 /* Asks the topmost window with the given title to close, as a window manager does
  * (WM_DELETE_WINDOW); with --destroy destroys it from here, as a client other than its owner may;
- * with --exists only says (exit status 0) whether there is one. */
+ * with --exists only says (exit status 0) whether there is one, and prints its id. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <stdio.h>
@@ -46,7 +46,9 @@ int main(int argc, char** argv) {
   }
   if (strcmp(mode, "--destroy") == 0) {
     XDestroyWindow(d, w);
-  } else if (strcmp(mode, "--exists") != 0) {
+  } else if (strcmp(mode, "--exists") == 0) {
+    printf("0x%lx\n", (unsigned long)w);
+  } else {
     XEvent e;
     memset(&e, 0, sizeof e);
     e.xclient.type = ClientMessage;

@@ -31,11 +31,11 @@ before=$(ls -l --time-style=full-iso "$store"; cat "$store/vestrel.json")
 
 start second "$b"; second=$pid
 for _ in $(seq 1 100); do
-  DISPLAY="$b" "$closer" --exists "Vestrel Vudev" && break
+  DISPLAY="$b" "$closer" --exists "Vestrel Vudev" >/dev/null && break
   kill -0 "$second" 2>/dev/null || { echo "the second copy ended without its box"; cat "$work/second.log"; exit 1; }
   sleep 0.1
 done
-DISPLAY="$b" "$closer" --exists "Vestrel Vudev" || { echo "the second copy showed no box"; exit 1; }
+DISPLAY="$b" "$closer" --exists "Vestrel Vudev" >/dev/null || { echo "the second copy showed no box"; exit 1; }
 if DISPLAY="$b" xdotool search --name '^Vestrel Vudev$' >/dev/null 2>&1; then
   echo "the second copy opened the game's window"
   exit 1
