@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "platform/files/DamagedInstallation.h"
 #include "platform/files/InstalledFile.h"
+#include "platform/text/FontCache.h"
 #include "platform/text/FontCheck.h"
 #include "platform/window/Assets.h"
 
@@ -14,8 +15,6 @@ constexpr const char* kGameCharacters =
     "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
     "ÄÖÜäöüßÀÂÇÈÉÊËÎÏÔÙÛàâçèéêëîïôùûÁÍÑÓÚáíñóú"
     "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюяІіЎў";
-// Far above any font of a few scripts.
-constexpr std::size_t kMaxFontBytes = 16 << 20;
 
 }  // namespace
 
@@ -24,7 +23,7 @@ void FontMan::init() {
   const auto path = fl::Assets::getPath(FONT_ID);
   if (!path)
     throw fl::DamagedInstallation("font " + std::string(FONT_ID), "is not in its asset list");
-  const std::string bytes = fl::InstalledFile::read(*path, kMaxFontBytes);
+  const std::string bytes = fl::InstalledFile::read(*path, fl::FontCache::MAX_FILE_BYTES);
   if (const auto problem = fl::FontCheck::problem(bytes, *path, kGameCharacters)) {
     fl::InstalledFile::damaged(*path, *problem);
   }

@@ -106,8 +106,9 @@ TEST(GameStartup, TheFilesTheGameKeepsOpenAreClosedOnExec) {
     const int fd = std::stoi(entry.path().filename().string());
     EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0) << target;
   }
-  EXPECT_THAT(kept, testing::Contains(testing::HasSubstr("/fonts/")));
   EXPECT_THAT(kept, testing::Contains(testing::HasSubstr("/music/")));
+  // Read once, its faces opened from memory: no descriptor for each size drawn.
+  EXPECT_THAT(kept, testing::Not(testing::Contains(testing::HasSubstr("/fonts/"))));
 }
 
 class GameFocusTest : public ::testing::Test {

@@ -9,6 +9,12 @@
 
 namespace fl {
 
+namespace {
+
+constexpr int kStopLookMilliseconds = 50;
+
+}  // namespace
+
 ClientMessageRelay::ClientMessageRelay(_XDisplay* display, unsigned long window)
     : display_(display), window_(window), stop_(eventfd(0, EFD_CLOEXEC)) {
   // Told when the window is destroyed, also by another client.
@@ -18,23 +24,28 @@ ClientMessageRelay::ClientMessageRelay(_XDisplay* display, unsigned long window)
 }
 
 ClientMessageRelay::~ClientMessageRelay() {
-  const std::uint64_t one = 1;
-  if (stop_ < 0 || write(stop_, &one, sizeof one) != ssize_t(sizeof one)) {
-    // Without a way to wake it, the thread is left to end with the process.
-    thread_.detach();
-  } else {
-    thread_.join();
+  // Ended before the connection it reads closes, whether or not the eventfd wakes it.
+  stopping_ = true;
+  if (stop_ >= 0) {
+    // One write to a counter at zero cannot fail: the thread wakes at once.
+    const std::uint64_t one = 1;
+    const ssize_t written = write(stop_, &one, sizeof one);
+    static_cast<void>(written);
   }
+  thread_.join();
   if (stop_ >= 0) close(stop_);
 }
 
 void ClientMessageRelay::relay() {
   pollfd waits[2] = {{ConnectionNumber(display_), POLLIN, 0}, {stop_, POLLIN, 0}};
   const nfds_t count = stop_ >= 0 ? 2 : 1;
+  // Without an eventfd (no descriptor was left for it) the thread looks for its end now and then.
+  const int timeout = stop_ >= 0 ? -1 : kStopLookMilliseconds;
   for (;;) {
     // Messages may already sit in Xlib's queue, read while the main thread used the connection.
     passOnWaiting();
-    if (poll(waits, count, -1) < 0) continue;
+    if (stopping_) return;
+    if (poll(waits, count, timeout) < 0) continue;
     if ((waits[1].revents & POLLIN) != 0) return;
     if ((waits[0].revents & (POLLERR | POLLHUP)) != 0) {
       lost_ = true;

@@ -27,8 +27,9 @@ class ClientMessageRelay {
 
   _XDisplay* display_;
   unsigned long window_;
-  // Written once to end the thread.
+  // Written once to end the thread; -1 when none could be made.
   int stop_;
+  std::atomic<bool> stopping_{false};
   std::atomic<bool> lost_{false};
   std::thread thread_;
 };
