@@ -3,6 +3,9 @@
 # A file the game needs to show itself gives a box that fits the screen and names the file, then
 # exit status 255; a sound or music track is a line on stderr and the game plays on; the image
 # library's description leaves the loading picture on screen. Never a black window that stays.
+# The game loads its theme's music as it starts, and each sound effect as it first plays: each
+# track's case chooses its theme and damages the effects with it, which only a missing one names
+# so soon; a track cut in half plays what is left.
 # Cases run on four X servers at once, each on a copy of the game of its own (hard links).
 # DAMAGED_FILES=REGEX limits the table to the files it matches.
 set -euo pipefail
@@ -54,9 +57,22 @@ check_case() {
   what=$(expected "$file")
   case "$what" in
     plays)
+      local damaged=() sound theme
+      [ "$kind" = half ] || damaged+=("$file")
+      for sound in "${sounds[@]}"; do
+        damage "$case/game" "$sound" "$kind"
+        [ "$kind" != missing ] || damaged+=("$sound")
+      done
+      theme=$(basename "$file" .ogg)
+      mkdir -p "$case/data/Tavrin Games/Vestrel"
+      printf '{"save":{"lang":"en","theme":"%s","music":0.6,"sound":0.6},"plays":{}}' "$theme" \
+        >"$case/data/Tavrin Games/Vestrel/vestrel.json"
       XDG_DATA_HOME="$case/data" VESTREL_EXIT_AFTER_FRAMES=45 timeout 60 "$case/game/vestrel" \
         >"$out" 2>&1 || status=$?
-      [ "$status" -eq 0 ] || { echo "$file $kind: the game did not play on (status $status)"; cat "$out"; } ;;
+      [ "$status" -eq 0 ] || { echo "$file $kind: the game did not play on (status $status)"; cat "$out"; }
+      for sound in "${damaged[@]}"; do
+        grep -q "the asset $sound " "$out" || { echo "$sound $kind: stderr does not name it"; cat "$out"; }
+      done ;;
     loading)
       XDG_DATA_HOME="$case/data" "$case/game/vestrel" >"$out" 2>&1 &
       pid=$!
@@ -112,11 +128,14 @@ worker() {
   done
 }
 
-mapfile -t files < <(cd "$game_dir" && find manifest libraries img1024x600 xml1024x600 fonts sounds music \
-  -type f ! -name '*.txt' | grep -E "${DAMAGED_FILES:-.}" | sort)
+mapfile -t installed < <(cd "$game_dir" && find manifest libraries img1024x600 xml1024x600 fonts \
+  sounds music -type f ! -name '*.txt' | sort)
+mapfile -t files < <(printf '%s\n' "${installed[@]}" | grep -E "${DAMAGED_FILES:-.}")
+mapfile -t sounds < <(printf '%s\n' "${installed[@]}" | grep '^sounds/')
 cases=()
 n=0
 for file in "${files[@]}"; do
+  [[ "$file" == sounds/* ]] && continue  # with each track
   for kind in missing empty half random; do cases+=("$n $file $kind"); n=$((n + 1)); done
 done
 echo "${#files[@]} files, ${#cases[@]} cases"

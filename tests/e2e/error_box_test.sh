@@ -34,7 +34,7 @@ killed_without_a_trace() {
   kill -TERM "$2"
   wait_for_exit "$2" "$1" 143
   for _ in $(seq 1 50); do
-    [ -z "$(processes "$1")" ] && ! DISPLAY="$3" "$closer" --exists "$4" && return
+    [ -z "$(processes "$1")" ] && ! DISPLAY="$3" "$closer" --exists "$4" >/dev/null && return
     sleep 0.1
   done
   echo "$1: its box outlived it: $(processes "$1" | tr '\n' ' ')"

@@ -119,7 +119,7 @@ two_screens() {
 # 10 s while PID runs; CLOSER is close_window.
 wait_for_box() {
   for _ in $(seq 1 100); do
-    "$1" --exists "$2" && return
+    "$1" --exists "$2" >/dev/null && return
     kill -0 "$3" 2>/dev/null || { echo "the game ended before its box titled '$2' showed" >&2; exit 1; }
     sleep 0.1
   done

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <iostream>
 
 #include "platform/files/SdlFileStream.h"
 #include "platform/sound/AudioDevice.h"
@@ -44,6 +45,11 @@ Mix_Chunk* Sound::chunk() {
   if (!undecoded_.empty() && AudioDevice::isOpen()) {
     SDL_RWops* file = SdlFileStream::openForReading(undecoded_);
     chunk_ = file != nullptr ? Mix_LoadWAV_RW(file, 1) : nullptr;
+    // Decoded at its first play, a damaged effect shows only now: it stays silent from here.
+    if (chunk_ == nullptr) {
+      std::cerr << "vestrel: the sound " << undecoded_ << " cannot be played (" << Mix_GetError()
+                << "); it stays silent\n";
+    }
     undecoded_.clear();
   }
   return chunk_;

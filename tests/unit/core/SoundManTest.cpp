@@ -51,6 +51,21 @@ TEST_F(SoundManTest, MusicFolderMakesTheCurrentTrackAndAMissingTrackClearsIt) {
   EXPECT_FALSE(sm_.isMusic());
 }
 
+TEST_F(SoundManTest, ADamagedEffectIsNamedAtItsFirstPlayAndStaysSilent) {
+  assets_.text("sounds/select.ogg", "OggS and then nothing a decoder can use", "SOUND");
+  assets_.open();
+  ASSERT_TRUE(sm_.load("select.ogg"));
+  ::testing::internal::CaptureStderr();
+  sm_.playSound("select");
+  sm_.playSound("select");
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  const std::string line = "sounds/select.ogg cannot be played";
+  const auto named = said.find(line);
+  ASSERT_NE(named, std::string::npos) << said;
+  EXPECT_EQ(said.find(line, named + 1), std::string::npos) << "named once: " << said;
+  EXPECT_EQ(sm_.lastSound(), sm_.sound("select"));  // still there to play, silent
+}
+
 TEST_F(SoundManTest, SwitchesDecideWhatPlays) {
   sm_.load("line.ogg");
   sm_.load("red.ogg", "music");
