@@ -30,8 +30,8 @@ class TextScreen {
     app_ = std::make_unique<fl::Application>(std::move(backend),
                                              fl::WindowSettings{1024, 600, 30, 0, 0, "bench"});
     tavrin::core::Config::init();
-    fonted_ = fl::Assets::initialize(VESTREL_GAME_DIR) &&
-              fl::Assets::exists(tavrin::core::FontMan::FONT_ID);
+    // Both throw, naming the file, where the built assets lack the list or the font.
+    fl::Assets::initialize(VESTREL_GAME_DIR);
     tavrin::core::FontMan::init();
     for (int i = 0; i < kFields; ++i) {
       auto text = std::make_shared<Text>(
@@ -52,7 +52,6 @@ class TextScreen {
     frame();
   }
 
-  bool fonted() const { return fonted_; }
   void frame() {
     backend_->advance(33);
     app_->frame();
@@ -68,13 +67,11 @@ class TextScreen {
   fl::HeadlessBackend* backend_ = nullptr;
   std::unique_ptr<fl::Application> app_;
   std::vector<std::shared_ptr<Text>> texts_;
-  bool fonted_ = false;
 };
 
 // The common case: every text is drawn from its cached picture.
 void BM_TextFrameOfCachedGlowingTexts(benchmark::State& state) {
   TextScreen screen;
-  if (!screen.fonted()) return state.SkipWithError("the game's font is not among the built assets");
   const int before = screen.paints();
   for (auto _ : state) screen.frame();
   state.counters["paints"] = screen.paints() - before;
@@ -84,7 +81,6 @@ BENCHMARK(BM_TextFrameOfCachedGlowingTexts)->Unit(benchmark::kMillisecond);
 // A score counting up: one of the texts changes, and is drawn anew, every frame.
 void BM_TextFrameWithOneTextRedrawn(benchmark::State& state) {
   TextScreen screen;
-  if (!screen.fonted()) return state.SkipWithError("the game's font is not among the built assets");
   int score = 0;
   for (auto _ : state) {
     screen.text(0).setText(std::to_string(++score));
@@ -96,7 +92,6 @@ BENCHMARK(BM_TextFrameWithOneTextRedrawn)->Unit(benchmark::kMillisecond);
 // A text at a passing scale (a caption popping in): stretched from its picture, never redrawn.
 void BM_TextFrameWithOneTextScaling(benchmark::State& state) {
   TextScreen screen;
-  if (!screen.fonted()) return state.SkipWithError("the game's font is not among the built assets");
   double scale = 1;
   for (auto _ : state) {
     scale = scale > 1.5 ? 1 : scale + 0.01;
