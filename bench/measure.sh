@@ -40,3 +40,24 @@ standing() {
     "$(awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status")" \
     "$(awk '/^Threads:/ { print $2 }' "/proc/$1/status")"
 }
+
+# thread_times PID: one line per thread, its name and the nanoseconds it ran (schedstat: the clock
+# ticks of stat are 10 ms, too coarse for a thread that runs a few milliseconds a minute).
+thread_times() {
+  local task
+  for task in /proc/"$1"/task/*; do
+    printf '%s %s\n' "$(tr ' ' '_' <"$task/comm")" "$(cut -d' ' -f1 "$task/schedstat")" 2>/dev/null || true
+  done
+}
+
+# threads_over PID SECONDS: each thread's share of one core, in %, over the next SECONDS, threads
+# of one name summed, the busiest first, then the whole process as "all".
+threads_over() {
+  local before
+  before=$(thread_times "$1")
+  sleep "$2"
+  { sed 's/^/- /' <<<"$before"; thread_times "$1" | sed 's/^/+ /'; } |
+    awk -v s="$2" '{ ran[$2] += ($1 == "+" ? $3 : -$3) }
+      END { for (n in ran) { printf "%s %.3f\n", n, 100 * ran[n] / 1e9 / s; all += ran[n] }
+        printf "all %.3f\n", 100 * all / 1e9 / s }' | sort -k2,2 -rn
+}

@@ -38,5 +38,9 @@ wait "$pid" || status=$?
 echo "exit status $status"
 cat "$work/out.log"
 [ "$status" -eq 0 ]
-[ -s "$work/data/Tavrin Games/Vestrel/vestrel.json" ] || { echo "the store was not written on the way out"; exit 1; }
+# Whole, from its first brace to its last: the window went before the store was written, and
+# the process waited for the write.
+store="$work/data/Tavrin Games/Vestrel/vestrel.json"
+tr -d '\n' <"$store" | grep -q '^{".*"save":{.*}$' ||
+  { echo "the store was not written whole on the way out"; cat "$store"; exit 1; }
 SESSION

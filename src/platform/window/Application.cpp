@@ -108,6 +108,9 @@ void Application::frame() {
 void Application::exit() {
   if (exiting_) return;
   exiting_ = true;
+  // Out of sight and hearing first: what "exiting" writes may wait long for the disk.
+  backend_->hideWindow();
+  AudioDevice::halt();
   guarded("exiting", [&] {
     Event event(Event::EXITING);
     stage_->dispatchEvent(event);
@@ -123,7 +126,6 @@ void Application::loseWindow() {
 
 void Application::end() {
   exit();
-  AudioDevice::halt();
   if (!frameTimes_.write()) std::cerr << "vestrel: the frame times could not be written\n";
   std::cout.flush();
   std::cerr.flush();

@@ -50,8 +50,9 @@ class Application {
   // One frame: input, due timers, network replies and the pictures decoded from them,
   // "enterFrame", drawing (skipped when nothing changed).
   void frame();
-  // Ends the loop without waiting for the next frame: "exiting" goes to the stage first, once,
-  // and a frame whose input asked for the end runs and draws nothing more.
+  // Ends the loop without waiting for the next frame: the window goes from the screen and the
+  // sound stops, then "exiting" goes to the stage, once, and a frame whose input asked for the
+  // end runs and draws nothing more.
   void exit();
   bool exiting() const { return exiting_; }
   // The window is gone: the program ends as on a close, with WINDOW_LOST_STATUS.

@@ -114,6 +114,19 @@ unsigned long GameWindow::x11Window() const {
   return info ? info->info.x11.window : 0;
 }
 
+void GameWindow::hide() {
+  const auto info = x11InfoOf(window_.get());
+  if (!info) {
+    SDL_HideWindow(window_.get());
+    return;
+  }
+  // Withdrawn straight away: SDL would first take a full-screen window out of full screen and
+  // wait up to 100 ms for the window manager to do so.
+  Display* display = info->info.x11.display;
+  XWithdrawWindow(display, info->info.x11.window, DefaultScreen(display));
+  XFlush(display);
+}
+
 RendererChoice GameWindow::chooseRenderer(_XDisplay* display) {
   const char* requested = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const char* video = SDL_GetCurrentVideoDriver();

@@ -31,6 +31,8 @@ class GameWindow {
   SDL_Renderer* renderer() const { return renderer_.get(); }
   // The window's X11 id; 0 when it is not an X11 window.
   unsigned long x11Window() const;
+  // Takes the window off the screen at once.
+  void hide();
   bool software() const { return software_; }
   // Whether asking for full screen makes the window so. Without a window manager to do it, SDL
   // would size its picture to the screen while the window keeps its size, and show a corner.

@@ -26,6 +26,7 @@ class HeadlessBackend : public Backend {
   std::shared_ptr<BitmapData> screenshot() const;
   bool saveScreenshot(const std::string& pngPath) const;
   bool fullScreen() const { return fullScreen_; }
+  bool windowHidden() const { return windowHidden_; }
   bool handCursor() const { return handCursor_; }
   int presentedFrames() const { return presented_; }
   // The regions the last frame presented, in window pixels.
@@ -51,6 +52,7 @@ class HeadlessBackend : public Backend {
     presentedRegions_ = regions;
   }
   void waitUntil(std::uint64_t) override {}
+  void hideWindow() override { windowHidden_ = true; }
   bool setFullScreen(bool on) override;
   void setHandCursor(bool hand) override { handCursor_ = hand; }
   void outputSize(int& width, int& height) override;
@@ -70,6 +72,7 @@ class HeadlessBackend : public Backend {
   int width_ = 0;
   int height_ = 0;
   bool fullScreen_ = false;
+  bool windowHidden_ = false;
   bool handCursor_ = false;
   int presented_ = 0;
   std::vector<Rectangle> presentedRegions_;

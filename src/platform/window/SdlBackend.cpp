@@ -144,6 +144,10 @@ void SdlBackend::waitUntil(std::uint64_t dueMs) {
   }
 }
 
+void SdlBackend::hideWindow() {
+  if (!windowLost()) window_->hide();
+}
+
 bool SdlBackend::setFullScreen(bool on) {
   // The first window is mapped full screen where the window manager offers it. Asked again, SDL
   // would send the request anyway and hold the frame up to 100 ms waiting for a change.

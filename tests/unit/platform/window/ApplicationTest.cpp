@@ -28,7 +28,8 @@ struct WayOut {
   bool throws;
 };
 
-TEST(ApplicationTest, EveryWayOutOfTheFrameLoopSendsExitingOnce) {
+// What "exiting" writes may wait long for the disk: the window is gone by then.
+TEST(ApplicationTest, EveryWayOutOfTheFrameLoopHidesTheWindowThenSendsExitingOnce) {
   const WayOut waysOut[] = {
       {"close", [](HeadlessRun& run) { run.input({InputEvent::Kind::QUIT}); }, false},
       {"window lost", [](HeadlessRun& run) { run.input({InputEvent::Kind::WINDOW_LOST}); }, false},
@@ -40,8 +41,11 @@ TEST(ApplicationTest, EveryWayOutOfTheFrameLoopSendsExitingOnce) {
     SCOPED_TRACE(wayOut.name);
     HeadlessRun run;
     int exits = 0;
-    const auto counting =
-        run.stage().addEventListener(Event::EXITING, nullptr, [&](Event&) { ++exits; });
+    bool hiddenFirst = false;
+    const auto counting = run.stage().addEventListener(Event::EXITING, nullptr, [&](Event&) {
+      ++exits;
+      hiddenFirst = run.backend().windowHidden();
+    });
     wayOut.prepare(run);
     if (wayOut.throws) {
       EXPECT_THROW(run.app().run(), std::runtime_error);
@@ -49,6 +53,7 @@ TEST(ApplicationTest, EveryWayOutOfTheFrameLoopSendsExitingOnce) {
       run.app().run();
     }
     EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(hiddenFirst);
     run.app().exit();
     EXPECT_EQ(exits, 1);
   }
