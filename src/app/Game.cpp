@@ -91,7 +91,7 @@ void Game::onSwfLoaded() {
     focusInListener_ =
         stage->addEventListener(fl::Event::FOCUS_IN, this, [this](fl::Event&) { onResume(); });
   }
-  deact_ = 0;
+  setActive(true);
   restartClock();
 }
 
@@ -157,8 +157,13 @@ void Game::onSaveFailed(const std::string& file, std::error_code why) {
   if (saveFailure_.tell(save_->data().lang.value_or(""), file, why)) restartClock();
 }
 
+void Game::setActive(bool active) {
+  deact_ = active ? 0 : 1;
+  if (activityChanged_) activityChanged_();
+}
+
 void Game::onPause() {
-  deact_ = 1;
+  setActive(false);
   if (sndMan_ != nullptr) sndMan_->stopMusic();
   if (state_ == STATE_PLAY) {
     // Stored as it stands: the board stays shown for the player's return.
@@ -176,7 +181,7 @@ void Game::onResume() {
   tick_ = now_ - past_;
   past_ = now_;
   restartMusic();
-  deact_ = 0;
+  setActive(true);
   if (state_ == STATE_PAUSE_TEMP) state_ = STATE_PLAY;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,6 +87,8 @@ class Game : public fl::Sprite, public menu::GameControl {
   int hard() const override { return hard_; }
   // Whether frames run: not before the image library has loaded, nor while the focus is lost.
   bool isActive() const { return deact_ == 0; }
+  // Called each time isActive changes.
+  void onActivityChange(std::function<void()> changed) { activityChanged_ = std::move(changed); }
   // Milliseconds between the last two frames.
   std::int64_t tick() const { return tick_; }
   // The clock reading of the last frame, or of the moment frames started or resumed.
@@ -109,6 +112,7 @@ class Game : public fl::Sprite, public menu::GameControl {
   void onSaveFailed(const std::string& file, std::error_code why);
   // The next frame's step starts now.
   void restartClock();
+  void setActive(bool active);
 
   // --- Starting, pausing and ending games ---
   // Snapshots the board's game, raises its combination's best score, stores the game (keep) or
@@ -127,6 +131,7 @@ class Game : public fl::Sprite, public menu::GameControl {
   std::int64_t tick_ = 0;
   std::shared_ptr<core::Param> param_;
   int deact_ = 1;
+  std::function<void()> activityChanged_;
   std::shared_ptr<themes::Theme> theme_;
   core::SoundMan* sndMan_ = nullptr;
   std::shared_ptr<Board> board_;

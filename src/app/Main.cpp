@@ -35,9 +35,17 @@ void Main::init() {
   if (inited_) return;
   inited_ = true;
   game_ = game::Game::create();
+  game_->onActivityChange([this] { followActivity(); });
   addChild(game_);
-  frameListener_ = stage_->addEventListener(fl::Event::ENTER_FRAME, this,
-                                            [this](fl::Event&) { onEnterFrame(); });
+  followActivity();
+}
+
+void Main::followActivity() {
+  frameListener_.reset();
+  if (game_->isActive()) {
+    frameListener_ = stage_->addEventListener(fl::Event::ENTER_FRAME, this,
+                                              [this](fl::Event&) { onEnterFrame(); });
+  }
 }
 
 void Main::onEnterFrame() { game_->update(); }

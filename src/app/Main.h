@@ -8,7 +8,8 @@
 namespace tavrin {
 
 // The root sprite: creates the one game controller once it is on the stage and drives it
-// once per frame. It is the only frame listener of the program.
+// once per frame while it is active. It is the only frame listener of the program: a paused game
+// leaves the frame loop at rest.
 class Main : public fl::Sprite {
  public:
   // Prepares the stage and adds one Main to the root.
@@ -24,6 +25,7 @@ class Main : public fl::Sprite {
   void resize();
   void init();
   void onEnterFrame();
+  void followActivity();
   bool inited_ = false;
   std::shared_ptr<game::Game> game_;
   fl::Stage* stage_ = nullptr;

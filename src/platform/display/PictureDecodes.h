@@ -39,6 +39,8 @@ class PictureDecodes {
   // Hands the pictures decoded since the last poll to their callbacks, on the calling thread; one
   // that throws leaves the rest for the next poll.
   void poll();
+  // Nothing decoding nor waiting to be handed over.
+  bool idle() const { return callbacks_.empty(); }
 
  private:
   struct Job {

@@ -48,6 +48,8 @@ class UrlTransfers {
   void cancel(Id id);
   void poll();
   std::size_t running() const { return transfers_.size(); }
+  // Nothing under way nor waiting for its callback.
+  bool idle() const { return transfers_.empty() && ready_.empty(); }
 
  private:
   struct Transfer;

@@ -14,33 +14,61 @@ constexpr int kMixChannels = 32;
 
 }  // namespace
 
-bool AudioDevice::open() {
-  if (open_) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+bool AudioDevice::openMixer() {
+  silentSince_.reset();
+  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
     std::cerr << "vestrel: no sound output (" << SDL_GetError() << "); the game runs silent\n";
+    return false;
+  }
+  // A mixer opened again starts with its default channels.
+  Mix_AllocateChannels(kMixChannels);
+  state_ = State::AWAKE;
+  return true;
+}
+
+bool AudioDevice::open() {
+  if (isOpen()) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !openMixer()) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   Mix_Init(MIX_INIT_OGG);
-  Mix_AllocateChannels(kMixChannels);
-  open_ = true;
   return true;
 }
 
+void AudioDevice::wake() {
+  if (state_ != State::RESTING) return;
+  // The chunks and tracks loaded stay valid: the mixer opens with the same format.
+  if (!openMixer()) close();
+}
+
+void AudioDevice::restIfSilent(std::uint64_t nowMs) {
+  if (!awake()) return;
+  if (Mix_Playing(-1) != 0 || Mix_PlayingMusic() != 0) {
+    silentSince_.reset();
+    return;
+  }
+  if (!silentSince_) silentSince_ = nowMs;
+  if (nowMs - *silentSince_ < REST_AFTER_MS) return;
+  Mix_CloseAudio();
+  state_ = State::RESTING;
+}
+
 void AudioDevice::halt() {
-  if (!open_) return;
+  if (!awake()) return;
   Mix_HaltMusic();
   Mix_HaltChannel(-1);
 }
 
 void AudioDevice::close() {
-  if (!open_) return;
-  halt();
-  Mix_CloseAudio();
+  if (!isOpen()) return;
+  if (awake()) {
+    halt();
+    Mix_CloseAudio();
+  }
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  open_ = false;
+  state_ = State::CLOSED;
 }
 
 }  // namespace fl

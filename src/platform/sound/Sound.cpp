@@ -15,7 +15,8 @@ Sound::~Sound() {
   // The mixer may already be closed at exit; it freed what it played then.
   if (!AudioDevice::isOpen()) return;
   if (chunk_ != nullptr) {
-    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+    // A resting mixer has no channels, and nothing plays.
+    for (int channel = 0; AudioDevice::awake() && channel < Mix_AllocateChannels(-1); ++channel) {
       if (Mix_GetChunk(channel) == chunk_) Mix_HaltChannel(channel);
     }
     Mix_FreeChunk(chunk_);
@@ -27,6 +28,8 @@ std::shared_ptr<Sound> Sound::fromFile(const std::string& path, bool streamed) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return nullptr;
   std::shared_ptr<Sound> sound(new Sound());
+  // A track loads at once, which the mixer does only while it holds its device.
+  if (streamed) AudioDevice::wake();
   if (!AudioDevice::isOpen()) {
     sound->streamedSilent_ = streamed;
     return sound;
@@ -42,7 +45,7 @@ std::shared_ptr<Sound> Sound::fromFile(const std::string& path, bool streamed) {
 }
 
 Mix_Chunk* Sound::chunk() {
-  if (!undecoded_.empty() && AudioDevice::isOpen()) {
+  if (!undecoded_.empty() && AudioDevice::awake()) {
     SDL_RWops* file = SdlFileStream::openForReading(undecoded_);
     chunk_ = file != nullptr ? Mix_LoadWAV_RW(file, 1) : nullptr;
     // Decoded at its first play, a damaged effect shows only now: it stays silent from here.
@@ -57,14 +60,17 @@ Mix_Chunk* Sound::chunk() {
 
 std::shared_ptr<SoundChannel> Sound::play(double, int loops, const SoundTransform& transform) {
   loops = std::max(loops, 0);
+  AudioDevice::wake();
+  // A device that would not open again leaves the game silent.
+  const bool heard = AudioDevice::awake();
   std::shared_ptr<SoundChannel> channel;
-  if (music_ != nullptr) {
+  if (heard && music_ != nullptr) {
     // A very large count means "for ever"; the mixer counts plays, not repeats.
     const int plays = loops >= INT_MAX - 1 || loops >= 1000000 ? -1 : loops + 1;
     ++musicGeneration_;
     if (Mix_PlayMusic(music_, plays) != 0) return nullptr;
     channel = std::make_shared<SoundChannel>(SoundChannel::forMusic(musicGeneration_));
-  } else if (Mix_Chunk* effect = chunk()) {
+  } else if (Mix_Chunk* effect = heard ? chunk() : nullptr) {
     const int mixChannel = Mix_PlayChannel(-1, effect, loops);
     if (mixChannel < 0) return nullptr;
     channel = std::make_shared<SoundChannel>(SoundChannel::forEffect(mixChannel, effect));

@@ -18,12 +18,12 @@ int mixVolume(double volume) {
 }  // namespace
 
 bool SoundChannel::ownsMixChannel() const {
-  return AudioDevice::isOpen() && mixChannel_ >= 0 && Mix_Playing(mixChannel_) != 0 &&
+  return AudioDevice::awake() && mixChannel_ >= 0 && Mix_Playing(mixChannel_) != 0 &&
          Mix_GetChunk(mixChannel_) == chunk_;
 }
 
 bool SoundChannel::ownsMusic() const {
-  return AudioDevice::isOpen() && musicGeneration_ != 0 &&
+  return AudioDevice::awake() && musicGeneration_ != 0 &&
          musicGeneration_ == Sound::musicGeneration();
 }
 

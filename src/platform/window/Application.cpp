@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -75,12 +76,28 @@ void Application::runFrames() {
     frameTimes_.frameEnded();
     if (report.frameDone(frames)) exit();
     if (exiting_) return;  // without waiting for the next frame's time
+    if (still()) {
+      backend_->waitForInput(restEnd());
+      due = double(backend_->now());
+      continue;
+    }
     due += period;
     const double now = double(backend_->now());
     // After a stall, start pacing afresh instead of racing to catch up.
     if (now > due + period) due = now;
     backend_->waitUntil(std::uint64_t(due));
   }
+}
+
+bool Application::still() const {
+  return !stage_->hasEventListener(Event::ENTER_FRAME) &&
+         presentedChanges_ == PictureChanges::count() && !pendingDisplayState_ &&
+         urlTransfers_.idle() && pictureDecodes_.idle() && !AudioDevice::awake();
+}
+
+std::uint64_t Application::restEnd() {
+  const std::uint64_t longest = backend_->now() + LONGEST_REST_MS;
+  return std::min(timers_.nextDue().value_or(longest), longest);
 }
 
 void Application::frame() {
@@ -101,6 +118,7 @@ void Application::frame() {
     Event enterFrame(Event::ENTER_FRAME);
     stage_->dispatchEvent(enterFrame);
   });
+  AudioDevice::restIfSilent(backend_->now());
   backend_->setHandCursor(pointer_.wantsHandCursor());
   render();
 }

@@ -43,9 +43,13 @@ class Application {
 
   // The process's exit status after the window or the connection to the display was lost.
   static constexpr int WINDOW_LOST_STATUS = 1;
+  // The longest the frame loop rests without input or a timer: a window lost on the process
+  // entry's connection tells no wait of SDL's.
+  static constexpr std::uint64_t LONGEST_REST_MS = 1000;
 
-  // Frames until the program is asked to end. Whatever ends them, an error too, "exiting" has
-  // gone out by the time this returns or throws.
+  // Frames until the program is asked to end, paced at the frame rate while anything moves; while
+  // nothing does, the loop rests until input comes or a timer is due. Whatever ends the frames,
+  // an error too, "exiting" has gone out by the time this returns or throws.
   void run();
   // One frame: input, due timers, network replies and the pictures decoded from them,
   // "enterFrame", drawing (skipped when nothing changed).
@@ -69,6 +73,11 @@ class Application {
 
  private:
   void runFrames();
+  // Nothing would move without input or a timer: no frame listener, nothing left to draw, no
+  // transfer or decoding under way, the sound device at rest.
+  bool still() const;
+  // The clock reading a rest lasts to: the next timer's, LONGEST_REST_MS at most.
+  std::uint64_t restEnd();
   void deliver(const InputEvent& event);
   void render();
   // How the stage shows in the window as it is now.

@@ -41,6 +41,9 @@ class Backend {
   virtual void present(const DrawTarget& target, const std::vector<Rectangle>& regions) = 0;
   // Blocks until the clock reads `dueMs` (the real backend paces frames this way).
   virtual void waitUntil(std::uint64_t dueMs) = 0;
+  // Blocks until input comes or the clock reads `dueMs`: the frame loop rests this way while
+  // nothing moves.
+  virtual void waitForInput(std::uint64_t dueMs) = 0;
   // Takes the window off the screen for good, at once: the program is on its way out.
   virtual void hideWindow() = 0;
   // Returns false when the state cannot be had.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -51,7 +52,14 @@ class HeadlessBackend : public Backend {
     ++presented_;
     presentedRegions_ = regions;
   }
-  void waitUntil(std::uint64_t) override {}
+  // The frame loop's waits pass at once on the test's clock; the rests are kept, each as the
+  // clock reading it was to end at.
+  void waitUntil(std::uint64_t dueMs) override { clock_ = std::max(clock_, dueMs); }
+  void waitForInput(std::uint64_t dueMs) override {
+    rests_.push_back(dueMs);
+    if (pending_.empty()) clock_ = std::max(clock_, dueMs);
+  }
+  const std::vector<std::uint64_t>& rests() const { return rests_; }
   void hideWindow() override { windowHidden_ = true; }
   bool setFullScreen(bool on) override;
   void setHandCursor(bool hand) override { handCursor_ = hand; }
@@ -77,6 +85,7 @@ class HeadlessBackend : public Backend {
   int presented_ = 0;
   std::vector<Rectangle> presentedRegions_;
   std::vector<MessageBox> messageBoxes_;
+  std::vector<std::uint64_t> rests_;
   std::uint64_t messageBoxMs_ = 0;
 };
 

@@ -15,6 +15,17 @@
 #include "platform/window/X11ErrorHandlers.h"
 
 namespace fl {
+namespace {
+
+// On the stop signals' thread: SDL's queue takes events from any thread, and one pushed ends
+// SDL's wait for input.
+void pushQuit() {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
+
+}  // namespace
 
 void SdlBackend::CursorCloser::operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
 
@@ -25,7 +36,7 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::open(const WindowSettings& settings) {
-  StopSignals::install();
+  StopSignals::install(pushQuit);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   first_ = std::exchange(handedOver_, nullptr);
   if (first_ != nullptr) {
@@ -146,6 +157,13 @@ void SdlBackend::waitUntil(std::uint64_t dueMs) {
 
 void SdlBackend::hideWindow() {
   if (!windowLost()) window_->hide();
+}
+
+void SdlBackend::waitForInput(std::uint64_t dueMs) {
+  const std::uint64_t current = now();
+  SDL_Event e;
+  if (!waiting_.empty() || current >= dueMs) return;
+  if (SDL_WaitEventTimeout(&e, int(dueMs - current)) != 0) translate(e, waiting_);
 }
 
 bool SdlBackend::setFullScreen(bool on) {

@@ -33,6 +33,7 @@ class SdlBackend : public Backend {
   void present(const DrawTarget& target, const std::vector<Rectangle>& regions) override;
   // Wakes early for a close request, so that the way out is not held up by the frame pacing.
   void waitUntil(std::uint64_t dueMs) override;
+  void waitForInput(std::uint64_t dueMs) override;
   // A lost window is left alone: its connection may be broken.
   void hideWindow() override;
   bool setFullScreen(bool on) override;

@@ -13,8 +13,10 @@ class StopSignals {
 
   StopSignals() = delete;
 
-  // Before SDL starts, which then leaves the two signals to these handlers.
-  static void install();
+  // Before SDL starts, which then leaves the two signals to these handlers. `wake`, when given,
+  // runs at each request on a thread of its own, so that a frame loop asleep in a wait for input
+  // hears it at once.
+  static void install(void (*wake)() = nullptr);
   // True once after each request; the frame loop asks between frames.
   static bool takeRequest();
 };

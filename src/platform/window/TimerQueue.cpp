@@ -11,6 +11,14 @@ std::shared_ptr<TimerQueue::Entry> TimerQueue::add(std::uint64_t due,
   return entry;
 }
 
+std::optional<std::uint64_t> TimerQueue::nextDue() const {
+  std::optional<std::uint64_t> next;
+  for (const auto& e : entries_) {
+    if (!e->cancelled && (!next || e->due < *next)) next = e->due;
+  }
+  return next;
+}
+
 void TimerQueue::fireDue(std::uint64_t now) {
   std::vector<std::shared_ptr<Entry>> due;
   for (auto& e : entries_) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace fl {
@@ -20,6 +21,8 @@ class TimerQueue {
   // Fires every entry due by `now`, oldest first; entries added meanwhile wait for the next call.
   void fireDue(std::uint64_t now);
   bool empty() const { return entries_.empty(); }
+  // When the next entry is due; empty when none is.
+  std::optional<std::uint64_t> nextDue() const;
 
  private:
   std::vector<std::shared_ptr<Entry>> entries_;

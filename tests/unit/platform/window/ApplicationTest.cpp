@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/display/Sprite.h"
+#include "platform/sound/AudioDevice.h"
+#include "platform/window/Timer.h"
 #include "support/HeadlessRun.h"
 
 namespace fl {
@@ -56,6 +60,48 @@ TEST(ApplicationTest, EveryWayOutOfTheFrameLoopHidesTheWindowThenSendsExitingOnc
     EXPECT_TRUE(hiddenFirst);
     run.app().exit();
     EXPECT_EQ(exits, 1);
+  }
+}
+
+struct Motion {
+  std::string name;
+  // Sets something moving; what it returns is kept for the run.
+  std::function<std::shared_ptr<void>(HeadlessRun&)> start;
+  bool still;
+};
+
+std::shared_ptr<void> noSoundOutput(HeadlessRun&) {
+  AudioDevice::close();
+  return nullptr;
+}
+
+// The loop ends with a timer at 2500 ms: a still stage rests until input or the next timer, a
+// second at most; anything that moves keeps the frame pace and never rests.
+TEST(ApplicationTest, TheFrameLoopRestsOnlyWhileNothingMoves) {
+  const Motion motions[] = {
+      {"nothing", noSoundOutput, true},
+      {"a frame listener",
+       [](HeadlessRun& run) {
+         noSoundOutput(run);
+         return std::make_shared<ListenerRegistration>(
+             run.stage().addEventListener(Event::ENTER_FRAME, nullptr, [](Event&) {}));
+       },
+       false},
+      {"the sound device, until its silence has lasted",
+       [](HeadlessRun&) { return std::shared_ptr<void>(); }, false},
+  };
+  for (const Motion& motion : motions) {
+    SCOPED_TRACE(motion.name);
+    HeadlessRun run;
+    const auto kept = motion.start(run);
+    const auto end = Timer::delay([&] { run.app().exit(); }, 2500);
+    run.app().run();
+    if (motion.still) {
+      EXPECT_EQ(run.backend().rests(), (std::vector<std::uint64_t>{1000, 2000, 2500}));
+    } else {
+      EXPECT_TRUE(run.backend().rests().empty());
+      EXPECT_GE(run.backend().now(), 2500u);
+    }
   }
 }
 

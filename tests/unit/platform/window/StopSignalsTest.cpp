@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -34,6 +35,22 @@ TEST_F(StopSignalsTest, ASignalIsARequestTheFrameLoopTakesOnce) {
         const bool first = fl::StopSignals::takeRequest();
         const bool second = fl::StopSignals::takeRequest();
         std::_Exit(first && !second ? 3 : 1);
+      },
+      testing::ExitedWithCode(3), "");
+}
+
+std::atomic<bool> woken{false};
+
+// A frame loop asleep in a wait for input would not see the request's flag before its next wake.
+TEST_F(StopSignalsTest, ARequestWakesAFrameLoopThatWaitsForInput) {
+  EXPECT_EXIT(
+      {
+        fl::StopSignals::install([] { woken = true; });
+        std::raise(SIGTERM);
+        for (int i = 0; i < 200 && !woken; ++i) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::_Exit(woken ? 3 : 1);
       },
       testing::ExitedWithCode(3), "");
 }
