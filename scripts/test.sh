@@ -76,10 +76,11 @@ phase "unit and integration tests" ctest --test-dir build --output-on-failure -j
 phase "end-to-end tests" ctest --test-dir build --output-on-failure -j "$jobs" -L e2e
 
 # The sanitizer tree: the programs the unit and integration tests run, nothing else, with the
-# normal tree's asset generator and line tables alone for its reports.
+# normal tree's asset generator and line tables alone for its reports. Built as unity sources,
+# which takes less than half the time: names in a file's anonymous namespace must be its own.
 sanitizer_build() {
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-    -DVESTREL_SANITIZE=ON -DVESTREL_WERROR="$werror" -DVESTREL_BENCH=OFF \
+    -DCMAKE_UNITY_BUILD=ON -DVESTREL_SANITIZE=ON -DVESTREL_WERROR="$werror" -DVESTREL_BENCH=OFF \
     -DVESTREL_ASSETGEN_EXECUTABLE="$PWD/build/generator/assetgen" >/dev/null
   cmake --build build-asan -j "$jobs" --target headless_tests
 }

@@ -16,6 +16,9 @@ class Server;
 
 namespace testing_support {
 
+// A key the service's tests scramble with: 16 printable characters, as the real one.
+inline constexpr const char* kUserDataKey = "k3y-0f:16-chars!";
+
 // A stand-in for the user-data service on 127.0.0.1 and a free port: "/geoip", "/score_list"
 // and "/score_submit" read the form variable "data", undo its percent-encoding, unscramble it
 // with the key and check its checksum; scores are kept in memory with the country they were

@@ -10,11 +10,13 @@
 #include <map>
 #include <string>
 
+#include "support/GameDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGameDir = VESTREL_GAME_DIR;
+using testing_support::kGameDir;
 
 class AssetGeneratorRun : public ::testing::Test {
  protected:

@@ -13,10 +13,11 @@
 #include "core/ClipLibrary.h"
 #include "platform/display/MovieClip.h"
 #include "platform/window/Assets.h"
+#include "support/GameDir.h"
 
 namespace {
 
-const std::filesystem::path kGameDir = VESTREL_GAME_DIR;
+using testing_support::kGameDir;
 
 nlohmann::json readJson(const std::filesystem::path& path) {
   std::ifstream in(path);

@@ -13,11 +13,13 @@
 
 #include "core/AssetNames.h"
 
+#include "support/GameDir.h"
+
 namespace asset_checks {
 
 namespace names = tavrin::core::assets;
 
-inline const std::filesystem::path kGameDir = VESTREL_GAME_DIR;
+using testing_support::kGameDir;
 
 struct Rect {
   long x, y, width, height;

@@ -14,11 +14,13 @@
 
 #include "core/AssetNames.h"
 
+#include "support/GameDir.h"
+
 namespace {
 
 namespace names = tavrin::core::assets;
 
-const std::filesystem::path kGameDir = VESTREL_GAME_DIR;
+using testing_support::kGameDir;
 constexpr int kSampleRate = 44100;
 
 // A decoded file, as interleaved float samples.

@@ -18,14 +18,14 @@ using testing_support::FakeUserDataService;
 using testing_support::GameRun;
 using testing_support::ScopedEnv;
 
-constexpr const char* kKey = "k3y-0f:16-chars!";
+using testing_support::kUserDataKey;
 
 // The game started against the fake service.
 class GameUserDataTest : public testing::Test {
  protected:
-  FakeUserDataService service_{kKey};
+  FakeUserDataService service_{kUserDataKey};
   ScopedEnv host_{"VESTREL_USERDATA_HOST", service_.host()};
-  ScopedEnv key_{"VESTREL_USERDATA_KEY", kKey};
+  ScopedEnv key_{"VESTREL_USERDATA_KEY", kUserDataKey};
   GameRun g_;
 
   nlohmann::json storedSettings() const {

@@ -34,7 +34,7 @@ using testing_support::MenuRun;
 using testing_support::ScopedEnv;
 using Behaviour = FakeUserDataService::Behaviour;
 
-constexpr const char* kKey = "k3y-0f:16-chars!";
+using testing_support::kUserDataKey;
 const char* const kStates[] = {"loading", "noscore", "problemInet", "problemServer"};
 // Two rows, 16 minutes and 2 hours before the service's time.
 constexpr const char* kTwoRows = "1700000000;Ann,120,de,1699999040,7;Bob,90,ZZ,1699992800,7";
@@ -42,9 +42,9 @@ constexpr const char* kTwoRows = "1700000000;Ann,120,de,1699999040,7;Bob,90,ZZ,1
 // The menu against the fake service, with a list that records what the leaderboard gets.
 class ScoresMenuTest : public ::testing::Test {
  protected:
-  FakeUserDataService service_{kKey};
+  FakeUserDataService service_{kUserDataKey};
   ScopedEnv host_{"VESTREL_USERDATA_HOST", service_.host()};
-  ScopedEnv key_{"VESTREL_USERDATA_KEY", kKey};
+  ScopedEnv key_{"VESTREL_USERDATA_KEY", kUserDataKey};
   MenuRun m_;
   std::shared_ptr<Menu> menu_ = m_.menu;
 
@@ -60,7 +60,7 @@ class ScoresMenuTest : public ::testing::Test {
     return testing_support::pumpUntil(m_.g.run(), done);
   }
   void replyWith(const std::string& text) {
-    service_.setBehaviour({.rawReply = tavrin::core::Tools::xor_(text, kKey)});
+    service_.setBehaviour({.rawReply = tavrin::core::Tools::xor_(text, kUserDataKey)});
   }
   void open(const std::string& screen) {
     menu_->show(screen);
@@ -148,11 +148,11 @@ TEST_F(ScoresMenuTest, EachKindOfReplyShowsItsStateText) {
     Behaviour behaviour;
     std::string state;
   } cases[] = {
-      {{.rawReply = tavrin::core::Tools::xor_("fail", kKey)}, "problemServer"},
+      {{.rawReply = tavrin::core::Tools::xor_("fail", kUserDataKey)}, "problemServer"},
       {{.status = 500}, "problemInet"},
-      {{.rawReply = tavrin::core::Tools::xor_("1700000000", kKey)}, "noscore"},
+      {{.rawReply = tavrin::core::Tools::xor_("1700000000", kUserDataKey)}, "noscore"},
       {{.rawReply = ""}, "noscore"},
-      {{.rawReply = tavrin::core::Tools::xor_(kTwoRows, kKey)}, ""},
+      {{.rawReply = tavrin::core::Tools::xor_(kTwoRows, kUserDataKey)}, ""},
   };
   for (const auto& c : cases) {
     service_.setBehaviour(c.behaviour);
@@ -224,8 +224,8 @@ TEST_F(ScoresMenuTest, ARowWithoutATimeShowsNone) {
 
 TEST_F(ScoresMenuTest, ARangeButtonAsksAgainSelectsItselfAndOnlyItsReplyFillsTheList) {
   // Both replies would hold rows; the client drops the first request for the second.
-  service_.setBehaviour(
-      {.rawReply = tavrin::core::Tools::xor_(kTwoRows, kKey), .delay = std::chrono::seconds(10)});
+  service_.setBehaviour({.rawReply = tavrin::core::Tools::xor_(kTwoRows, kUserDataKey),
+                         .delay = std::chrono::seconds(10)});
   open("leaderboard_play");
   press("last7days");
   EXPECT_EQ(stateShown(), "loading");
@@ -331,9 +331,9 @@ TEST_F(ScoresMenuTest, ARefusedOrLostSubmissionSaysWhyAndCannotBeSentAgain) {
     Behaviour behaviour;
     const char* state;
   } cases[] = {
-      {{.rawReply = tavrin::core::Tools::xor_("fail", kKey)}, "problemServer"},
+      {{.rawReply = tavrin::core::Tools::xor_("fail", kUserDataKey)}, "problemServer"},
       {{.status = 500}, "problemInet"},
-      {{.rawReply = tavrin::core::Tools::xor_("maybe", kKey)}, "problemInet"},
+      {{.rawReply = tavrin::core::Tools::xor_("maybe", kUserDataKey)}, "problemInet"},
   };
   for (const auto& c : cases) {
     service_.setBehaviour(c.behaviour);

@@ -18,7 +18,7 @@ using tavrin::online::UserData;
 using tavrin::online::UserDataSettings;
 using testing_support::FakeUserDataService;
 
-constexpr const char* kKey = "k3y-0f:16-chars!";
+using testing_support::kUserDataKey;
 
 // One callback's answers, a refusal as "<refused>".
 struct Replies {
@@ -39,7 +39,7 @@ class UserDataServiceTest : public testing::Test {
   UserDataServiceTest() : client_(settingsFor(service_.host())) {}
 
   static UserDataSettings settingsFor(const std::string& host) {
-    return UserDataSettings::parse(host.c_str(), kKey);
+    return UserDataSettings::parse(host.c_str(), kUserDataKey);
   }
   bool pumpUntil(const Replies& replies, std::size_t count = 1) {
     return testing_support::pumpUntil(run_, [&] { return replies.got.size() >= count; });
@@ -52,7 +52,7 @@ class UserDataServiceTest : public testing::Test {
   }
 
   // The service goes last, after the program has closed its connections.
-  FakeUserDataService service_{kKey};
+  FakeUserDataService service_{kUserDataKey};
   testing_support::HeadlessRun run_{false};
   UserData client_;
 };
@@ -105,7 +105,7 @@ TEST_F(UserDataServiceTest, EveryFailureReachesTheCallerAsNoReply) {
     EXPECT_EQ(reply.has_value(), c.expected.has_value()) << c.what;
     // The reply is unscrambled: scrambled again it gives what the service sent.
     if (reply && c.expected) {
-      EXPECT_EQ(tavrin::core::Tools::xor_(*reply, kKey), *c.expected) << c.what;
+      EXPECT_EQ(tavrin::core::Tools::xor_(*reply, kUserDataKey), *c.expected) << c.what;
     }
   }
 }
@@ -134,7 +134,7 @@ TEST_F(UserDataServiceTest, GarbageReplyReachesTheCallerUnscrambled) {
   service_.setBehaviour({.rawReply = std::string("\xFF\x00;,,\x80", 6)});
   const auto reply = listOnce();
   ASSERT_TRUE(reply);
-  EXPECT_EQ(*reply, tavrin::core::Tools::xor_(std::string("\xFF\x00;,,\x80", 6), kKey));
+  EXPECT_EQ(*reply, tavrin::core::Tools::xor_(std::string("\xFF\x00;,,\x80", 6), kUserDataKey));
 }
 
 TEST_F(UserDataServiceTest, SlowServiceTimesOut) {
@@ -148,7 +148,7 @@ TEST_F(UserDataServiceTest, SlowServiceTimesOut) {
 TEST_F(UserDataServiceTest, RefusedConnectionAndBadSettingsFailAsNoReply) {
   int closedPort = 0;
   {
-    FakeUserDataService gone(kKey);
+    FakeUserDataService gone(kUserDataKey);
     closedPort = gone.port();
   }
   for (const auto& settings :

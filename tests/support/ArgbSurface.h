@@ -9,6 +9,11 @@
 
 namespace testing_support {
 
+// Opaque colours as ARGB pixels.
+inline constexpr std::uint32_t kRed = 0xFFFF0000;
+inline constexpr std::uint32_t kGreen = 0xFF00FF00;
+inline constexpr std::uint32_t kBlue = 0xFF0000FF;
+
 struct SurfaceFree {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };

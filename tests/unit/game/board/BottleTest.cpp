@@ -15,8 +15,8 @@ using tavrin::core::SoundMan;
 using tavrin::game::Bottle;
 using tavrin::game::BottleGauge;
 
-constexpr auto CLASSIC = tavrin::game::GameMode::MODE_CLASSIC;
-constexpr auto TIME = tavrin::game::GameMode::MODE_TIME;
+constexpr auto kClassic = tavrin::game::GameMode::MODE_CLASSIC;
+constexpr auto kTime = tavrin::game::GameMode::MODE_TIME;
 
 class BottleTest : public ::testing::Test {
  protected:
@@ -65,18 +65,18 @@ TEST_F(BottleTest, StartsEmptyWithItsContentsBehindTheGlass) {
 }
 
 TEST_F(BottleTest, InitPlacesTheBottleAndShowsTheStoredFillAtOnce) {
-  bottle_->init(10, 1, CLASSIC, 2500);
+  bottle_->init(10, 1, kClassic, 2500);
   EXPECT_DOUBLE_EQ(bottle_->x(), 0.2 * 1024);
   EXPECT_DOUBLE_EQ(bottle_->y(), 0.48 * 600);
   EXPECT_DOUBLE_EQ(shownShare(), 10.0 / 25);
 
-  bottle_->init(0, 1, TIME, 2500);  // a fresh time-mode game starts two thirds full
+  bottle_->init(0, 1, kTime, 2500);  // a fresh time-mode game starts two thirds full
   EXPECT_EQ(bottle_->shownFill(), 66);
   EXPECT_DOUBLE_EQ(shownShare(), 0.66);
 }
 
 TEST_F(BottleTest, ShownAmountRisesAUnitPer90MsAndFallsAUnitPerCall) {
-  bottle_->init(0, 1, CLASSIC, 2500);
+  bottle_->init(0, 1, kClassic, 2500);
   bottle_->fill(2);
   EXPECT_EQ(bottle_->shownFill(), 0);
   bottle_->update(tick(60));
@@ -87,7 +87,7 @@ TEST_F(BottleTest, ShownAmountRisesAUnitPer90MsAndFallsAUnitPerCall) {
   for (int i = 0; i < 3; ++i) bottle_->update(tick(30));
   EXPECT_EQ(bottle_->shownFill(), 2);
 
-  bottle_->init(5, 1, TIME, 2500);
+  bottle_->init(5, 1, kTime, 2500);
   for (int step = 0; step < 3; ++step) ASSERT_FALSE(bottle_->drainRunsDry(tick(2500)));
   ASSERT_EQ(bottle_->gauge().fillAmount(), 2);
   EXPECT_EQ(bottle_->shownFill(), 5);  // the drain moves nothing itself
@@ -99,7 +99,7 @@ TEST_F(BottleTest, ShownAmountRisesAUnitPer90MsAndFallsAUnitPerCall) {
 }
 
 TEST_F(BottleTest, ALevelUpAndItsUndoShowTheNewFillAtOnce) {
-  bottle_->init(24, 1, CLASSIC, 2500);
+  bottle_->init(24, 1, kClassic, 2500);
   const BottleGauge::State before = bottle_->gauge().state();
   EXPECT_FALSE(bottle_->fill(0));
   EXPECT_TRUE(bottle_->fill(5));
@@ -116,7 +116,7 @@ class BottleBurstTest : public BottleTest {
     BottleTest::SetUp();
     SoundMan::self().unloadAll();
     SoundMan::self().load("levelup.ogg");
-    bottle_->init(24, 1, CLASSIC, 2500);
+    bottle_->init(24, 1, kClassic, 2500);
   }
   void TearDown() override { SoundMan::self().unloadAll(); }
   double starAlpha() const { return bottle_->stars()[0]->alpha(); }

@@ -5,7 +5,7 @@
 namespace tavrin::game {
 namespace {
 
-SaveData read(const nlohmann::json& record) {
+SaveData saveFrom(const nlohmann::json& record) {
   DroppedValues dropped;
   return SaveData::fromJson(record, dropped);
 }
@@ -24,12 +24,12 @@ SaveData chosenSettings() {
 }
 
 TEST(SaveDataTest, SurvivesTheTripThroughJson) {
-  EXPECT_EQ(read(chosenSettings().toJson()), chosenSettings());
-  EXPECT_EQ(read(SaveData::defaults().toJson()), SaveData::defaults());
+  EXPECT_EQ(saveFrom(chosenSettings().toJson()), chosenSettings());
+  EXPECT_EQ(saveFrom(SaveData::defaults().toJson()), SaveData::defaults());
 }
 
 TEST(SaveDataTest, MissingKeysStayMissing) {
-  const SaveData data = read({{"lang", "fr"}, {"sound", nullptr}});
+  const SaveData data = saveFrom({{"lang", "fr"}, {"sound", nullptr}});
 
   EXPECT_EQ(data.lang, "fr");
   EXPECT_FALSE(data.sound);

@@ -40,7 +40,7 @@ std::vector<std::uint32_t> picture(int width, int height) {
   return pixels;
 }
 
-std::vector<std::uint32_t> whole(const PixelRows& rows) {
+std::vector<std::uint32_t> allPixels(const PixelRows& rows) {
   std::vector<std::uint32_t> out(std::size_t(rows.width()) * std::size_t(rows.height()));
   for (int y = 0; y < rows.height(); ++y) rows.unpackRow(y, out.data() + y * rows.width());
   return out;
@@ -84,7 +84,7 @@ TEST(PictureScaler, StretchesAsSdlDoesToTheNearestPixelAndWithinRoundingSmoothly
     for (const bool smooth : {false, true}) {
       SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " to " << c.toWidth << "x"
                                       << c.toHeight << (smooth ? " smooth" : " nearest"));
-      const auto ours = whole(madeAtOnce(packed, c.toWidth, c.toHeight, smooth));
+      const auto ours = allPixels(madeAtOnce(packed, c.toWidth, c.toHeight, smooth));
       const auto sdl = sdlStretch(source, c.width, c.height, c.toWidth, c.toHeight, smooth);
       int most = 0;
       for (std::size_t i = 0; i < ours.size(); ++i) {
@@ -109,7 +109,8 @@ TEST(PictureScaler, ACopyMadeAFewRowsAtATimeIsTheCopyMadeAtOnce) {
         ASSERT_LT(part, c.toHeight);
         scaler.make(part % 2 == 0 ? static_cast<const PixelRows&>(packed) : unpacked, rows);
       }
-      EXPECT_EQ(whole(scaler.take()), whole(madeAtOnce(packed, c.toWidth, c.toHeight, true)));
+      EXPECT_EQ(allPixels(scaler.take()),
+                allPixels(madeAtOnce(packed, c.toWidth, c.toHeight, true)));
     }
   }
 }

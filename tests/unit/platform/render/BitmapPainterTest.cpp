@@ -19,8 +19,8 @@ using fl::Matrix;
 using testing_support::DummyWindow;
 using testing_support::pixelAt;
 
-constexpr std::uint32_t kRed = 0xFFFF0000;
-constexpr std::uint32_t kGreen = 0xFF00FF00;
+using testing_support::kGreen;
+using testing_support::kRed;
 constexpr std::uint32_t kRgb = 0x00FFFFFF;
 
 // A window's renderer queues its draws while the blenders write its pixels at once: a picture the

@@ -7,6 +7,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "support/ArgbSurface.h"
 #include "support/FontFile.h"
 #include "support/HeadlessRun.h"
 
@@ -16,8 +17,8 @@ namespace {
 
 using testing_support::HeadlessRun;
 
-constexpr std::uint32_t kRed = 0xFFFF0000;
-constexpr std::uint32_t kGreen = 0xFF00FF00;
+using testing_support::kGreen;
+using testing_support::kRed;
 
 std::shared_ptr<fl::Bitmap> square(fl::DisplayObjectContainer& parent, double x, double y,
                                    std::uint32_t color = kRed) {

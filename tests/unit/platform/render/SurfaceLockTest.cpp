@@ -18,8 +18,8 @@ using testing_support::argbSurface;
 using testing_support::pixelAt;
 using testing_support::Surface;
 
-constexpr std::uint32_t kGreen = 0xFF00FF00;
-constexpr std::uint32_t kBlue = 0xFF0000FF;
+using testing_support::kBlue;
+using testing_support::kGreen;
 constexpr int kSize = 8;
 
 // A clear surface SDL has coded in runs since blitting from it: its rows exist only while it is

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -92,18 +93,29 @@ TEST(Assets, WithoutDescriptorsTheGameSaysSoInsteadOfCallingItDamaged) {
   assets.open();
   std::vector<int> taken;
   for (int fd; (fd = ::dup(0)) >= 0;) taken.push_back(fd);
-  std::string manifest, library;
+  // Looked into once the descriptors are back: UBSan's check of an object's type needs one.
+  std::exception_ptr manifestError, libraryError;
   try {
     fl::Assets::initialize(assets.dir().string());
-  } catch (const fl::DamagedInstallation& e) {
-    manifest = e.what();
+  } catch (...) {
+    manifestError = std::current_exception();
   }
   try {
     fl::Assets::loadLibrary("img", {});
-  } catch (const fl::DamagedInstallation& e) {
-    library = e.what();
+  } catch (...) {
+    libraryError = std::current_exception();
   }
   for (const int fd : taken) ::close(fd);
+  const auto message = [](const std::exception_ptr& error) -> std::string {
+    try {
+      if (error) std::rethrow_exception(error);
+    } catch (const fl::DamagedInstallation& e) {
+      return e.what();
+    }
+    return "";
+  };
+  const std::string manifest = message(manifestError);
+  const std::string library = message(libraryError);
   EXPECT_NE(manifest.find("Too many open files"), std::string::npos) << manifest;
   EXPECT_NE(library.find("img.json (Too many open files)"), std::string::npos) << library;
   EXPECT_EQ(manifest.find("damaged"), std::string::npos) << manifest;
