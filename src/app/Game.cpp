@@ -17,6 +17,7 @@
 #include "online/ScoreEntry.h"
 #include "platform/window/Assets.h"
 #include "platform/window/Lib.h"
+#include "platform/window/RunReport.h"
 
 namespace tavrin::game {
 
@@ -41,6 +42,18 @@ void Game::construct() {
   preload_ = std::make_shared<core::PreloadCpp>(Config::SCALEX, Config::SCALEY);
   addChild(preload_);
   std::weak_ptr<Game> self = std::static_pointer_cast<Game>(shared_from_this());
+  save_ = Save::create();
+  save_->onFailure([self](const std::string& file, std::error_code why) {
+    if (auto game = self.lock()) game->onSaveFailed(file, why);
+  });
+  // The first screen's atlases are read while the loading picture stands, so that the frame
+  // which shows it only makes their bitmaps.
+  libraryLoaded_ = fl::Assets::loadLibrary(Config::IMGPATH, {});
+  if (libraryLoaded_) {
+    core::AtlasShelf::shared().prepare(menu::Menu::atlas());
+    core::AtlasShelf::shared().prepare(
+        themes::Theme::atlasOf(themes::ThemeFactory::resolve(save_->data().theme.value_or(""))));
+  }
   initTimer_ = fl::Timer::delay(
       [self] {
         if (auto game = self.lock()) game->init();
@@ -57,11 +70,7 @@ void Game::construct() {
 void Game::init() {
   core::FontMan::init();
   param_ = std::make_shared<core::Param>();
-  save_ = Save::create();
   std::weak_ptr<Game> self = std::static_pointer_cast<Game>(shared_from_this());
-  save_->onFailure([self](const std::string& file, std::error_code why) {
-    if (auto game = self.lock()) game->onSaveFailed(file, why);
-  });
   userData_ = std::make_shared<online::UserData>();
   // No language is chosen this early: the service hears the first.
   userData_->geoIP(std::string(core::FIRST_LANGUAGE),
@@ -69,14 +78,13 @@ void Game::init() {
                      if (auto game = self.lock()) game->onGeoIP(reply);
                    });
   setMouseEnabled(false);
-  fl::Assets::loadLibrary(Config::IMGPATH, [self] {
-    if (auto game = self.lock()) game->onSwfLoaded();
-  });
+  if (libraryLoaded_) onSwfLoaded();
 }
 
 void Game::onSwfLoaded() {
   // A damaged atlas ends the game here, on the loading picture, and not when its screen comes.
   core::AtlasCheck::all();
+  fl::RunReport::noteReady();
   // Gone before the atlases are decoded, since its picture and texture are a full screen each;
   // nothing is drawn before the menu stands in its place.
   removeChild(preload_);
@@ -144,9 +152,25 @@ void Game::createTheme(const std::string& requested) {
     sndMan_->stopMusic();
     removeChild(theme_);
   }
+  if (preparedTheme_ == id) preparedTheme_.clear();
   theme_ = themes::ThemeFactory::create(id, *sndMan_);
   restartMusic();
   if (theme_) addChildAt(theme_, 0);
+}
+
+void Game::prepareGame() {
+  const std::string id = themes::ThemeFactory::resolve(save_->data().theme.value_or(""));
+  auto& shelf = core::AtlasShelf::shared();
+  if (preparedTheme_ != id) {
+    // The player turned back and chose another: the one read for nothing goes.
+    if (!preparedTheme_.empty()) shelf.drop(themes::Theme::atlasOf(preparedTheme_));
+    preparedTheme_.clear();
+    if (!theme_ || theme_->id() != id) {
+      shelf.prepare(themes::Theme::atlasOf(id));
+      preparedTheme_ = id;
+    }
+  }
+  if (!board_) shelf.prepare(Board::atlas());
 }
 
 void Game::restartMusic() { sndMan_->playMusic(core::SoundMan::MUSIC_LOOPS); }

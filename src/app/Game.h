@@ -60,6 +60,7 @@ class Game : public fl::Sprite, public menu::GameControl {
   void pause(Pause how) override;
   void restart() override;
   void finish() override;
+  void prepareGame() override;
   void mode(std::string_view name) override;
   void hard(std::string_view name) override;
 
@@ -133,6 +134,10 @@ class Game : public fl::Sprite, public menu::GameControl {
   int deact_ = 1;
   std::function<void()> activityChanged_;
   std::shared_ptr<themes::Theme> theme_;
+  // The theme whose atlas is being read for the next game, if any.
+  std::string preparedTheme_;
+  // Whether the image library's description was read: without it the loading picture stays.
+  bool libraryLoaded_ = false;
   core::SoundMan* sndMan_ = nullptr;
   std::shared_ptr<Board> board_;
   std::shared_ptr<menu::Menu> menu_;  // none until the image library has loaded

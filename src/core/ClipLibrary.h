@@ -19,6 +19,8 @@ class ClipLibrary {
   // The clip of a symbol id ("library:symbol"), playing; null when the library has no such clip
   // or it has no frame.
   static std::shared_ptr<fl::MovieClip> getMovieClip(const std::string& id);
+  // Reads the clip's atlas ahead on the shelf's thread, for a screen about to show it.
+  static void prepare(const std::string& id);
 };
 
 }  // namespace tavrin::core

@@ -15,14 +15,11 @@ namespace tavrin::game {
 
 using core::Config;
 
-namespace {
+namespace {}  // namespace
 
-std::shared_ptr<core::TileMan> boardAtlas() {
-  return std::make_shared<core::TileMan>(Config::IMGPATH + ":board_png",
-                                         Config::XMLPATH + "/board.xml");
+core::AtlasId Board::atlas() {
+  return {Config::IMGPATH + ":board_png", Config::XMLPATH + "/board.xml"};
 }
-
-}  // namespace
 
 std::shared_ptr<Board> Board::create(const Play& play, std::shared_ptr<Bottle> bottle,
                                      const std::string& ballStyle) {
@@ -30,7 +27,7 @@ std::shared_ptr<Board> Board::create(const Play& play, std::shared_ptr<Bottle> b
 }
 
 Board::Board(const Play& play, std::shared_ptr<Bottle> bottle, const std::string& ballStyle)
-    : tm_(boardAtlas()),
+    : tm_(core::AtlasShelf::shared().take(atlas())),
       mode_(toGameMode(play.mode)),
       hard_(play.hard),
       hardMult_(LineScore::hardMult(play.hard)),

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/AtlasShelf.h"
 #include "core/Param.h"
 #include "core/Some.h"
 #include "core/SoundMan.h"
@@ -54,6 +55,8 @@ class Board : public fl::Sprite {
 
   // Builds the board of a game from its record, taking over the theme's bottle, with the ball
   // style "balls", "gems" or "carved".
+  // The atlas everything on a board is cut from.
+  static core::AtlasId atlas();
   static std::shared_ptr<Board> create(const Play& play, std::shared_ptr<Bottle> bottle,
                                        const std::string& ballStyle);
 

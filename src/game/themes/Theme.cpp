@@ -13,15 +13,19 @@ using core::Config;
 
 Theme::Theme(std::string id, const std::string& imageId, const std::string& xmlId)
     : id_(std::move(id)) {
-  tm_ = std::make_shared<core::TileMan>(imageId, xmlId);
+  tm_ = core::AtlasShelf::shared().take({imageId, xmlId});
   setMouseEnabled(false);
   setMouseChildren(false);
   bottle_ = std::make_shared<Bottle>(tm_);
 }
 
 Theme::Theme(const std::string& id, core::SoundMan& sndMan)
-    : Theme(id, Config::IMGPATH + ":" + id + "_png", Config::XMLPATH + "/themes/" + id + ".xml") {
+    : Theme(id, atlasOf(id).image, atlasOf(id).xml) {
   sndMan.load(id + ".ogg", "music");
+}
+
+core::AtlasId Theme::atlasOf(const std::string& id) {
+  return {Config::IMGPATH + ":" + id + "_png", Config::XMLPATH + "/themes/" + id + ".xml"};
 }
 
 std::shared_ptr<core::Some> Theme::addScenery(const char* tile, Fit how) {

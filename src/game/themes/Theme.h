@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/AtlasShelf.h"
 #include "core/Some.h"
 #include "core/SomeAnim.h"
 #include "core/SoundMan.h"
@@ -16,6 +17,9 @@ class Theme : public core::Some {
  public:
   // The theme `id` on the atlas of a picture and its description, without music.
   Theme(std::string id, const std::string& imageId, const std::string& xmlId);
+
+  // The atlas of the colour theme `id`.
+  static core::AtlasId atlasOf(const std::string& id);
 
   const std::string& id() const { return id_; }
   // Built on the theme's atlas; not one of the theme's children.

@@ -12,6 +12,7 @@
 #include "menu/screens/Menu.h"
 #include "menu/screens/ScreenName.h"
 #include "menu/widgets/GroupButton.h"
+#include "menu/widgets/Help.h"
 #include "platform/input/MouseEvent.h"
 #include "platform/window/Lib.h"
 
@@ -49,8 +50,15 @@ void setSetting(const Call& c, Value game::SaveData::*setting) {
 
 void setLanguage(const Call& c) { setSetting(c, &game::SaveData::lang); }
 void setMode(const Call& c) { c.menu.game().mode(c.action); }
-void setTheme(const Call& c) { setSetting(c, &game::SaveData::theme); }
-void setDifficulty(const Call& c) { c.menu.game().hard(c.action); }
+void setTheme(const Call& c) {
+  setSetting(c, &game::SaveData::theme);
+  c.menu.game().prepareGame();
+}
+void setDifficulty(const Call& c) {
+  c.menu.game().hard(c.action);
+  // The play screen comes once this one has faded out, and always builds the hint.
+  Help::prepare(c.menu.game().hard());
+}
 void startOrResume(const Call& c) { c.menu.game().start(Continue::CONTINUE_NONE); }
 void continueStored(const Call& c) { c.menu.game().start(Continue::CONTINUE_OLD); }
 void continueLast(const Call& c) { c.menu.game().start(Continue::CONTINUE_LAST); }

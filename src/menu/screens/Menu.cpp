@@ -1,10 +1,10 @@
 #include "menu/screens/Menu.h"
 
 #include "core/AssetNames.h"
+#include "core/AtlasShelf.h"
 #include "core/Config.h"
 #include "core/Languages.h"
 #include "core/SoundMan.h"
-#include "core/TileMan.h"
 #include "game/store/Save.h"
 #include "menu/screens/ScreenName.h"
 #include "menu/widgets/Button.h"
@@ -40,8 +40,7 @@ Menu::Menu(GameControl& game, std::shared_ptr<game::Save> save)
       scoreSubmission_(*this),
       hooks_(*this),
       actions_(*this) {
-  tm_ = std::make_shared<core::TileMan>(Config::IMGPATH + ":" + core::assets::menu::ATLAS + "_png",
-                                        core::assets::menuDescription());
+  tm_ = core::AtlasShelf::shared().take(atlas());
   show(screen::INTRO);
   share_.init({.socialNetwork = online::Share::FACEBOOK});
   if (auto* stage = fl::Lib::current().stage()) {
@@ -49,6 +48,11 @@ Menu::Menu(GameControl& game, std::shared_ptr<game::Save> save)
       actions_.onKeyUp(static_cast<fl::KeyboardEvent&>(e));
     });
   }
+}
+
+core::AtlasId Menu::atlas() {
+  return {Config::IMGPATH + ":" + core::assets::menu::ATLAS + "_png",
+          core::assets::menuDescription()};
 }
 
 int Menu::update(const core::Param& p) {

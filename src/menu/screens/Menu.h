@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/AtlasShelf.h"
 #include "core/Param.h"
 #include "core/Some.h"
 #include "menu/screens/Data.h"
@@ -60,6 +61,9 @@ class Menu : public core::Some {
   static constexpr int INTRO_HOLD_MS = 992;
 
   Menu(GameControl& game, std::shared_ptr<game::Save> save);
+
+  // The atlas every screen's pictures are cut from.
+  static core::AtlasId atlas();
 
   // One step of the state machine; called every frame.
   int update(const core::Param& p) override;

@@ -9,13 +9,13 @@ namespace tavrin::menu {
 
 using core::Config;
 
+std::string Help::hintId(int n) { return "help" + std::to_string(n) + "_cursor"; }
+
+void Help::prepare(int n) { core::ClipLibrary::prepare(Config::IMGPATH + ":" + hintId(n)); }
+
 ItemDef Help::hintDefinition(const ItemDef& data, int n) {
   // Only the place and delay are taken over: a hint is always visible.
-  return {.type = ItemKind::HELP,
-          .id = "help" + std::to_string(n) + "_cursor",
-          .x = data.x,
-          .y = data.y,
-          .delay = data.delay};
+  return {.type = ItemKind::HELP, .id = hintId(n), .x = data.x, .y = data.y, .delay = data.delay};
 }
 
 Help::Help(const ItemDef& data, int n)

@@ -14,6 +14,9 @@ class Help : public Item {
   // `n` is the difficulty of the game being prepared (the length of a line).
   Help(const ItemDef& data, int n);
 
+  // Reads the hint of a difficulty ahead, for the play screen about to show it.
+  static void prepare(int n);
+
   int update(const core::Param& p) override { return fade(p); }
 
   // Null when the library has no hint for the difficulty: the item then shows nothing.
@@ -21,6 +24,7 @@ class Help : public Item {
 
  private:
   static ItemDef hintDefinition(const ItemDef& data, int n);
+  static std::string hintId(int n);
 
   std::shared_ptr<fl::MovieClip> clip_;
 };

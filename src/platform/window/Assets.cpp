@@ -9,8 +9,6 @@
 #include "platform/files/InstalledFile.h"
 #include "platform/files/RegularFile.h"
 
-#include "platform/window/RunReport.h"
-
 namespace fl {
 namespace {
 
@@ -103,7 +101,6 @@ bool Assets::loadLibrary(const std::string& name, const std::function<void()>& o
   for (const auto& [symbol, definition] : symbols->items()) {
     if (definition.is_object()) r.symbols[name + ":" + symbol] = definition;
   }
-  RunReport::noteReady();
   if (onComplete) onComplete();
   return true;
 }

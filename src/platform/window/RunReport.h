@@ -20,7 +20,7 @@ class RunReport {
   // The first picture was presented before the frame loop (by the process entry), at `ms` since
   // the process started.
   static void noteFirstPicture(double ms) { firstPicture_ = ms; }
-  // The program has what it needs to play (its image library): the frame under way is its first
+  // The program has what it needs to play (its first screen): the frame under way is its first
   // ready one.
   static void noteReady() { ready_ = true; }
 
