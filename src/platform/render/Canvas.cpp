@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/display/BitmapData.h"
+#include "platform/pixels/PackedPixels.h"
 
 namespace fl {
 namespace {
@@ -21,7 +23,7 @@ std::uint32_t byte(float v) {
 Canvas::Canvas(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(std::size_t(width_) * height_) {}
+      memory_(std::size_t(width_) * height_ * sizeof(Pixel)) {}
 
 void Canvas::fill(int x, int y, int w, int h, std::uint32_t rgb) {
   const Pixel paint{channel(rgb, 16), channel(rgb, 8), channel(rgb, 0), 1};
@@ -50,16 +52,19 @@ void Canvas::draw(SDL_Surface& surface, int x, int y, Columns within) {
 }
 
 std::shared_ptr<BitmapData> Canvas::toBitmapData() const {
-  auto bitmap = std::make_shared<BitmapData>(width_, height_, true, 0);
+  PackedPixels packed(width_, height_);
+  std::vector<std::uint32_t> row(static_cast<std::size_t>(width_));
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
       const Pixel& p = at(x, y);
-      if (p.a <= 0) continue;
-      bitmap->setPixel32(
-          x, y, byte(p.a) << 24 | byte(p.r / p.a) << 16 | byte(p.g / p.a) << 8 | byte(p.b / p.a));
+      row[std::size_t(x)] = p.a <= 0 ? 0
+                                     : byte(p.a) << 24 | byte(p.r / p.a) << 16 |
+                                           byte(p.g / p.a) << 8 | byte(p.b / p.a);
     }
+    packed.addRow(row.data());
   }
-  return bitmap;
+  packed.finish();
+  return BitmapData::fromPacked(std::move(packed));
 }
 
 }  // namespace fl

@@ -3,7 +3,8 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
-#include <vector>
+
+#include "platform/render/ZeroedPages.h"
 
 struct SDL_Surface;
 
@@ -23,8 +24,8 @@ class Canvas {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  Pixel& at(int x, int y) { return pixels_[std::size_t(y) * width_ + x]; }
-  const Pixel& at(int x, int y) const { return pixels_[std::size_t(y) * width_ + x]; }
+  Pixel& at(int x, int y) { return pixels()[std::size_t(y) * width_ + x]; }
+  const Pixel& at(int x, int y) const { return pixels()[std::size_t(y) * width_ + x]; }
 
   // Lays an opaque 0xRRGGBB colour over a rectangle.
   void fill(int x, int y, int w, int h, std::uint32_t rgb);
@@ -35,7 +36,7 @@ class Canvas {
   // Lays a 32-bit ARGB surface (straight alpha) over the canvas, its top-left corner at (x, y),
   // within `within` when given.
   void draw(SDL_Surface& surface, int x, int y, Columns within = {0, INT_MAX});
-  // The composed picture, straight alpha.
+  // The composed picture, straight alpha, packed (a text is mostly clear).
   std::shared_ptr<BitmapData> toBitmapData() const;
 
   // `top` laid over `under`.
@@ -46,9 +47,12 @@ class Canvas {
   }
 
  private:
+  Pixel* pixels() const { return static_cast<Pixel*>(memory_.data()); }
+
   int width_;
   int height_;
-  std::vector<Pixel> pixels_;
+  // All zero: every pixel clear.
+  ZeroedPages memory_;
 };
 
 }  // namespace fl

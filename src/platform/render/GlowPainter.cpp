@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/render/ZeroedPages.h"
+
 namespace fl {
 namespace {
 
@@ -12,12 +14,12 @@ int passes(const GlowFilter& glow) { return std::max(1, glow.quality); }
 
 // A running box average of width 2r+1 along one axis; what lies beyond the edges counts as
 // empty. `stride` steps along the axis, `step` from one line to the next.
-void boxBlur(std::vector<float>& values, int length, int lines, int stride, int step, int r) {
+void boxBlur(float* values, int length, int lines, int stride, int step, int r) {
   if (r <= 0) return;
   std::vector<float> line(length);
   const double norm = 1.0 / (2 * r + 1);
   for (int l = 0; l < lines; ++l) {
-    float* base = values.data() + std::size_t(l) * step;
+    float* base = values + std::size_t(l) * step;
     for (int i = 0; i < length; ++i) line[i] = base[std::size_t(i) * stride];
     double sum = 0;
     for (int i = 0; i < std::min(r, length); ++i) sum += line[i];
@@ -37,7 +39,8 @@ int GlowPainter::reach(const GlowFilter& glow, double scale) {
 
 void GlowPainter::paint(Canvas& canvas, const GlowFilter& glow, double scale) {
   const int w = canvas.width(), h = canvas.height();
-  std::vector<float> coverage(std::size_t(w) * h);
+  const ZeroedPages memory(std::size_t(w) * h * sizeof(float));
+  float* const coverage = static_cast<float*>(memory.data());
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) coverage[std::size_t(y) * w + x] = canvas.at(x, y).a;
   }

@@ -23,4 +23,17 @@ TEST(Canvas, LaysSurfacesOverFillsAndGivesStraightAlphaBack) {
   EXPECT_EQ(bitmap->getPixel32(3, 0), 0x80FF0000u);
 }
 
+// A text's canvas at full HD takes megabytes, which come straight from the system.
+TEST(Canvas, ALargeCanvasStartsClearAndGivesBackWhatWasLaidOnIt) {
+  fl::Canvas canvas(1800, 200);
+  canvas.fill(900, 100, 2, 1, 0x204080);
+  const auto bitmap = canvas.toBitmapData();
+  ASSERT_EQ(bitmap->width(), 1800);
+  ASSERT_EQ(bitmap->height(), 200);
+  for (const auto& [x, y] : {std::pair{0, 0}, {1799, 199}, {899, 100}, {902, 100}, {900, 99}}) {
+    EXPECT_EQ(bitmap->getPixel32(x, y), 0u) << x << "," << y;
+  }
+  EXPECT_EQ(bitmap->getPixel32(901, 100), 0xFF204080u);
+}
+
 }  // namespace
