@@ -17,14 +17,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
-# -noreset: on a desktop some client (the window manager at least) stays connected; without one,
-# Xvfb resets itself each time the last client leaves, and the next start waits for that.
-xvfb-run -a -s "-noreset -screen 0 $screen" \
-  bash -s "$game" "$closer" "$work" "$(dirname "$0")/measure.sh" <<'SESSION'
-set -euo pipefail
+# shellcheck source=bench/measure.sh
+source "$(dirname "$0")/measure.sh"
+xvfb_session "$screen" "$game" "$closer" "$work" <<'SESSION'
 game="$1"; closer="$2"; work="$3"
-source "$4"
-start_window_manager
 
 for renderer in $RENDERERS; do
   if [ "$renderer" = default ]; then unset SDL_RENDER_DRIVER; else export SDL_RENDER_DRIVER="$renderer"; fi

@@ -21,12 +21,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
-xvfb-run -a -s "-noreset -screen 0 $screen" \
-  bash -s "$game" "$closer" "$work" "$(dirname "$0")/measure.sh" <<'SESSION'
-set -euo pipefail
+# shellcheck source=bench/measure.sh
+source "$(dirname "$0")/measure.sh"
+xvfb_session "$screen" "$game" "$closer" "$work" <<'SESSION'
 game="$1"; closer="$2"; work="$3"
-source "$4"
-start_window_manager
 
 for run in $(seq 1 "$REPEAT"); do
   export XDG_DATA_HOME="$work/data-$run"
