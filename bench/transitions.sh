@@ -8,7 +8,8 @@
 # next (the most time taken and the most CPU time), the frames over the goal in CPU time (16 ms up
 # to 1024x600, 33 ms above; GOAL_MS sets another) and the peak memory (VmHWM) after it: that only
 # grows, so the change where it rose is where the peak came from. The first row is the start, to
-# the standing main screen: its busiest frame is the ready frame after the loading picture.
+# the standing main screen, in two rows: the program's first frame, which draws the loading
+# picture again, and the busiest after it, the ready frame after the loading picture.
 # REPEAT runs each case again and prints every run. SHOTS=DIR keeps a screenshot after each change
 # (the X server is busy with each, and the times taken grow: for a look, not for figures).
 #
@@ -42,7 +43,7 @@ launch() {
   pid=$!
   sleep 7.5
   kill -0 "$pid" 2>/dev/null || { echo "the game ended: $(tail -n 1 "$work/log")" >&2; return 1; }
-  echo "0 $(peak_mib "$pid") start: ready frame after the loading picture" >>"$work/steps"
+  echo "0 $(peak_mib "$pid") start: the program's first frame (the loading picture again)" >>"$work/steps"
 }
 # step NAME X Y [SWIPES]: clicks at X Y after SWIPES swipes of the theme strip, and notes the
 # moment before them, and the peak memory once the change has played out.
@@ -63,6 +64,9 @@ finish() {
   echo "$(monotonic) 0 the close" >>"$work/steps"
   "$closer" "Vestrel Vudev"
   wait "$pid" || true
+  # The frames after the first, up to the standing main screen: the busiest is the ready frame.
+  sed -i "1a $(awk 'NR == 1 { printf "%.4f", $1 + 0.0001 }' "$work/frames") \
+$(awk 'NR == 1 { print $2 }' "$work/steps") start: ready frame after the loading picture" "$work/steps"
   awk -v goal="$goal" 'NR == FNR { from[NR] = $1; peak[NR] = ($2 > peak[NR - 1] ? $2 : peak[NR - 1])
       sub(/^[^ ]+ [^ ]+ /, ""); name[NR] = $0; n = NR; next }
     { for (i = n - 1; i > 0 && $1 < from[i]; i--);

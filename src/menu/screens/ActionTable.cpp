@@ -50,10 +50,7 @@ void setSetting(const Call& c, Value game::SaveData::*setting) {
 
 void setLanguage(const Call& c) { setSetting(c, &game::SaveData::lang); }
 void setMode(const Call& c) { c.menu.game().mode(c.action); }
-void setTheme(const Call& c) {
-  setSetting(c, &game::SaveData::theme);
-  c.menu.game().prepareGame();
-}
+void setTheme(const Call& c) { setSetting(c, &game::SaveData::theme); }
 void setDifficulty(const Call& c) {
   c.menu.game().hard(c.action);
   // The play screen comes once this one has faded out, and always builds the hint.

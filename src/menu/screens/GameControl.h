@@ -31,7 +31,7 @@ class GameControl {
     PAUSE_DROP,  // deletes it: it is over
   };
 
-  // Reads ahead what a game of the chosen theme needs, while the menu leads to it.
+  // Reads ahead what a game of the chosen theme needs, while the play screen stands.
   virtual void prepareGame() = 0;
   // Shows a paused board again, or builds the board of the game that how names.
   virtual void start(Continue how) = 0;

@@ -98,6 +98,9 @@ void Menu::updateItems(const core::Param& p) {
       actions_.onClick(static_cast<fl::MouseEvent&>(e));
     });
     focusInput();
+    // Read while the player looks at the play screen, whose texts are painted by now: their
+    // layers and the game's atlases would otherwise add up at the peak of the program's memory.
+    if (curName_ == screen::PLAY) game_.prepareGame();
   }
   state_ = STATE_NONE;
 }
