@@ -14,8 +14,12 @@ namespace {
 
 float channel(std::uint32_t argb, int shift) { return float((argb >> shift) & 0xFF) / 255.0f; }
 
+// Rounded half away from zero, as std::lround, without its call: taking the whole part off a
+// float below 256 is exact.
 std::uint32_t byte(float v) {
-  return std::uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  const float scaled = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+  const auto whole = std::uint32_t(scaled);
+  return scaled - float(whole) >= 0.5f ? whole + 1 : whole;
 }
 
 }  // namespace
@@ -32,7 +36,7 @@ void Canvas::fill(int x, int y, int w, int h, std::uint32_t rgb) {
   }
 }
 
-void Canvas::draw(SDL_Surface& surface, int x, int y, Columns within) {
+void Canvas::draw(const SDL_Surface& surface, int x, int y, Columns within) {
   if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return;
   const int from = std::max(within.from, 0), to = std::min(within.to, width_);
   for (int sy = 0; sy < surface.h; ++sy) {
@@ -44,11 +48,20 @@ void Canvas::draw(SDL_Surface& surface, int x, int y, Columns within) {
       const int px = x + sx;
       const std::uint32_t argb = row[sx];
       if (px < from || px >= to || (argb >> 24) == 0) continue;
-      const float a = channel(argb, 24);
       Pixel& under = at(px, py);
-      under = over({channel(argb, 16) * a, channel(argb, 8) * a, channel(argb, 0) * a, a}, under);
+      under = over(premultiplied(argb), under);
     }
   }
+}
+
+Canvas::Pixel Canvas::premultiplied(std::uint32_t argb) {
+  const float a = channel(argb, 24);
+  return {channel(argb, 16) * a, channel(argb, 8) * a, channel(argb, 0) * a, a};
+}
+
+std::uint32_t Canvas::straight(const Pixel& p) {
+  if (p.a <= 0) return 0;
+  return byte(p.a) << 24 | byte(p.r / p.a) << 16 | byte(p.g / p.a) << 8 | byte(p.b / p.a);
 }
 
 std::shared_ptr<BitmapData> Canvas::toBitmapData() const {
@@ -56,10 +69,7 @@ std::shared_ptr<BitmapData> Canvas::toBitmapData() const {
   std::vector<std::uint32_t> row(static_cast<std::size_t>(width_));
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
-      const Pixel& p = at(x, y);
-      row[std::size_t(x)] = p.a <= 0 ? 0
-                                     : byte(p.a) << 24 | byte(p.r / p.a) << 16 |
-                                           byte(p.g / p.a) << 8 | byte(p.b / p.a);
+      row[std::size_t(x)] = straight(at(x, y));
     }
     packed.addRow(row.data());
   }

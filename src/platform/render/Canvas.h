@@ -35,10 +35,14 @@ class Canvas {
   };
   // Lays a 32-bit ARGB surface (straight alpha) over the canvas, its top-left corner at (x, y),
   // within `within` when given.
-  void draw(SDL_Surface& surface, int x, int y, Columns within = {0, INT_MAX});
+  void draw(const SDL_Surface& surface, int x, int y, Columns within = {0, INT_MAX});
   // The composed picture, straight alpha, packed (a text is mostly clear).
   std::shared_ptr<BitmapData> toBitmapData() const;
 
+  // A 32-bit ARGB pixel (straight alpha), premultiplied.
+  static Pixel premultiplied(std::uint32_t argb);
+  // The pixel as 32-bit ARGB, straight alpha.
+  static std::uint32_t straight(const Pixel& p);
   // `top` laid over `under`.
   static Pixel over(const Pixel& top, const Pixel& under) {
     const float keep = 1 - top.a;

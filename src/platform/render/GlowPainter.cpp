@@ -33,32 +33,40 @@ void boxBlur(float* values, int length, int lines, int stride, int step, int r) 
 
 }  // namespace
 
+GlowPainter::GlowPainter(const GlowFilter& glow, double scale)
+    : radiusX_(radius(glow.blurX, scale)),
+      radiusY_(radius(glow.blurY, scale)),
+      passes_(passes(glow)),
+      r_(float((glow.color >> 16) & 0xFF) / 255.0f),
+      g_(float((glow.color >> 8) & 0xFF) / 255.0f),
+      b_(float(glow.color & 0xFF) / 255.0f),
+      opacity_(std::clamp(float(glow.alpha), 0.0f, 1.0f)),
+      strength_(float(std::max(glow.strength, 0.0))) {}
+
 int GlowPainter::reach(const GlowFilter& glow, double scale) {
   return std::max(radius(glow.blurX, scale), radius(glow.blurY, scale)) * passes(glow) + 1;
 }
 
+void GlowPainter::blur(float* coverage, int width, int height) const {
+  for (int pass = 0; pass < passes_; ++pass) {
+    boxBlur(coverage, width, height, 1, width, radiusX_);
+    boxBlur(coverage, height, width, width, 1, radiusY_);
+  }
+}
+
 void GlowPainter::paint(Canvas& canvas, const GlowFilter& glow, double scale) {
+  const GlowPainter painter(glow, scale);
   const int w = canvas.width(), h = canvas.height();
   const ZeroedPages memory(std::size_t(w) * h * sizeof(float));
   float* const coverage = static_cast<float*>(memory.data());
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) coverage[std::size_t(y) * w + x] = canvas.at(x, y).a;
   }
-  for (int pass = 0; pass < passes(glow); ++pass) {
-    boxBlur(coverage, w, h, 1, w, radius(glow.blurX, scale));
-    boxBlur(coverage, h, w, w, 1, radius(glow.blurY, scale));
-  }
-  const float r = float((glow.color >> 16) & 0xFF) / 255.0f;
-  const float g = float((glow.color >> 8) & 0xFF) / 255.0f;
-  const float b = float(glow.color & 0xFF) / 255.0f;
-  const float opacity = std::clamp(float(glow.alpha), 0.0f, 1.0f);
-  const float strength = float(std::max(glow.strength, 0.0));
+  painter.blur(coverage, w, h);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      // Clamped: the running sums leave crumbs just below zero where there is nothing.
-      const float a = std::clamp(coverage[std::size_t(y) * w + x] * strength, 0.0f, 1.0f) * opacity;
       Canvas::Pixel& pixel = canvas.at(x, y);
-      pixel = Canvas::over(pixel, {r * a, g * a, b * a, a});
+      pixel = Canvas::over(pixel, painter.at(coverage[std::size_t(y) * w + x]));
     }
   }
 }

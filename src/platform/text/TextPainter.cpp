@@ -8,6 +8,7 @@
 
 #include "platform/render/Canvas.h"
 #include "platform/render/GlowPainter.h"
+#include "platform/render/GlyphLines.h"
 #include "platform/text/TextLayout.h"
 #include "platform/text/Utf8.h"
 
@@ -146,8 +147,21 @@ TextPicture TextPainter::paint(TTF_Font* font, const std::vector<std::string>& l
 
   int margin = 0;
   for (const GlowFilter& glow : glows_) margin += GlowPainter::reach(glow, scale);
-  Canvas canvas(extent.right - extent.left + 2 * margin, extent.bottom - extent.top + 2 * margin);
+  const int width = extent.right - extent.left + 2 * margin;
+  const int height = extent.bottom - extent.top + 2 * margin;
   const int dx = margin - extent.left, dy = margin - extent.top;
+  const Canvas::Columns within{shown.left + dx, shown.right + dx};
+  // Most texts are lines and a glow: composed without a canvas.
+  if (!box_.background && !box_.border && !caret && glows_.size() <= 1) {
+    std::vector<GlyphLines::Line> lines;
+    for (const PlacedLine& line : placed)
+      lines.push_back({line.glyphs.get(), line.x + dx, line.y + dy});
+    std::optional<GlowPainter> glow;
+    if (!glows_.empty()) glow.emplace(glows_.front(), scale);
+    return {GlyphLines(width, height, std::move(lines), within).compose(glow), -dx / scale,
+            -dy / scale, scale};
+  }
+  Canvas canvas(width, height);
   if (box_.background) canvas.fill(dx, dy, boxWidth, boxHeight, *box_.background);
   if (box_.border) {
     const int t = std::max(1, int(std::lround(scale)));
@@ -156,8 +170,7 @@ TextPicture TextPainter::paint(TTF_Font* font, const std::vector<std::string>& l
     canvas.fill(dx, dy, t, boxHeight, *box_.border);
     canvas.fill(dx + boxWidth - t, dy, t, boxHeight, *box_.border);
   }
-  for (const PlacedLine& line : placed)
-    canvas.draw(*line.glyphs, line.x + dx, line.y + dy, {shown.left + dx, shown.right + dx});
+  for (const PlacedLine& line : placed) canvas.draw(*line.glyphs, line.x + dx, line.y + dy, within);
   if (caret) canvas.fill(caret->x + dx, caret->y + dy, caret->w, caret->h, format_.color);
   for (const GlowFilter& glow : glows_) GlowPainter::paint(canvas, glow, scale);
   return {canvas.toBitmapData(), -dx / scale, -dy / scale, scale};
