@@ -28,46 +28,15 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
 printf '| theme | screen | CPU, main screen | CPU, game waiting | busiest frame, main / game | 99th percentile, main / game | busiest frame in CPU time | frames over the goal, main / game | steady pass, median → busiest, main / game | peak memory |\n'
 printf '|---|---|---|---|---|---|---|---|---|---|\n'
+# shellcheck source=bench/measure.sh
+source "$(dirname "$0")/measure.sh"
+
 for screen in $screens; do
-  xvfb-run -n "$((100 + RANDOM % 800))" -a -s "-noreset -screen 0 ${screen}x24" \
-    bash -s "$game" "$closer" "$pass" "$work" "$screen" <<'SESSION'
-set -euo pipefail
+  xvfb_session "${screen}x24" "$game" "$closer" "$pass" "$work" "$screen" <<'SESSION'
 game="$1"; closer="$2"; pass="$3"; work="$4"; screen="$5"
 width=${screen%x*}; height=${screen#*x}
 goal=${GOAL_MS:-$(( width * height > 1024 * 600 ? 16 : 8 ))}
-ticks=$(getconf CLK_TCK)
-if [ -n "$WM" ]; then
-  $WM >/dev/null 2>&1 &
-  sleep 0.5
-fi
 
-cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
-monotonic() { python3 -c 'import time; print(f"{time.monotonic():.3f}")'; }
-click_at() {
-  xdotool mousemove "$(awk -v f="$1" -v n="$width" 'BEGIN { printf "%d", f * n }')" \
-    "$(awk -v f="$2" -v n="$height" 'BEGIN { printf "%d", f * n }')" click 1
-  sleep 2
-}
-# Drags across the theme strip from right to left: the next three themes.
-swipe_left() {
-  local y x
-  y=$(awk -v n="$height" 'BEGIN { printf "%d", 0.4 * n }')
-  xdotool mousemove "$(awk -v n="$width" 'BEGIN { printf "%d", 0.8 * n }')" "$y" mousedown 1
-  for x in 0.7 0.6 0.5 0.4 0.3 0.2; do
-    xdotool mousemove "$(awk -v f="$x" -v n="$width" 'BEGIN { printf "%d", f * n }')" "$y"
-    sleep 0.04
-  done
-  xdotool mouseup 1
-  sleep 1
-}
-# The theme strip's swipes and the column of each theme: purple blue cyan, then cyan green
-# yellow, then yellow orange red.
-strip_place() {
-  case $1 in
-    purple) echo "0 0.2" ;; blue) echo "0 0.5" ;; cyan) echo "0 0.8" ;;
-    green) echo "1 0.5" ;; yellow) echo "1 0.8" ;; orange) echo "2 0.5" ;; *) echo "2 0.8" ;;
-  esac
-}
 # watch PID NAME: sets cpu (% of a core) and the moment's bounds on the monotonic clock (from,
 # to); the steady pass runs meanwhile, its times in $work/steady-NAME.
 watch() {
@@ -80,7 +49,7 @@ watch() {
   after=$(cpu_ticks "$1")
   to=$(monotonic)
   [ -z "$steady" ] || wait "$steady" || true
-  cpu=$(awk -v t="$(( after - before ))" -v hz="$ticks" -v s="$SECONDS_EACH" \
+  cpu=$(awk -v t="$(( after - before ))" -v hz="$clock_ticks" -v s="$SECONDS_EACH" \
     'BEGIN { printf "%.1f", 100 * t / hz / s }')
 }
 # frames FILE FROM TO: of the frames started in between, the busiest and the 99th percentile
@@ -100,18 +69,11 @@ steady() {
   [ -s "$1" ] || { echo "n/a"; return; }
   awk '{ print $3 }' "$1" | sort -n | awk '{ v[NR] = $1 } END { printf "%.1f→%.1f\n", v[int((NR + 1) / 2)], v[NR] }'
 }
-# A stored game of the classic mode for every theme: the play screen offers to continue it.
-balls=$(for i in $(seq 0 80); do case $i in 20 | 21 | 22 | 32) echo 1 ;; *) echo 0 ;; esac; done | paste -sd,)
-
 for theme in $THEMES; do
   for _ in $(seq 1 "$REPEAT"); do
+    # A stored game of the classic mode: the play screen offers to continue it.
     export XDG_DATA_HOME="$work/data"
-    rm -rf "$XDG_DATA_HOME"
-    store="$XDG_DATA_HOME/Tavrin Games/Vestrel"
-    mkdir -p "$store"
-    play="\"1_${theme}_4\":{\"mode\":1,\"theme\":\"$theme\",\"hard\":4,\"score\":0,\"level\":1,\"bestScore\":0,\"balls\":[$balls]}"
-    printf '{"save":{"lang":"en","theme":"%s","music":-0.6,"sound":-1},"plays":{%s}}' "$theme" "$play" \
-      >"$store/vestrel.json"
+    stored_game_store "$theme"
     VESTREL_FRAME_TIMES="$work/frames" "$game" >"$work/log" 2>&1 &
     pid=$!
     sleep 7  # past the loading and the intro: the main screen stands
@@ -120,13 +82,12 @@ for theme in $THEMES; do
       continue
     fi
     watch "$pid" main; main_cpu=$cpu; main_from=$from; main_to=$to
-    click_at 0.2 0.5    # the classic mode: the theme strip
+    click_at 0.2 0.5 && sleep 2      # the classic mode: the theme strip
     read -r swipes column < <(strip_place "$theme")
     for _ in $(seq 1 "$swipes"); do swipe_left; done
-    click_at "$column" 0.4  # the theme: the difficulties
-    click_at 0.35 0.45  # easy: the play screen offers the stored game
-    click_at 0.85 0.4   # continue: the board comes in
-    sleep 2
+    click_at "$column" 0.4 && sleep 2  # the theme: the difficulties
+    click_at 0.35 0.45 && sleep 2      # easy: the play screen offers the stored game
+    click_at 0.85 0.4 && sleep 4       # continue: the board comes in
     [ -z "${SHOTS:-}" ] || { mkdir -p "$SHOTS"; import -window root "$SHOTS/$theme-$screen.png"; }
     watch "$pid" game; game_cpu=$cpu; game_from=$from; game_to=$to
     peak=$(awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")
