@@ -53,8 +53,9 @@ void setMode(const Call& c) { c.menu.game().mode(c.action); }
 void setTheme(const Call& c) { setSetting(c, &game::SaveData::theme); }
 void setDifficulty(const Call& c) {
   c.menu.game().hard(c.action);
-  // The play screen comes once this one has faded out, and always builds the hint.
-  Help::prepare(c.menu.game().hard());
+  // The play screen comes once this one has faded out; it shows the hint unless it offers a
+  // stored game.
+  if (!c.menu.storedPlay()) Help::prepare(c.menu.game().hard());
 }
 void startOrResume(const Call& c) { c.menu.game().start(Continue::CONTINUE_NONE); }
 void continueStored(const Call& c) { c.menu.game().start(Continue::CONTINUE_OLD); }

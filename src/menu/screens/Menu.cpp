@@ -279,6 +279,11 @@ std::shared_ptr<Leaderboard> Menu::leaderboard(const ItemDef& data) {
   return list;
 }
 
+std::shared_ptr<game::Play> Menu::storedPlay() const {
+  return save_->getPlay(game::toNumber(game_.mode()), save_->data().theme.value_or(""),
+                        game_.hard());
+}
+
 std::string Menu::lang() const {
   const std::string chosen = save_->data().lang.value_or("");
   // A tampered store must not leave every text blank.

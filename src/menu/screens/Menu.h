@@ -25,6 +25,7 @@
 #include "platform/display/ListenerRegistration.h"
 
 namespace tavrin::game {
+class Play;
 class Save;
 }
 
@@ -90,6 +91,8 @@ class Menu : public core::Some {
   game::Save& save() const { return *save_; }
   // The language of every menu text: the stored choice, the first language until there is one.
   std::string lang() const;
+  // The stored game of the mode, theme and difficulty chosen, or null.
+  std::shared_ptr<game::Play> storedPlay() const;
   SoundSettings& soundSettings() { return soundSettings_; }
   ScoreDisplay& scoreDisplay() { return scoreDisplay_; }
   // The leaderboard list of the last leaderboard screen built; it is no item of the screen.

@@ -41,8 +41,7 @@ void ScreenHooks::initSoundMusic() {
 void ScreenHooks::initPlay() {
   const GameControl& game = menu_.game();
   const int mode = game::toNumber(game.mode());
-  const auto play = menu_.save().getPlay(mode, menu_.save().data().theme.value_or(""), game.hard());
-  if (play) {
+  if (const auto play = menu_.storedPlay()) {
     if (auto score = menu_.item<Text>("score")) {
       std::string text =
           core::Tools::replaceAll(score->text(), "[cs]", ScoreDisplay::format(play->score));

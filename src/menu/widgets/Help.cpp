@@ -19,11 +19,18 @@ ItemDef Help::hintDefinition(const ItemDef& data, int n) {
 }
 
 Help::Help(const ItemDef& data, int n)
-    : Item(nullptr, hintDefinition(data, n)),
-      clip_(core::ClipLibrary::getMovieClip(Config::IMGPATH + ":" + id())) {
-  if (clip_) addChild(clip_);
+    : Item(nullptr, hintDefinition(data, n)) {
   setScale(Config::FSCALE);
   setAlpha(0);
+}
+
+int Help::update(const core::Param& p) {
+  if (!shown_ && visible()) {
+    shown_ = true;
+    clip_ = core::ClipLibrary::getMovieClip(Config::IMGPATH + ":" + id());
+    if (clip_) addChild(clip_);
+  }
+  return fade(p);
 }
 
 }  // namespace tavrin::menu

@@ -17,9 +17,12 @@ class Help : public Item {
   // Reads the hint of a difficulty ahead, for the play screen about to show it.
   static void prepare(int n);
 
-  int update(const core::Param& p) override { return fade(p); }
+  // Takes the hint when first shown: a play screen with a stored game hides it for good, and its
+  // atlas is then never read.
+  int update(const core::Param& p) override;
 
-  // Null when the library has no hint for the difficulty: the item then shows nothing.
+  // Null until first shown, and when the library has no hint for the difficulty: the item then
+  // shows nothing.
   const std::shared_ptr<fl::MovieClip>& clip() const { return clip_; }
 
  private:
@@ -27,6 +30,7 @@ class Help : public Item {
   static std::string hintId(int n);
 
   std::shared_ptr<fl::MovieClip> clip_;
+  bool shown_ = false;
 };
 
 }  // namespace tavrin::menu

@@ -41,6 +41,8 @@ TEST_F(HelpTest, ShowsTheLibrarysHintForTheDifficultyAtTheDefinitionsPlace) {
   EXPECT_DOUBLE_EQ(hint->y(), 315);
   EXPECT_DOUBLE_EQ(hint->scale(), Config::FSCALE);
   EXPECT_EQ(hint->alpha(), 0);
+  EXPECT_EQ(hint->clip(), nullptr);  // taken when first shown
+  hint->update(frame(50));
   ASSERT_NE(hint->clip(), nullptr);
   EXPECT_EQ(hint->numChildren(), 1);
   EXPECT_EQ(hint->clip()->totalFrames(), 2);
@@ -52,11 +54,21 @@ TEST_F(HelpTest, ShowsTheLibrarysHintForTheDifficultyAtTheDefinitionsPlace) {
 
 // A tampered store may ask for lines of 6, which have no hint: the item shows nothing but comes
 // and goes with its screen.
-TEST_F(HelpTest, WithoutAHintForTheDifficultyItStaysEmptyButStillFadesAndIdles) {
-  Help hint(place_, 6);
+// A play screen that offers a stored game hides its hint as it is built: the hint is never read.
+TEST_F(HelpTest, AHintHiddenBeforeItsFirstFrameIsNeverTaken) {
+  Help hint(place_, 4);
+  hint.setVisible(false);
+  for (int i = 0; i < 10; ++i) hint.update(frame(50));
   EXPECT_EQ(hint.clip(), nullptr);
   EXPECT_EQ(hint.numChildren(), 0);
-  int frames = 0;
+}
+
+TEST_F(HelpTest, WithoutAHintForTheDifficultyItStaysEmptyButStillFadesAndIdles) {
+  Help hint(place_, 6);
+  hint.update(frame(50));
+  EXPECT_EQ(hint.clip(), nullptr);
+  EXPECT_EQ(hint.numChildren(), 0);
+  int frames = 1;
   while (hint.update(frame(50)) == 0 && frames < 100) ++frames;
   EXPECT_EQ(frames, 5);  // 100 ms of delay (its second frame fades already), 0.2 s of fade
   EXPECT_EQ(hint.state(), Item::State::STATE_OK);
