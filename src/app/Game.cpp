@@ -85,8 +85,8 @@ void Game::onSwfLoaded() {
   // A damaged atlas ends the game here, on the loading picture, and not when its screen comes.
   core::AtlasCheck::all();
   fl::RunReport::noteReady();
-  // Gone before the atlases are decoded, since its picture and texture are a full screen each;
-  // nothing is drawn before the menu stands in its place.
+  // Gone before the first screen is built, since its picture and texture are a full screen
+  // each; nothing is drawn before the menu stands in its place.
   removeChild(preload_);
   preload_.reset();
   initSounds();

@@ -24,6 +24,7 @@ class AtlasCut : public fl::PictureBands {
   struct Files {
     std::string picture;
     std::string description;
+    bool operator==(const Files&) const = default;
   };
   // The files of an atlas's asset ids; one that is not installed throws fl::DamagedInstallation,
   // naming it. Asks the asset registry, so it runs on the main thread.

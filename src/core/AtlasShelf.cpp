@@ -46,8 +46,14 @@ bool AtlasShelf::ready(const AtlasId& atlas) const {
 std::shared_ptr<TileMan> AtlasShelf::take(const AtlasId& atlas) {
   const auto found = shelved_.find(atlas);
   if (found == shelved_.end()) return std::make_shared<TileMan>(atlas.image, atlas.xml);
+  const std::shared_ptr<Job> job = found->second.job;
   std::future<AtlasCut> cut = std::move(found->second.cut);
   shelved_.erase(found);
+  // The ids may name other files by now (another asset folder): what was read is not theirs.
+  if (job->files != AtlasCut::locate(atlas.image, atlas.xml)) {
+    job->dropped = true;
+    return std::make_shared<TileMan>(atlas.image, atlas.xml);
+  }
   return std::make_shared<TileMan>(cut.get());
 }
 

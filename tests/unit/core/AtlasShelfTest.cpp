@@ -16,6 +16,8 @@ using testing_support::TempAssets;
 
 constexpr std::uint32_t kBefore = 0xFF2040A0u;
 constexpr std::uint32_t kAfter = 0xFFA04020u;
+constexpr const char* kDescription =
+    R"(<atlas><SubTexture name="tile.png" x="2" y="2" width="8" height="8"/></atlas>)";
 
 class AtlasShelfTest : public ::testing::Test {
  protected:
@@ -60,6 +62,19 @@ TEST_F(AtlasShelfTest, APreparedAtlasIsReadAheadAndTakenOnceADroppedOneIsReadWhe
   paint(kBefore);
   shelf_.drop(atlas_);
   EXPECT_EQ(takenColour(), kBefore);
+}
+
+// The same ids in another asset folder name other files: what was read ahead is not theirs.
+TEST_F(AtlasShelfTest, AnAtlasReadFromFilesTheIdsNoLongerNameIsReadAgain) {
+  shelf_.prepare(atlas_);
+  waitUntilRead();
+  TempAssets other;
+  other.picture("img/atlas.png", 16, 16, [](int, int) { return kAfter; });
+  other.library("img", {{"atlas_png", "img/atlas.png"}});
+  other.text("xml/atlas.xml", kDescription);
+  other.open();
+  fl::Assets::loadLibrary("img", {});
+  EXPECT_EQ(takenColour(), kAfter);
 }
 
 TEST_F(AtlasShelfTest, DamageFoundAheadReachesTheTakerNamingTheFile) {
