@@ -124,3 +124,10 @@ stored_game_store() {
   printf '{"save":{"lang":"en","theme":"%s","music":-0.6,"sound":-1},"plays":{"1_%s_4":{"mode":1,"theme":"%s","hard":4,"score":0,"level":1,"bestScore":0,"balls":[%s]}}}' \
     "$1" "$1" "$1" "$balls" >"$store/vestrel.json"
 }
+
+# steady FILE: the median and the busiest frame in CPU time of bench/steady_pass's frame times,
+# which does the same work every frame: how uneven the machine itself was meanwhile.
+steady() {
+  [ -s "$1" ] || { echo "n/a"; return; }
+  awk '{ print $3 }' "$1" | sort -n | awk '{ v[NR] = $1 } END { printf "%.1f→%.1f\n", v[int((NR + 1) / 2)], v[NR] }'
+}

@@ -64,11 +64,6 @@ frames() {
         slowest = slowest sprintf("%s%.1f/%.1f", slowest == "" ? ":" : ",", v[j], c[j])
       printf "%.1f %.1f %.1f %d/%d%s\n", v[NR], v[i], cpu, over, NR, slowest }'
 }
-# steady FILE: the steady pass's median and busiest in CPU time.
-steady() {
-  [ -s "$1" ] || { echo "n/a"; return; }
-  awk '{ print $3 }' "$1" | sort -n | awk '{ v[NR] = $1 } END { printf "%.1f→%.1f\n", v[int((NR + 1) / 2)], v[NR] }'
-}
 for theme in $THEMES; do
   for _ in $(seq 1 "$REPEAT"); do
     # A stored game of the classic mode: the play screen offers to continue it.

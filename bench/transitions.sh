@@ -10,14 +10,17 @@
 # grows, so the change where it rose is where the peak came from. The first row is the start, to
 # the standing main screen, in two rows: the program's first frame, which draws the loading
 # picture again, and the busiest after it, the ready frame after the loading picture.
-# REPEAT runs each case again and prints every run. SHOTS=DIR keeps a screenshot after each change
-# (the X server is busy with each, and the times taken grow: for a look, not for figures).
+# Beside each run bench/steady_pass does the same work every frame (a blend of the window's size):
+# its median and busiest in CPU time, and the load heading each size, tell how quiet the machine
+# was. REPEAT runs each case again and prints every run. SHOTS=DIR keeps a screenshot after each
+# change (the X server is busy with each, and the times taken grow: for a look, not for figures).
 #
-#   bench/transitions.sh [build/bin/vestrel] [build/tests/close_window]
+#   bench/transitions.sh [build/bin/vestrel] [build/tests/close_window] [build/bench/steady_pass]
 #   SCREENS=1920x1080 THEMES="cyan blue" REPEAT=3 bench/transitions.sh
 set -euo pipefail
 game="$(realpath "${1:-build/bin/vestrel}")"
 closer="$(realpath "${2:-$(dirname "$game")/../tests/close_window}")"
+pass="$(realpath "${3:-$(dirname "$game")/../bench/steady_pass}")"
 export REPEAT="${REPEAT:-1}" STEP_SECONDS="${STEP_SECONDS:-3}"
 export THEMES="${THEMES:-yellow red purple orange green cyan blue}"
 export WM="${WM-matchbox-window-manager -use_titlebar no}" SHOTS="${SHOTS:+$(realpath -m "$SHOTS")}"
@@ -28,8 +31,8 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 source "$(dirname "$0")/measure.sh"
 
 for screen in ${SCREENS:-1024x600 1920x1080}; do
-  xvfb_session "${screen}x24" "$game" "$closer" "$work" "$screen" <<'SESSION'
-game="$1"; closer="$2"; work="$3"; screen="$4"
+  xvfb_session "${screen}x24" "$game" "$closer" "$work" "$screen" "$pass" <<'SESSION'
+game="$1"; closer="$2"; work="$3"; screen="$4"; pass="$5"
 width=${screen%x*}; height=${screen#*x}
 goal=${GOAL_MS:-$(( width * height > 1024 * 600 ? 33 : 16 ))}
 export XDG_DATA_HOME="$work/data"
@@ -38,6 +41,8 @@ export XDG_DATA_HOME="$work/data"
 # for the main screen; the start is the first step, from the clock's zero.
 launch() {
   : >"$work/steps"
+  rm -f "$work/steady"
+  [ ! -x "$pass" ] || { "$pass" "$width" "$height" "$1" "$work/steady" & steady_pid=$!; }
   rm -f "$work/frames"
   VESTREL_FRAME_TIMES="$work/frames" "$game" >"$work/log" 2>&1 &
   pid=$!
@@ -64,6 +69,7 @@ finish() {
   echo "$(monotonic) 0 the close" >>"$work/steps"
   "$closer" "Vestrel Vudev"
   wait "$pid" || true
+  [ -z "${steady_pid:-}" ] || wait "$steady_pid" || true
   # The frames after the first, up to the standing main screen: the busiest is the ready frame.
   sed -i "1a $(awk 'NR == 1 { printf "%.4f", $1 + 0.0001 }' "$work/frames") \
 $(awk 'NR == 1 { print $2 }' "$work/steps") start: ready frame after the loading picture" "$work/steps"
@@ -79,14 +85,14 @@ $(awk 'NR == 1 { print $2 }' "$work/steps") start: ready frame after the loading
 # highest PEAK: the higher of PEAK and the peak memory of the last row.
 highest() { awk -v a="$1" '{ sub(/ MiB \|$/, ""); b = $NF } END { print (b > a ? b : a) }' "$work/rows"; }
 
-echo "### $screen: goal $goal ms of CPU time a frame"
+echo "### $screen: goal $goal ms of CPU time a frame; load $(cut -d' ' -f1-3 /proc/loadavg)"
 path_peak=0; themes_peak=0; shot=0
 for run in $(seq 1 "$REPEAT"); do
   rm -rf "$XDG_DATA_HOME"
   printf "\nA new player's path, run %s:\n\n" "$run"
   echo "| screen change | busiest frame, time taken / CPU time | frames over the goal | peak memory after it |"
   echo "|---|---|---|---|"
-  launch || continue
+  launch $((8 + 10 * STEP_SECONDS)) || continue
   step "main → theme strip" 0.2 0.5
   step "theme → difficulty" 0.5 0.4
   step "difficulty → play screen (how-to)" 0.35 0.45
@@ -99,23 +105,24 @@ for run in $(seq 1 "$REPEAT"); do
   step "play screen → leaderboard" 0.85 0.145
   finish
   cat "$work/rows"
+  printf '\nBeside it, the steady pass (median → busiest, CPU): %s ms\n' "$(steady "$work/steady")"
   path_peak=$(highest "$path_peak")
 done
 
 printf '\nThe play screen of a stored game → a new game, each theme:\n\n'
-echo "| theme | busiest frame, time taken / CPU time | frames over the goal | peak memory of the path |"
-echo "|---|---|---|---|"
+echo "| theme | busiest frame, time taken / CPU time | frames over the goal | peak memory of the path | steady pass beside it |"
+echo "|---|---|---|---|---|"
 for theme in $THEMES; do
   for _ in $(seq 1 "$REPEAT"); do
     stored_game_store "$theme"
-    launch || continue
+    launch $((11 + 4 * STEP_SECONDS)) || continue
     read -r swipes column < <(strip_place "$theme")
     step "main → theme strip" 0.2 0.5
     step "theme → difficulty" "$column" 0.4 "$swipes"
     step "difficulty → play screen" 0.35 0.45
     step "$theme" 0.85 0.77
     finish
-    tail -n 1 "$work/rows"
+    echo "$(tail -n 1 "$work/rows") $(steady "$work/steady") ms |"
     themes_peak=$(highest "$themes_peak")
   done
 done
