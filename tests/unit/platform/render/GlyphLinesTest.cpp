@@ -10,14 +10,12 @@
 
 #include "platform/display/BitmapData.h"
 #include "platform/text/FontCache.h"
+#include "support/ArgbSurface.h"
 #include "support/FontFile.h"
 
 namespace {
 
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+using testing_support::Surface;
 
 // Two lines of real glyphs, composed as lines and laid on a canvas: the pictures must match pixel
 // for pixel, with and without a glow, the glyphs whole or cut at the columns, and where the
