@@ -27,7 +27,7 @@
 namespace tavrin::game {
 class Play;
 class Save;
-}
+}  // namespace tavrin::game
 
 namespace tavrin::online {
 class PromoLoader;

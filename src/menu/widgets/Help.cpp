@@ -18,8 +18,7 @@ ItemDef Help::hintDefinition(const ItemDef& data, int n) {
   return {.type = ItemKind::HELP, .id = hintId(n), .x = data.x, .y = data.y, .delay = data.delay};
 }
 
-Help::Help(const ItemDef& data, int n)
-    : Item(nullptr, hintDefinition(data, n)) {
+Help::Help(const ItemDef& data, int n) : Item(nullptr, hintDefinition(data, n)) {
   setScale(Config::FSCALE);
   setAlpha(0);
 }
