@@ -25,7 +25,7 @@
 #include "platform/display/ListenerRegistration.h"
 
 namespace tavrin::game {
-class Play;
+struct Play;
 class Save;
 }  // namespace tavrin::game
 
