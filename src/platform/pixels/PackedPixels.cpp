@@ -19,6 +19,11 @@ std::vector<std::uint32_t>& codingSpace() {
 
 }  // namespace
 
+PackedPixels::PackedPixels(int width, int height)
+    : PackedPixels(width, height, std::make_shared<PixelStore>()) {
+  store_->reserve(std::size_t(width_) * std::size_t(height_));
+}
+
 PackedPixels::PackedPixels(int width, int height, std::shared_ptr<PixelStore> store)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), store_(std::move(store)) {
   rows_.reserve(std::size_t(height_));

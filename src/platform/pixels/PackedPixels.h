@@ -19,9 +19,11 @@ namespace fl {
 // have in common.
 class PackedPixels final : public PixelRows {
  public:
-  // No rows yet: they are added top to bottom, as a decoder gives them, into `store`.
-  PackedPixels(int width, int height,
-               std::shared_ptr<PixelStore> store = std::make_shared<PixelStore>());
+  // No rows yet: they are added top to bottom, as a decoder gives them, into a store of its own
+  // with room for every row uncoded, which they never outgrow (finish() gives back the rest)...
+  PackedPixels(int width, int height);
+  // ... or into `store`, which other pictures share.
+  PackedPixels(int width, int height, std::shared_ptr<PixelStore> store);
   // All the rows of `pixels` (width x height of them, row by row), copied.
   static PackedPixels copied(const std::uint32_t* pixels, int width, int height);
 

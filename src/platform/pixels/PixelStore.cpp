@@ -5,7 +5,13 @@
 #include <new>
 #include <utility>
 
+#include "platform/pixels/SpareBlocks.h"
+
 namespace fl {
+
+PixelStore::~PixelStore() {
+  SpareBlocks::give({pixels_.release(), capacity_ * sizeof(std::uint32_t)});
+}
 
 void PixelStore::resize(std::size_t capacity) {
   if (capacity == capacity_ && pixels_) return;
@@ -18,7 +24,13 @@ void PixelStore::resize(std::size_t capacity) {
 }
 
 void PixelStore::reserve(std::size_t count) {
-  if (size_ + count > capacity_) resize(size_ + count);
+  if (size_ + count <= capacity_) return;
+  if (!pixels_) {
+    const SpareBlocks::Block spare = SpareBlocks::take(count * sizeof(std::uint32_t));
+    pixels_.reset(static_cast<std::uint32_t*>(spare.memory));
+    capacity_ = spare.bytes / sizeof(std::uint32_t);
+  }
+  resize(size_ + count);
 }
 
 std::size_t PixelStore::keep(const std::uint32_t* argb, std::size_t count) {

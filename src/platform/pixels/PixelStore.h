@@ -9,7 +9,8 @@ namespace fl {
 
 // Pixels kept one after another in one block of memory from malloc: a large block grows and
 // shrinks where it is (the system remaps it), where a vector would copy it into fresh memory,
-// which costs a page fault a page. The frames of an animation keep their rows in one store.
+// which costs a page fault a page. The frames of an animation keep their rows in one store. A
+// large block let go is left to SpareBlocks for the rest of the frame.
 class PixelStore {
   struct FreeBuffer {
     void operator()(std::uint32_t* pixels) const { std::free(pixels); }
@@ -17,8 +18,12 @@ class PixelStore {
 
  public:
   PixelStore() = default;
+  ~PixelStore();
+  PixelStore(const PixelStore&) = delete;
+  PixelStore& operator=(const PixelStore&) = delete;
 
-  // Room for `count` more without growing.
+  // Room for `count` more without growing; an empty store takes a spare block for it when one is
+  // kept.
   void reserve(std::size_t count);
   // Appends `count` pixels; returns where they start.
   std::size_t keep(const std::uint32_t* argb, std::size_t count);

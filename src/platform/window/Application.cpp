@@ -13,6 +13,7 @@
 #include "platform/files/DamagedInstallation.h"
 #include "platform/input/KeyboardEvent.h"
 #include "platform/net/RunningTransfers.h"
+#include "platform/pixels/SpareBlocks.h"
 #include "platform/sound/AudioDevice.h"
 #include "platform/text/TextField.h"
 #include "platform/window/Capabilities.h"
@@ -121,6 +122,7 @@ void Application::frame() {
   AudioDevice::restIfSilent(backend_->now());
   backend_->setHandCursor(pointer_.wantsHandCursor());
   render();
+  SpareBlocks::release();
 }
 
 void Application::exit() {
