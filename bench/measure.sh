@@ -114,15 +114,16 @@ strip_place() {
   esac
 }
 
-# stored_game_store THEME: a fresh store in $XDG_DATA_HOME in English, THEME chosen and a game of
-# the classic mode, easy, stored for it: its play screen offers to continue that game.
+# stored_game_store THEME [CHOSEN]: a fresh store in $XDG_DATA_HOME in English, with a game of the
+# classic mode, easy, stored for THEME (its play screen offers to continue that game), and CHOSEN
+# the theme chosen last, the one the menus show (THEME by default).
 stored_game_store() {
   local store="$XDG_DATA_HOME/Tavrin Games/Vestrel" balls
   balls=$(for i in $(seq 0 80); do case $i in 20 | 21 | 22 | 32) echo 1 ;; *) echo 0 ;; esac; done | paste -sd,)
   rm -rf "$XDG_DATA_HOME"
   mkdir -p "$store"
   printf '{"save":{"lang":"en","theme":"%s","music":-0.6,"sound":-1},"plays":{"1_%s_4":{"mode":1,"theme":"%s","hard":4,"score":0,"level":1,"bestScore":0,"balls":[%s]}}}' \
-    "$1" "$1" "$1" "$balls" >"$store/vestrel.json"
+    "${2:-$1}" "$1" "$1" "$balls" >"$store/vestrel.json"
 }
 
 # steady FILE: the median and the busiest frame in CPU time of bench/steady_pass's frame times,

@@ -3,7 +3,8 @@
 # new player's path: a fresh store, the main screen, the classic mode, the blue theme, easy, the
 # play screen with its how-to, a new game, out of it to the main screen, back to the play screen
 # that now offers the stored game, and its leaderboard. Then, for each theme, the path of a player
-# with a stored game to the play screen and a new game on it. Each change is clicked
+# with a stored game to the play screen and a new game on it, once with that theme the last one
+# chosen and once after another (the new game then changes the theme). Each change is clicked
 # STEP_SECONDS (default 3) after the last; its row has the busiest frame from its click to the
 # next (the most time taken and the most CPU time), the frames over the goal in CPU time (16 ms up
 # to 1024x600, 33 ms above; GOAL_MS sets another) and the peak memory (VmHWM) after it: that only
@@ -109,22 +110,27 @@ for run in $(seq 1 "$REPEAT"); do
   path_peak=$(highest "$path_peak")
 done
 
-printf '\nThe play screen of a stored game → a new game, each theme:\n\n'
+printf '\nThe play screen of a stored game → a new game, each theme, the last one chosen or after another\n(the theme before it in the list: the new game changes the theme):\n\n'
 echo "| theme | busiest frame, time taken / CPU time | frames over the goal | peak memory of the path | steady pass beside it |"
 echo "|---|---|---|---|---|"
+before=${THEMES##* }
 for theme in $THEMES; do
-  for _ in $(seq 1 "$REPEAT"); do
-    stored_game_store "$theme"
-    launch $((11 + 4 * STEP_SECONDS)) || continue
-    read -r swipes column < <(strip_place "$theme")
-    step "main → theme strip" 0.2 0.5
-    step "theme → difficulty" "$column" 0.4 "$swipes"
-    step "difficulty → play screen" 0.35 0.45
-    step "$theme" 0.85 0.77
-    finish
-    echo "$(tail -n 1 "$work/rows") $(steady "$work/steady") ms |"
-    themes_peak=$(highest "$themes_peak")
+  for shown in "$theme" "$before"; do
+    [ "$shown" != "$theme" ] && name="$theme, after $shown" || name=$theme
+    for _ in $(seq 1 "$REPEAT"); do
+      stored_game_store "$theme" "$shown"
+      launch $((11 + 4 * STEP_SECONDS)) || continue
+      read -r swipes column < <(strip_place "$theme")
+      step "main → theme strip" 0.2 0.5
+      step "theme → difficulty" "$column" 0.4 "$swipes"
+      step "difficulty → play screen" 0.35 0.45
+      step "$name" 0.85 0.77
+      finish
+      echo "$(tail -n 1 "$work/rows") $(steady "$work/steady") ms |"
+      themes_peak=$(highest "$themes_peak")
+    done
   done
+  before=$theme
 done
 printf "\nPeak memory at %s: %s MiB on the new player's path, %s MiB at most on the themes' paths.\n\n" \
   "$screen" "$path_peak" "$themes_peak"
