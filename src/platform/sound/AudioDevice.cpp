@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <iostream>
+#include <thread>
 
 namespace fl {
 namespace {
@@ -11,6 +12,19 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kChunkSize = 1024;
 constexpr int kMixChannels = 32;
+
+// Joined before the mixer is used again, and at the latest as the program ends.
+struct Closing {
+  std::thread thread;
+  ~Closing() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+Closing& closing() {
+  static Closing device;
+  return device;
+}
 
 }  // namespace
 
@@ -38,6 +52,7 @@ bool AudioDevice::open() {
 
 void AudioDevice::wake() {
   if (state_ != State::RESTING) return;
+  settle();
   // The chunks and tracks loaded stay valid: the mixer opens with the same format.
   if (!openMixer()) close();
 }
@@ -50,8 +65,13 @@ void AudioDevice::restIfSilent(std::uint64_t nowMs) {
   }
   if (!silentSince_) silentSince_ = nowMs;
   if (nowMs - *silentSince_ < REST_AFTER_MS) return;
-  Mix_CloseAudio();
   state_ = State::RESTING;
+  closing().thread = std::thread(Mix_CloseAudio);
+}
+
+void AudioDevice::settle() {
+  std::thread& thread = closing().thread;
+  if (thread.joinable()) thread.join();
 }
 
 void AudioDevice::halt() {
@@ -62,6 +82,7 @@ void AudioDevice::halt() {
 
 void AudioDevice::close() {
   if (!isOpen()) return;
+  settle();
   if (awake()) {
     halt();
     Mix_CloseAudio();

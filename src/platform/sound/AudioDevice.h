@@ -8,7 +8,9 @@ namespace fl {
 // The sound output. Without a sound card the game runs silent: sounds load and "play" quietly.
 // After REST_AFTER_MS without a sound the device closes, so that no thread goes on mixing
 // silence, and it opens again before the next sound loads or plays: it stops and starts in
-// silence, so nothing clicks, and the sound is heard from its first sample.
+// silence, so nothing clicks, and the sound is heard from its first sample. It closes on a thread
+// of its own: closing waits for SDL's mixing thread to end its buffer (on the dummy driver up to
+// 60 ms), which no frame should.
 class AudioDevice {
  public:
   // Long enough that a player's clicks, each with its sound, do not open the device each time.
@@ -24,6 +26,8 @@ class AudioDevice {
   static bool awake() { return state_ == State::AWAKE; }
   // Before the mixer loads or plays anything: opens the resting device again.
   static void wake();
+  // Before the mixer is asked anything else: waits for the device to be closed once it rests.
+  static void settle();
   // Once a frame, with the clock: the device rests once nothing has played for REST_AFTER_MS.
   static void restIfSilent(std::uint64_t nowMs);
 

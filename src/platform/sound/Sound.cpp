@@ -14,6 +14,7 @@ namespace fl {
 Sound::~Sound() {
   // The mixer may already be closed at exit; it freed what it played then.
   if (!AudioDevice::isOpen()) return;
+  AudioDevice::settle();
   if (chunk_ != nullptr) {
     // A resting mixer has no channels, and nothing plays.
     for (int channel = 0; AudioDevice::awake() && channel < Mix_AllocateChannels(-1); ++channel) {

@@ -28,8 +28,9 @@ class AudioDeviceTest : public ::testing::Test {
   }
   // Frames on the test's clock, one more than it takes a silence to rest the device.
   void waitOutTheSilence() { run_.frames(int(AudioDevice::REST_AFTER_MS / 100) + 2, 100); }
-  // Whether SDL holds a device open, with the thread that feeds it.
+  // Whether SDL holds a device open, with the thread that feeds it, once a closing has ended.
   static bool deviceOpen() {
+    AudioDevice::settle();
     for (SDL_AudioDeviceID id = 1; id < 16; ++id) {
       if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return true;
     }
