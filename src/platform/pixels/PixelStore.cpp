@@ -10,7 +10,7 @@
 namespace fl {
 
 PixelStore::~PixelStore() {
-  SpareBlocks::give({pixels_.release(), capacity_ * sizeof(std::uint32_t)});
+  if (reservedWhole_) SpareBlocks::give({pixels_.release(), capacity_ * sizeof(std::uint32_t)});
 }
 
 void PixelStore::resize(std::size_t capacity) {
@@ -26,6 +26,7 @@ void PixelStore::resize(std::size_t capacity) {
 void PixelStore::reserve(std::size_t count) {
   if (size_ + count <= capacity_) return;
   if (!pixels_) {
+    reservedWhole_ = true;
     const SpareBlocks::Block spare = SpareBlocks::take(count * sizeof(std::uint32_t));
     pixels_.reset(static_cast<std::uint32_t*>(spare.memory));
     capacity_ = spare.bytes / sizeof(std::uint32_t);

@@ -10,7 +10,8 @@ namespace fl {
 // Pixels kept one after another in one block of memory from malloc: a large block grows and
 // shrinks where it is (the system remaps it), where a vector would copy it into fresh memory,
 // which costs a page fault a page. The frames of an animation keep their rows in one store. A
-// large block let go is left to SpareBlocks for the rest of the frame.
+// store reserved whole at once (a scaled copy, a text: made in the frame that shows them) leaves
+// its large block to SpareBlocks for the rest of the frame, and may take one.
 class PixelStore {
   struct FreeBuffer {
     void operator()(std::uint32_t* pixels) const { std::free(pixels); }
@@ -37,6 +38,7 @@ class PixelStore {
   std::unique_ptr<std::uint32_t[], FreeBuffer> pixels_;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
+  bool reservedWhole_ = false;
 };
 
 }  // namespace fl

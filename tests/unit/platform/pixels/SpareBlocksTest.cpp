@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/pixels/PackedPixels.h"
@@ -83,6 +84,18 @@ TEST_F(SpareBlocksTest, APictureMadeAfterAnotherWentTakesItsMemory) {
   std::vector<std::uint32_t> unpacked(second.size());
   for (int y = 0; y < SECOND_H; ++y) made.unpackRow(y, unpacked.data() + std::size_t(y) * W);
   EXPECT_EQ(unpacked, second);
+}
+
+// An atlas's store grows as its pieces come, and is made ahead of the frame that shows them.
+TEST_F(SpareBlocksTest, AStoreThatGrewIsNotKept) {
+  constexpr int W = 1024, H = 512;
+  std::vector<std::uint32_t> row(W);
+  for (int x = 0; x < W; ++x) row[std::size_t(x)] = 0xFF000000u | std::uint32_t(x);
+  {
+    PackedPixels piece(W, H, std::make_shared<fl::PixelStore>());
+    for (int y = 0; y < H; ++y) piece.addRow(row.data());
+  }
+  expectTaken(MiB, 0);
 }
 
 }  // namespace
