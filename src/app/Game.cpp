@@ -151,6 +151,8 @@ void Game::createTheme(const std::string& requested) {
   if (theme_) {
     sndMan_->stopMusic();
     removeChild(theme_);
+    // Gone before the next is made: the two never take memory at once.
+    theme_ = nullptr;
   }
   if (preparedTheme_ == id) preparedTheme_.clear();
   theme_ = themes::ThemeFactory::create(id, *sndMan_);
