@@ -3,29 +3,6 @@
 #include <algorithm>
 
 namespace fl {
-namespace {
-
-// Calls `stretch(from, to, repeated)` for each stretch `count` pixels are coded into, in order.
-template <class Stretch>
-void stretches(const std::uint32_t* argb, int count, Stretch stretch) {
-  int literalFrom = -1;  // the start of the distinct pixels not coded yet
-  for (int i = 0; i < count;) {
-    int end = i + 1;
-    while (end < count && argb[end] == argb[i]) ++end;
-    const bool gap = argb[i] == 0 && end - i >= RowCoding::MIN_GAP;
-    if (gap || end - i >= RowCoding::MIN_RUN) {
-      if (literalFrom >= 0) stretch(literalFrom, i, false);
-      literalFrom = -1;
-      if (!gap) stretch(i, end, true);
-    } else if (literalFrom < 0) {
-      literalFrom = i;
-    }
-    i = end;
-  }
-  if (literalFrom >= 0) stretch(literalFrom, count, false);
-}
-
-}  // namespace
 
 bool RowCoding::code(const std::uint32_t* argb, int count, std::vector<std::uint32_t>& words) {
   words.clear();
@@ -35,14 +12,9 @@ bool RowCoding::code(const std::uint32_t* argb, int count, std::vector<std::uint
   int alike = 0;
   for (int i = 1; i < count; ++i) alike += argb[i] == argb[i - 1] ? 1 : 0;
   if (alike < std::min(MIN_GAP, MIN_RUN) - 1) return false;
-  // Measured before it is written: a row that saves nothing is not copied for nothing.
-  std::size_t coded = 0;
-  stretches(argb, count, [&coded](int from, int to, bool repeated) {
-    coded += 1 + (repeated ? 1 : std::size_t(to - from));
-  });
-  if (coded >= std::size_t(count)) return false;
-  int codedUpTo = 0;  // the end of the last stretch coded
-  stretches(argb, count, [&](int from, int to, bool repeated) {
+  int codedUpTo = 0;     // the end of the last stretch coded
+  int literalFrom = -1;  // the start of the distinct pixels not coded yet
+  const auto stretch = [&](int from, int to, bool repeated) {
     words.push_back(write({from - codedUpTo, to - from, repeated}));
     if (repeated) {
       words.push_back(argb[from]);
@@ -50,8 +22,24 @@ bool RowCoding::code(const std::uint32_t* argb, int count, std::vector<std::uint
       words.insert(words.end(), argb + from, argb + to);
     }
     codedUpTo = to;
-  });
-  return true;
+  };
+  for (int i = 0; i < count;) {
+    int end = i + 1;
+    while (end < count && argb[end] == argb[i]) ++end;
+    const bool gap = argb[i] == 0 && end - i >= MIN_GAP;
+    if (gap || end - i >= MIN_RUN) {
+      if (literalFrom >= 0) stretch(literalFrom, i, false);
+      literalFrom = -1;
+      if (!gap) stretch(i, end, true);
+    } else if (literalFrom < 0) {
+      literalFrom = i;
+    }
+    i = end;
+  }
+  if (literalFrom >= 0) stretch(literalFrom, count, false);
+  if (words.size() < std::size_t(count)) return true;
+  words.clear();
+  return false;
 }
 
 }  // namespace fl
