@@ -18,13 +18,6 @@ constexpr std::size_t MiB = std::size_t(1) << 20;
 
 SpareBlocks::Block block(std::size_t bytes) { return {std::malloc(bytes), bytes}; }
 
-// Where the first row's pixels are kept.
-const std::uint32_t* memoryOf(const PackedPixels& picture) {
-  fl::PixelRows::Stretch first;
-  picture.row(0).next(first);
-  return first.argb;
-}
-
 class SpareBlocksTest : public testing::Test {
  protected:
   // Each case starts and ends as a frame does.
@@ -67,20 +60,20 @@ TEST_F(SpareBlocksTest, KeepsNothingPastTheFrame) {
   expectTaken(MiB, 0);
 }
 
-// A large picture let go and a smaller one made in the same frame: the second is written where
-// the first was, and has its own pixels, whatever the first left there.
+// A large picture let go and a smaller one made in the same frame: the second takes the first's
+// memory, and has its own pixels, whatever the first left there.
 TEST_F(SpareBlocksTest, APictureMadeAfterAnotherWentTakesItsMemory) {
   constexpr int W = 1024, H = 512, SECOND_H = 320;
   std::vector<std::uint32_t> first(std::size_t(W) * H), second(std::size_t(W) * SECOND_H);
   for (std::size_t i = 0; i < first.size(); ++i) first[i] = 0xFF000000u | std::uint32_t(i);
   for (std::size_t i = 0; i < second.size(); ++i) second[i] = 0x80000000u | std::uint32_t(i * 7);
-  const std::uint32_t* firstMemory = nullptr;
-  {
-    const PackedPixels gone = PackedPixels::copied(first.data(), W, H);
-    firstMemory = memoryOf(gone);
-  }
+  { const PackedPixels gone = PackedPixels::copied(first.data(), W, H); }
+  const SpareBlocks::Block kept = SpareBlocks::take(MiB);
+  ASSERT_EQ(kept.bytes, first.size() * 4);
+  SpareBlocks::give(kept);
+
   const PackedPixels made = PackedPixels::copied(second.data(), W, SECOND_H);
-  EXPECT_EQ(memoryOf(made), firstMemory);
+  expectTaken(MiB, 0);
   std::vector<std::uint32_t> unpacked(second.size());
   for (int y = 0; y < SECOND_H; ++y) made.unpackRow(y, unpacked.data() + std::size_t(y) * W);
   EXPECT_EQ(unpacked, second);
