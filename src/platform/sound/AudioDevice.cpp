@@ -16,9 +16,10 @@ constexpr int kMixChannels = 32;
 // Joined before the mixer is used again, and at the latest as the program ends.
 struct Closing {
   std::thread thread;
-  ~Closing() {
+  void join() {
     if (thread.joinable()) thread.join();
   }
+  ~Closing() { join(); }
 };
 
 Closing& closing() {
@@ -69,10 +70,7 @@ void AudioDevice::restIfSilent(std::uint64_t nowMs) {
   closing().thread = std::thread(Mix_CloseAudio);
 }
 
-void AudioDevice::settle() {
-  std::thread& thread = closing().thread;
-  if (thread.joinable()) thread.join();
-}
+void AudioDevice::settle() { closing().join(); }
 
 void AudioDevice::halt() {
   if (!awake()) return;
