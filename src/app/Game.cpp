@@ -127,6 +127,7 @@ void Game::update() {
   fl::Sprite& root = fl::Lib::current();
   param_->init(int(tick_), root.mouseX(), root.mouseY());
   if (theme_) theme_->update(*param_);
+  makeNextTheme();
   if (state_ == STATE_PLAY && board_) {
     if (board_->update(*param_) == Board::Outcome::GOES_ON) {
       menu_->scoreDisplay().updateScore(*param_, *board_);
@@ -151,13 +152,42 @@ void Game::createTheme(const std::string& requested) {
   if (theme_) {
     sndMan_->stopMusic();
     removeChild(theme_);
-    // Gone before the next is made: the two never take memory at once.
+    // Gone before one is made here: the two never take memory at once.
     theme_ = nullptr;
   }
-  if (preparedTheme_ == id) preparedTheme_.clear();
-  theme_ = themes::ThemeFactory::create(id, *sndMan_);
+  if (nextTheme_ && nextTheme_->id() == id) {
+    // Its scenery was scaled to the screen backstage, over the frames before this one.
+    theme_ = std::exchange(nextTheme_, nullptr);
+    theme_->setBackstage(false);
+    preparedTheme_.clear();
+  } else {
+    // What was read or made for another theme goes first.
+    if (preparedTheme_ != id) dropNextTheme();
+    preparedTheme_.clear();
+    theme_ = themes::ThemeFactory::create(id);
+    if (theme_) addChildAt(theme_, 0);
+  }
+  if (theme_) sndMan_->load(theme_->music(), core::assets::MUSIC_FOLDER);
   restartMusic();
-  if (theme_) addChildAt(theme_, 0);
+}
+
+void Game::makeNextTheme() {
+  if (preparedTheme_.empty() || nextTheme_) return;
+  if (!core::AtlasShelf::shared().ready(themes::Theme::atlasOf(preparedTheme_))) return;
+  nextTheme_ = themes::ThemeFactory::create(preparedTheme_);
+  if (!nextTheme_) return;
+  nextTheme_->setBackstage(true);
+  addChildAt(nextTheme_, 0);
+}
+
+void Game::dropNextTheme() {
+  if (nextTheme_) {
+    removeChild(nextTheme_);
+    nextTheme_ = nullptr;
+  } else if (!preparedTheme_.empty()) {
+    core::AtlasShelf::shared().drop(themes::Theme::atlasOf(preparedTheme_));
+  }
+  preparedTheme_.clear();
 }
 
 void Game::prepareGame() {
@@ -165,8 +195,7 @@ void Game::prepareGame() {
   auto& shelf = core::AtlasShelf::shared();
   if (preparedTheme_ != id) {
     // The player turned back and chose another: the one read for nothing goes.
-    if (!preparedTheme_.empty()) shelf.drop(themes::Theme::atlasOf(preparedTheme_));
-    preparedTheme_.clear();
+    dropNextTheme();
     if (!theme_ || theme_->id() != id) {
       shelf.prepare(themes::Theme::atlasOf(id));
       preparedTheme_ = id;

@@ -108,6 +108,11 @@ class Game : public fl::Sprite, public menu::GameControl {
   // written.
   void onExit();
   void restartMusic();
+  // Once its atlas is read, the next game's theme is made backstage: its scenery is scaled to the
+  // screen over the frames before that game shows it, not all in the frame it starts.
+  void makeNextTheme();
+  // Lets go of the next game's theme, read or made: the player chose another.
+  void dropNextTheme();
   // The first failed save of the run is told in a box, which may stand for long: the frame
   // after it steps on from its end, as after a focus loss.
   void onSaveFailed(const std::string& file, std::error_code why);
@@ -134,8 +139,9 @@ class Game : public fl::Sprite, public menu::GameControl {
   int deact_ = 1;
   std::function<void()> activityChanged_;
   std::shared_ptr<themes::Theme> theme_;
-  // The theme whose atlas is being read for the next game, if any.
+  // The theme whose atlas is being read for the next game, if any, and that theme once made.
   std::string preparedTheme_;
+  std::shared_ptr<themes::Theme> nextTheme_;
   // Whether the image library's description was read: without it the loading picture stays.
   bool libraryLoaded_ = false;
   core::SoundMan* sndMan_ = nullptr;

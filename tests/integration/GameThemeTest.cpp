@@ -1,6 +1,9 @@
 // The controller's colour theme and sound settings, on the generated assets.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/SoundMan.h"
 #include "game/themes/Red.h"
 #include "support/GameRun.h"
@@ -49,6 +52,47 @@ TEST_F(GameThemeTest, TheSameIdKeepsThemeAndMusicAnotherReplacesBoth) {
   EXPECT_EQ(game_->getChildAt(0), game_->theme());
   EXPECT_EQ(sound_->music(), sound_->sound("cyan"));
   EXPECT_NE(sound_->musicChannel(), channel);
+}
+
+TEST_F(GameThemeTest, TheNextGamesThemeIsMadeBackstageAndTakenWhenThatGameStarts) {
+  const auto choose = [&](const char* id) {
+    game_->save()->changeSettings(tavrin::game::Save::Write::WITH_SAVE,
+                                  [&](auto& settings) { settings.theme = id; });
+    game_->prepareGame();
+    // Its atlas is read on the shelf's thread.
+    for (int wait = 0; wait < 500 && !game_->getChildAt(0)->backstage(); ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      g_.frames(1);
+    }
+  };
+  const auto purple = game_->theme();
+  choose("red");
+  const auto red = std::dynamic_pointer_cast<tavrin::game::themes::Red>(game_->getChildAt(0));
+  ASSERT_NE(red, nullptr);
+  EXPECT_TRUE(red->backstage());
+  EXPECT_EQ(game_->theme(), purple);
+  EXPECT_EQ(sound_->music(), sound_->sound("purple"));
+
+  // The player turns back and chooses another: the red one goes.
+  choose("cyan");
+  EXPECT_EQ(red->parent(), nullptr);
+  const auto cyan = game_->getChildAt(0);
+  ASSERT_EQ(std::dynamic_pointer_cast<tavrin::game::themes::Theme>(cyan)->id(), "cyan");
+
+  game_->createTheme("cyan");
+  EXPECT_EQ(game_->theme(), cyan);
+  EXPECT_FALSE(cyan->backstage());
+  EXPECT_EQ(purple->parent(), nullptr);
+  EXPECT_EQ(game_->getChildAt(0), cyan);
+  EXPECT_EQ(sound_->music(), sound_->sound("cyan"));
+
+  // A game of another theme than the one made for it (the last game continued) lets it go.
+  choose("red");
+  ASSERT_NE(game_->getChildAt(0), cyan);
+  const auto unused = game_->getChildAt(0);
+  game_->createTheme("green");
+  EXPECT_EQ(unused->parent(), nullptr);
+  EXPECT_EQ(game_->getChildAt(0), game_->theme());
 }
 
 TEST_F(GameThemeTest, AnIdWithoutAThemeFallsBackToPurple) {

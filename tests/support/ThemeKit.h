@@ -13,7 +13,6 @@
 #include "core/Param.h"
 #include "core/Some.h"
 #include "core/SomeAnim.h"
-#include "core/SoundMan.h"
 #include "core/Tools.h"
 #include "platform/window/Capabilities.h"
 #include "support/HeadlessRun.h"
@@ -83,8 +82,6 @@ class ThemeKit {
     p.init(ms, 0, 0);
     return p;
   }
-
-  tavrin::core::SoundMan& sound() { return tavrin::core::SoundMan::self(); }
 
  private:
   HeadlessRun run_;

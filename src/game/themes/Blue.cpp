@@ -9,7 +9,7 @@ namespace scenery = core::assets::scenery;
 
 using core::Config;
 
-Blue::Blue(core::SoundMan& sndMan) : Theme(core::assets::theme::BLUE, sndMan) {
+Blue::Blue() : Theme(core::assets::theme::BLUE) {
   addBack();
   stars0_ = addScenery(scenery::STARS0, Fit::STRETCHED);
   placeTopLeft(*stars0_);

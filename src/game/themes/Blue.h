@@ -11,7 +11,7 @@ class Blue : public Theme {
   static constexpr int TIME_STARSSWAP = 3000;  // milliseconds of a cross-fade
   static constexpr double CLOUD_SPEED = 10;    // stage pixels per second, leftwards
 
-  explicit Blue(core::SoundMan& sndMan);
+  Blue();
   int update(const core::Param& p) override;
 
  private:

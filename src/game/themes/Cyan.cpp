@@ -19,7 +19,7 @@ constexpr double FISH_BAND = 200;
 
 }  // namespace
 
-Cyan::Cyan(core::SoundMan& sndMan) : Theme(core::assets::theme::CYAN, sndMan) {
+Cyan::Cyan() : Theme(core::assets::theme::CYAN) {
   addBack();
   up_ = addAnimation(scenery::WAVES_UP, scenery::WAVE_FRAMES, Fit::STRETCHED);
   up_->setX(Config::CENTERX);

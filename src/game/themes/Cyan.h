@@ -14,7 +14,7 @@ class Cyan : public Theme {
   static constexpr int TIMER_WAVE = 500;   // milliseconds per wave frame
   static constexpr double RAYS_FADE = 3;   // seconds of one cross-fade of the rays
 
-  explicit Cyan(core::SoundMan& sndMan);
+  Cyan();
   int update(const core::Param& p) override;
 
  private:

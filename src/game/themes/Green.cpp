@@ -9,7 +9,7 @@ namespace scenery = core::assets::scenery;
 
 using core::Config;
 
-Green::Green(core::SoundMan& sndMan) : Theme(core::assets::theme::GREEN, sndMan) {
+Green::Green() : Theme(core::assets::theme::GREEN) {
   addBack();
   cloud0_ = addScenery(scenery::CLOUD0, Fit::STRETCHED);
   cloud0_->setX(Config::CENTERX);

@@ -10,7 +10,7 @@ class Green : public Theme {
   static constexpr int TIME_TREE = 400;     // milliseconds per leaves frame
   static constexpr double CLOUD_SPEED = 5;  // stage pixels per second, leftwards
 
-  explicit Green(core::SoundMan& sndMan);
+  Green();
   int update(const core::Param& p) override;
 
  private:

@@ -11,7 +11,7 @@ namespace scenery = core::assets::scenery;
 using core::Config;
 using core::Tools;
 
-Orange::Orange(core::SoundMan& sndMan) : Theme(core::assets::theme::ORANGE, sndMan) {
+Orange::Orange() : Theme(core::assets::theme::ORANGE) {
   addBack();
   auto tree = addScenery(scenery::TREE, Fit::STRETCHED);
   treeLeaves0_ = addScenery(scenery::TREE_LEAVES0, Fit::STRETCHED);

@@ -15,7 +15,7 @@ class Orange : public Theme {
   static constexpr int LEAF_TURN_MS = 15;     // milliseconds per degree along the loop
   static constexpr double LEAF_SPIN = 0.125;  // degrees of the leaf's own turn per millisecond
 
-  explicit Orange(core::SoundMan& sndMan);
+  Orange();
   int update(const core::Param& p) override;
 
  private:

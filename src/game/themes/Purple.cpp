@@ -11,7 +11,7 @@ namespace scenery = core::assets::scenery;
 using core::Config;
 using core::Tools;
 
-Purple::Purple(core::SoundMan& sndMan) : Theme(core::assets::theme::PURPLE, sndMan) {
+Purple::Purple() : Theme(core::assets::theme::PURPLE) {
   auto top = addScenery(scenery::TOP, Fit::STRETCHED);
   placeTopLeft(*top);
   galaxy_ = addScenery(scenery::GALAXY, Fit::UNIFORM);

@@ -18,7 +18,7 @@ class Purple : public Theme {
   // The meteor's picture is drawn slanted already; it flies almost unturned.
   static constexpr double METEOR_ROTATION = -0.5235987755982988;
 
-  explicit Purple(core::SoundMan& sndMan);
+  Purple();
   int update(const core::Param& p) override;
 
  private:

@@ -9,7 +9,7 @@ namespace scenery = core::assets::scenery;
 
 using core::Config;
 
-Red::Red(core::SoundMan& sndMan) : Theme(core::assets::theme::RED, sndMan) {
+Red::Red() : Theme(core::assets::theme::RED) {
   addBack();
   boat0_ = addScenery(scenery::BOAT0, Fit::STRETCHED);
   boat1_ = addScenery(scenery::BOAT1, Fit::STRETCHED);

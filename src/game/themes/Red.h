@@ -10,7 +10,7 @@ class Red : public Theme {
   static constexpr int TIME_WAVE = 800;    // milliseconds between two poses
   static constexpr double BOAT_SPEED = 5;  // stage pixels per second, rightwards
 
-  explicit Red(core::SoundMan& sndMan);
+  Red();
   int update(const core::Param& p) override;
 
  private:

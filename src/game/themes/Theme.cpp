@@ -19,10 +19,7 @@ Theme::Theme(std::string id, const std::string& imageId, const std::string& xmlI
   bottle_ = std::make_shared<Bottle>(tm_);
 }
 
-Theme::Theme(const std::string& id, core::SoundMan& sndMan)
-    : Theme(id, atlasOf(id).image, atlasOf(id).xml) {
-  sndMan.load(id + ".ogg", "music");
-}
+Theme::Theme(const std::string& id) : Theme(id, atlasOf(id).image, atlasOf(id).xml) {}
 
 core::AtlasId Theme::atlasOf(const std::string& id) {
   return {Config::IMGPATH + ":" + id + "_png", Config::XMLPATH + "/themes/" + id + ".xml"};

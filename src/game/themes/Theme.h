@@ -6,13 +6,12 @@
 #include "core/AtlasShelf.h"
 #include "core/Some.h"
 #include "core/SomeAnim.h"
-#include "core/SoundMan.h"
 #include "game/board/Bottle.h"
 
 namespace tavrin::game::themes {
 
-// Everything behind the board: a colour theme's picture, scenery and music, and the theme's own
-// bottle, which the board of a game takes over. The colour classes derive from it.
+// Everything behind the board: a colour theme's picture and scenery, the name of its music, and the
+// theme's own bottle, which the board of a game takes over. The colour classes derive from it.
 class Theme : public core::Some {
  public:
   // The theme `id` on the atlas of a picture and its description, without music.
@@ -22,6 +21,8 @@ class Theme : public core::Some {
   static core::AtlasId atlasOf(const std::string& id);
 
   const std::string& id() const { return id_; }
+  // The theme's music: a file of core::assets::MUSIC_FOLDER.
+  std::string music() const { return id_ + ".ogg"; }
   // Built on the theme's atlas; not one of the theme's children.
   const std::shared_ptr<Bottle>& bottle() const { return bottle_; }
 
@@ -29,9 +30,8 @@ class Theme : public core::Some {
   // How a scenery picture follows the screen: stretched to it, or at the uniform art scale.
   enum class Fit { STRETCHED, UNIFORM };
 
-  // The steps every colour theme shares: its atlas, its id and its music, loaded as the sound
-  // manager's current track (the controller starts it).
-  Theme(const std::string& id, core::SoundMan& sndMan);
+  // The steps every colour theme shares: its atlas and its id.
+  explicit Theme(const std::string& id);
 
   // Scenery on the theme's atlas, added above everything added before.
   std::shared_ptr<core::Some> addScenery(const char* tile, Fit fit);

@@ -19,11 +19,11 @@ namespace {
 
 namespace theme = core::assets::theme;
 
-using Maker = std::function<std::shared_ptr<Theme>(core::SoundMan&)>;
+using Maker = std::function<std::shared_ptr<Theme>()>;
 
 template <class Colour>
 Maker maker() {
-  return [](core::SoundMan& sndMan) { return std::make_shared<Colour>(sndMan); };
+  return [] { return std::make_shared<Colour>(); };
 }
 
 const std::map<std::string, Maker>& makers() {
@@ -41,9 +41,9 @@ std::string ThemeFactory::resolve(const std::string& id) {
   return makers().contains(id) ? id : DEFAULT_ID;
 }
 
-std::shared_ptr<Theme> ThemeFactory::create(const std::string& id, core::SoundMan& sndMan) {
+std::shared_ptr<Theme> ThemeFactory::create(const std::string& id) {
   const auto found = makers().find(id);
-  return found == makers().end() ? nullptr : found->second(sndMan);
+  return found == makers().end() ? nullptr : found->second();
 }
 
 }  // namespace tavrin::game::themes

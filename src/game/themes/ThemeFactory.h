@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/AssetNames.h"
-#include "core/SoundMan.h"
 #include "game/themes/Theme.h"
 
 namespace tavrin::game::themes {
@@ -18,7 +17,7 @@ class ThemeFactory {
   // The id itself when a theme has it, else DEFAULT_ID: every id leads to a theme.
   static std::string resolve(const std::string& id);
   // The theme of an id; null for an id without a theme.
-  static std::shared_ptr<Theme> create(const std::string& id, core::SoundMan& sndMan);
+  static std::shared_ptr<Theme> create(const std::string& id);
 };
 
 }  // namespace tavrin::game::themes

@@ -9,7 +9,7 @@ namespace scenery = core::assets::scenery;
 
 using core::Config;
 
-Yellow::Yellow(core::SoundMan& sndMan) : Theme(core::assets::theme::YELLOW, sndMan) {
+Yellow::Yellow() : Theme(core::assets::theme::YELLOW) {
   addBack();
   sand_ = addAnimation(scenery::SAND, scenery::SAND_FRAMES, Fit::STRETCHED);
   sand_->setX(-sand_->width());

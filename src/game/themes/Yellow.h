@@ -9,7 +9,7 @@ class Yellow : public Theme {
  public:
   static constexpr double SAND_SPEED = 50;  // stage pixels per second, rightwards
 
-  explicit Yellow(core::SoundMan& sndMan);
+  Yellow();
   int update(const core::Param& p) override;
 
  private:

@@ -252,7 +252,10 @@ const PixelRows* BitmapData::pixelsSized(int width, int height, bool smooth) {
 void BitmapData::prepareSized(int width, int height, bool smooth) {
   if (width <= 0 || height <= 0 || isSmall(width, height)) return;
   if (width == width_ && height == height_) return;
-  makeRows(scaledCopy(width, height, smooth), int(std::max(1L, PREPARED_PIXELS / width)));
+  ScaledCopy& copy = scaledCopy(width, height, smooth);
+  makeRows(copy, int(std::max(1L, PREPARED_PIXELS / width)));
+  // A still screen would otherwise leave it half made until the picture shows.
+  if (copy.making) PictureChanges::note();
 }
 
 BitmapData::ScaledCopy& BitmapData::scaledCopy(int width, int height, bool smooth) {

@@ -69,7 +69,8 @@ class BitmapData {
   // frame). Null for an empty size.
   const PixelRows* pixelsSized(int width, int height, bool smooth);
   // A large copy that pixelsSized will be asked for (the picture is about to come into view) is
-  // made ahead, this many of its pixels a call, so that no one frame makes it whole.
+  // made ahead, this many of its pixels a call, so that no one frame makes it whole; until it is,
+  // each call asks for one more frame.
   static constexpr long PREPARED_PIXELS = 128 * 1024;
   void prepareSized(int width, int height, bool smooth);
   // How many scaled copies it keeps.

@@ -136,6 +136,8 @@ void DisplayObject::render(RenderContext& context, const Matrix& parentWorld, do
   const double alpha = parentAlpha * std::clamp(alpha_, 0.0, 1.0);
   if (alpha <= 0) return;
   const Matrix world = parentWorld * localMatrix();
+  const bool wasBackstage = context.backstage();
+  if (backstage_) context.setBackstage(true);
   if (mask_) {
     context.pushClip(mask_->getBounds(nullptr));
     renderContent(context, world, alpha);
@@ -143,6 +145,7 @@ void DisplayObject::render(RenderContext& context, const Matrix& parentWorld, do
   } else {
     renderContent(context, world, alpha);
   }
+  context.setBackstage(wasBackstage);
 }
 
 void DisplayObject::renderContent(RenderContext&, const Matrix&, double) {}
@@ -152,7 +155,7 @@ bool DisplayObject::clipExcludes(Point stagePoint) const {
 }
 
 DisplayObject::HitResult DisplayObject::hitTest(Point stagePoint) {
-  if (!visible_ || isMask() || clipExcludes(stagePoint)) return {};
+  if (unreachable() || clipExcludes(stagePoint)) return {};
   const Point local = globalToLocal(stagePoint);
   if (!localBounds().contains(local.x, local.y)) return {};
   return {true, isInteractive() && mouseEnabled_ ? this : nullptr};

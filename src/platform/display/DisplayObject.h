@@ -41,6 +41,11 @@ class DisplayObject : public EventDispatcher {
   void setAlpha(double v) { change(alpha_, v); }
   bool visible() const { return visible_; }
   void setVisible(bool v) { change(visible_, v); }
+  // Backstage, an object stays on the display list but is neither drawn nor hit; the large copies
+  // its pictures will be drawn from are made ahead, a part each frame, as if it showed: a screen
+  // about to come in shows in one frame without making them all there.
+  bool backstage() const { return backstage_; }
+  void setBackstage(bool v) { change(backstage_, v); }
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
 
@@ -100,6 +105,8 @@ class DisplayObject : public EventDispatcher {
  protected:
   virtual void renderContent(RenderContext& context, const Matrix& world, double alpha);
   bool clipExcludes(Point stagePoint) const;
+  // Whether the pointer passes by it and all it holds.
+  bool unreachable() const { return !visible_ || backstage_ || isMask(); }
   // Sets a property that shows on screen, counting the change when there is one.
   template <class T>
   static void change(T& property, const T& value) {
@@ -120,6 +127,7 @@ class DisplayObject : public EventDispatcher {
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
   double alpha_ = 1;
   bool visible_ = true;
+  bool backstage_ = false;
   bool mouseEnabled_ = true;
   std::string name_;
   std::shared_ptr<DisplayObject> mask_;

@@ -98,7 +98,7 @@ Rectangle DisplayObjectContainer::localBounds() const {
 }
 
 DisplayObject::HitResult DisplayObjectContainer::hitTest(Point stagePoint) {
-  if (!visible() || isMask() || clipExcludes(stagePoint)) return {};
+  if (unreachable() || clipExcludes(stagePoint)) return {};
   const auto snapshot = children_;
   for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
     const HitResult childHit = (*it)->hitTest(stagePoint);

@@ -27,7 +27,8 @@ void RenderContext::drawBitmap(const std::shared_ptr<BitmapData>& data, const Ma
   if (alphaByte == 0) return;
   std::optional<Rectangle> clip;
   if (!clips_.empty()) clip = clips_.back();
-  commands_.push_back(DrawCommand::make(data, world, alphaByte, smooth, snap, steady, clip));
+  (backstage_ ? backstageCommands_ : commands_)
+      .push_back(DrawCommand::make(data, world, alphaByte, smooth, snap, steady, clip));
 }
 
 }  // namespace fl

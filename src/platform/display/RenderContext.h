@@ -28,15 +28,21 @@ class RenderContext {
   // A rectangle in stage coordinates.
   void pushClip(const Rectangle& stageRect);
   void popClip();
+  // While set, pictures go to the backstage commands: not drawn, their copies made ahead.
+  bool backstage() const { return backstage_; }
+  void setBackstage(bool on) { backstage_ = on; }
 
   int drawCalls() const { return int(commands_.size()); }
   std::vector<DrawCommand> takeCommands() { return std::move(commands_); }
+  std::vector<DrawCommand> takeBackstageCommands() { return std::move(backstageCommands_); }
 
  private:
   Matrix stageToWindow_;
   // In whole window pixels.
   std::vector<Rectangle> clips_;
   std::vector<DrawCommand> commands_;
+  std::vector<DrawCommand> backstageCommands_;
+  bool backstage_ = false;
 };
 
 }  // namespace fl

@@ -51,10 +51,9 @@ void BitmapPainter::paint(const DrawCommand& command, const Rectangle& region) {
   }
 }
 
-void BitmapPainter::prepare(const DrawCommand& command, const Rectangle& window) {
+void BitmapPainter::prepare(const DrawCommand& command) {
   if (pixels_ == nullptr || !command.copiedTo || command.atOwnSize) return;
   const Rectangle& place = *command.copiedTo;
-  if (!place.intersection(window).isEmpty()) return;
   command.data->prepareSized(int(place.width), int(place.height), command.smooth);
 }
 

@@ -20,9 +20,10 @@ class BitmapPainter {
 
   // `region` in whole window pixels.
   void paint(const DrawCommand& command, const Rectangle& region);
-  // A picture outside `window` now, copied at a steady size once in it, has that copy made a part
-  // at a time while it comes (scenery sliding in), rather than all in the frame it enters.
-  void prepare(const DrawCommand& command, const Rectangle& window);
+  // A picture not in view yet (scenery sliding in, a screen backstage), copied at a steady size
+  // once it shows, has that copy made a part at a time while it comes, rather than all in the frame
+  // it shows.
+  void prepare(const DrawCommand& command);
 
  private:
   void clipTo(const Rectangle& rect);

@@ -68,7 +68,8 @@ void RegionRenderer::clear(const DrawTarget& target, const Rectangle& region, st
 }
 
 std::vector<Rectangle> RegionRenderer::draw(const DrawTarget& target, std::uint32_t backgroundRGB,
-                                            std::vector<DrawCommand> frame) {
+                                            std::vector<DrawCommand> frame,
+                                            const std::vector<DrawCommand>& backstage) {
   const Rectangle window{0, 0, double(target.width), double(target.height)};
   const std::vector<Rectangle> regions = regionsToDraw(target.keepsPicture, window, frame);
   BitmapPainter painter(target.renderer, target.pixels);
@@ -77,7 +78,12 @@ std::vector<Rectangle> RegionRenderer::draw(const DrawTarget& target, std::uint3
     clear(target, region, backgroundRGB);
     for (const DrawCommand& command : frame) painter.paint(command, region);
   }
-  for (const DrawCommand& command : frame) painter.prepare(command, window);
+  for (const DrawCommand& command : frame) {
+    if (command.copiedTo && command.copiedTo->intersection(window).isEmpty()) {
+      painter.prepare(command);
+    }
+  }
+  for (const DrawCommand& command : backstage) painter.prepare(command);
   SDL_RenderSetClipRect(target.renderer, nullptr);
   // Remembered by how they looked: the pictures themselves may go.
   for (DrawCommand& command : frame) {

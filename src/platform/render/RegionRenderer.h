@@ -20,9 +20,11 @@ class RegionRenderer {
   // Off: every frame is drawn whole (to compare the two ways).
   void setRegionDrawing(bool on) { regionDrawing_ = on; }
 
-  // Returns the regions drawn, in window pixels; empty when the frame looks like the last.
+  // Returns the regions drawn, in window pixels; empty when the frame looks like the last. The
+  // `backstage` pictures are not drawn: their copies are made ahead.
   std::vector<Rectangle> draw(const DrawTarget& target, std::uint32_t backgroundRGB,
-                              std::vector<DrawCommand> frame);
+                              std::vector<DrawCommand> frame,
+                              const std::vector<DrawCommand>& backstage = {});
 
  private:
   std::vector<Rectangle> regionsToDraw(bool keepsPicture, const Rectangle& window,

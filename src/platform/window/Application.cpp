@@ -238,8 +238,8 @@ void Application::render() {
   lastDrawCalls_ = context.drawCalls();
   DrawTarget target{renderer, backend_->rendererPixels(), backend_->softwareRenderer()};
   backend_->outputSize(target.width, target.height);
-  const std::vector<Rectangle> drawn =
-      frames_.draw(target, settings_.background, context.takeCommands());
+  const std::vector<Rectangle> drawn = frames_.draw(
+      target, settings_.background, context.takeCommands(), context.takeBackstageCommands());
   if (!drawn.empty()) backend_->present(target, drawn);
   presentedChanges_ = changes;
 }

@@ -15,7 +15,7 @@ class BlueLayout : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(BlueLayout, FirstStarsShowTheSecondWaitAndTheCloudStartsOnTheLeft) {
   ThemeKit kit("blue", GetParam().width, GetParam().height);
-  Blue theme(kit.sound());
+  Blue theme;
   expectLayout(theme, kit,
                {{"back", Fit::STRETCHED, centreX, centreY},
                 {"stars0", Fit::STRETCHED, centreX, centreY},
@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, BlueLayout, screens());
 class BlueTest : public ::testing::Test {
  protected:
   ThemeKit kit_{"blue", 1920, 1080};
-  Blue theme_{kit_.sound()};
+  Blue theme_;
   std::shared_ptr<tavrin::core::Some> stars0_ = childAt(theme_, 1);
   std::shared_ptr<tavrin::core::Some> stars1_ = childAt(theme_, 2);
   std::shared_ptr<tavrin::core::Some> cloud_ = childAt(theme_, 3);

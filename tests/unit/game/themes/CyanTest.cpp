@@ -16,7 +16,7 @@ class CyanLayout : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(CyanLayout, WavesOnTopAndBottomHiddenFishAndTheFirstRaysShowing) {
   ThemeKit kit("cyan", GetParam().width, GetParam().height);
-  Cyan theme(kit.sound());
+  Cyan theme;
   const auto middle = [](double, double) { return Config::CENTERX; };
   expectLayout(
       theme, kit,
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, CyanLayout, screens());
 class CyanTest : public ::testing::Test {
  protected:
   ThemeKit kit_{"cyan", 1920, 1080};
-  Cyan theme_{kit_.sound()};
+  Cyan theme_;
   std::shared_ptr<SomeAnim> up_ = childAt<SomeAnim>(theme_, 1);
   std::shared_ptr<SomeAnim> down_ = childAt<SomeAnim>(theme_, 2);
   std::shared_ptr<tavrin::core::Some> fish0_ = childAt(theme_, 3);

@@ -16,7 +16,7 @@ class GreenLayout : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(GreenLayout, CloudsBetweenATreeInEachTopCorner) {
   ThemeKit kit("green", GetParam().width, GetParam().height);
-  Green theme(kit.sound());
+  Green theme;
   expectLayout(theme, kit,
                {{"back", Fit::STRETCHED, centreX, centreY},
                 {"cloud0", Fit::STRETCHED, [](double, double) { return Config::CENTERX; }, centreY},
@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, GreenLayout, screens());
 class GreenTest : public ::testing::Test {
  protected:
   ThemeKit kit_{"green", 1920, 1080};
-  Green theme_{kit_.sound()};
+  Green theme_;
   std::shared_ptr<tavrin::core::Some> cloud0_ = childAt(theme_, 1);
   std::shared_ptr<tavrin::core::Some> cloud1_ = childAt(theme_, 2);
   std::shared_ptr<SomeAnim> leaves_ = childAt<SomeAnim>(theme_, 4);

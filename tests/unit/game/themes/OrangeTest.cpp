@@ -18,7 +18,7 @@ class OrangeLayout : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(OrangeLayout, TreeAndItsHiddenFoliageOnTheLeftEdgeAndAHiddenLeaf) {
   ThemeKit kit("orange", GetParam().width, GetParam().height);
-  Orange theme(kit.sound());
+  Orange theme;
   const auto treeY = [](double, double) { return Config::CENTERY * 1.5; };
   expectLayout(theme, kit,
                {{"back", Fit::STRETCHED, centreX, centreY},
@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, OrangeLayout, screens());
 class OrangeTest : public ::testing::Test {
  protected:
   ThemeKit kit_{"orange", 1920, 1080};
-  Orange theme_{kit_.sound()};
+  Orange theme_;
   std::shared_ptr<tavrin::core::Some> leaves0_ = childAt(theme_, 2);
   std::shared_ptr<tavrin::core::Some> leaves1_ = childAt(theme_, 3);
   std::shared_ptr<SomeAnim> leaf_ = childAt<SomeAnim>(theme_, 4);

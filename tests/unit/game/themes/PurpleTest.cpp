@@ -18,7 +18,7 @@ class PurpleLayout : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(PurpleLayout, SkyGalaxyStarMeteorAndTheForegroundOnTheBottomEdge) {
   ThemeKit kit("purple", GetParam().width, GetParam().height);
-  Purple theme(kit.sound());
+  Purple theme;
   expectLayout(theme, kit,
                {{"top", Fit::STRETCHED, centreX, centreY},
                 {"galaxy", Fit::UNIFORM, [](double, double) { return Config::WIDTH * 0.2; },
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, PurpleLayout, screens());
 class PurpleTest : public ::testing::Test {
  protected:
   ThemeKit kit_{"purple", 1920, 1080};
-  Purple theme_{kit_.sound()};
+  Purple theme_;
   std::shared_ptr<tavrin::core::Some> top_ = childAt(theme_, 0);
   std::shared_ptr<tavrin::core::Some> galaxy_ = childAt(theme_, 1);
   std::shared_ptr<tavrin::core::Some> star_ = childAt(theme_, 2);

@@ -15,7 +15,7 @@ class RedLayout : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(RedLayout, TwoBoatPosesShareOnePlaceAndOnlyTheFirstShows) {
   ThemeKit kit("red", GetParam().width, GetParam().height);
-  Red theme(kit.sound());
+  Red theme;
   const auto boatY = [](double, double) { return Config::CENTERY * 1.5; };
   // The second pose stands where the first does, whatever its own size.
   const double firstW = kit.sizeOf("boat0").width * Config::SCALEX;
@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, RedLayout, screens());
 class RedTest : public ::testing::Test {
  protected:
   ThemeKit kit_{"red", 1920, 1080};
-  Red theme_{kit_.sound()};
+  Red theme_;
   std::shared_ptr<tavrin::core::Some> boat0_ = childAt(theme_, 1);
   std::shared_ptr<tavrin::core::Some> boat1_ = childAt(theme_, 2);
 

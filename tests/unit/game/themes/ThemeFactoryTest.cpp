@@ -11,14 +11,12 @@ using tavrin::game::themes::ThemeFactory;
 
 class ThemeFactoryTest : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(ThemeFactoryTest, MakesTheThemeOfItsIdWithItsMusicAsTheCurrentTrack) {
+TEST_P(ThemeFactoryTest, MakesTheThemeOfItsId) {
   ThemeKit kit(GetParam());
-  auto theme = ThemeFactory::create(GetParam(), kit.sound());
+  auto theme = ThemeFactory::create(GetParam());
   ASSERT_NE(theme, nullptr);
   EXPECT_EQ(theme->id(), GetParam());
   EXPECT_EQ(ThemeFactory::resolve(GetParam()), GetParam());
-  ASSERT_NE(kit.sound().music(), nullptr);
-  EXPECT_EQ(kit.sound().music(), kit.sound().sound(GetParam()));
   EXPECT_NE(theme->bottle(), nullptr);
   EXPECT_FALSE(theme->mouseEnabled());
 }
@@ -30,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Themes, ThemeFactoryTest,
 TEST(ThemeFactory, AnIdWithoutAThemeMakesNoneAndResolvesToPurple) {
   ThemeKit kit("purple");
   for (const char* id : {"", "Purple", "violet", "purple "}) {
-    EXPECT_EQ(ThemeFactory::create(id, kit.sound()), nullptr) << id;
+    EXPECT_EQ(ThemeFactory::create(id), nullptr) << id;
     EXPECT_EQ(ThemeFactory::resolve(id), "purple") << id;
   }
 }

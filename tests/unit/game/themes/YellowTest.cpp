@@ -16,7 +16,7 @@ class YellowLayout : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(YellowLayout, SandStartsLeftOfTheScreenOverTheStretchedBackground) {
   ThemeKit kit("yellow", GetParam().width, GetParam().height);
-  Yellow theme(kit.sound());
+  Yellow theme;
   EXPECT_EQ(theme.id(), "yellow");
   expectLayout(theme, kit,
                {{"back", Fit::STRETCHED, centreX, centreY},
@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, YellowLayout, screens());
 
 TEST(YellowTest, SandDriftsFiftyPixelsASecondAndShowsTheNextFrameOnEachCrossing) {
   ThemeKit kit("yellow", 1920, 1080);
-  Yellow theme(kit.sound());
+  Yellow theme;
   auto sand = childAt<SomeAnim>(theme, 1);
   const double w = sand->width();
   theme.update(ThemeKit::tick(1000));

@@ -229,4 +229,36 @@ TEST(RegionRenderer, ScenerySlidingInHasItsCopyMadeAheadAndLooksAsIfMadeAtOnce) 
   EXPECT_TRUE(std::equal(shots[0]->pixels(), shots[0]->pixels() + 1024 * 600, shots[1]->pixels()));
 }
 
+TEST(RegionRenderer, ABackstagePictureIsNeitherDrawnNorHitButHasItsCopyMadeAheadOnAStillScreen) {
+  std::shared_ptr<fl::BitmapData> shots[2];
+  for (const bool backstage : {true, false}) {
+    HeadlessRun run;
+    auto data = std::make_shared<fl::BitmapData>(600, 400, true, 0x80FF8000);
+    for (int x = 0; x < 600; x += 7) data->fillRect({double(x), 0, 3, 400}, 0xFF2040C0);
+    auto holder = std::make_shared<fl::Sprite>();
+    auto scenery = std::make_shared<fl::Bitmap>(data, fl::PixelSnapping::AUTO, true);
+    scenery->setScaleX(1.5);
+    scenery->setScaleY(1.5);
+    scenery->setX(50);
+    holder->addChild(scenery);
+    holder->setBackstage(backstage);
+    run.app().root()->addChild(holder);
+    run.frames(12);
+    if (backstage) {
+      EXPECT_EQ(run.backend().screenshot()->getPixel32(300, 300), 0xFF000000u) << "drawn";
+      EXPECT_FALSE(run.app().root()->hitTest({300, 300}).hit);
+      EXPECT_EQ(data->scaledCopies(), 1u) << "not made ahead";
+      // Made whole: nothing more asks for a frame.
+      const std::uint64_t changes = fl::PictureChanges::count();
+      run.frames(1);
+      EXPECT_EQ(fl::PictureChanges::count(), changes);
+      holder->setBackstage(false);
+      run.frames(1);
+      EXPECT_TRUE(run.app().root()->hitTest({300, 300}).hit);
+    }
+    shots[backstage ? 0 : 1] = run.backend().screenshot();
+  }
+  EXPECT_TRUE(std::equal(shots[0]->pixels(), shots[0]->pixels() + 1024 * 600, shots[1]->pixels()));
+}
+
 }  // namespace
