@@ -1,5 +1,7 @@
 #include "core/AtlasShelf.h"
 
+#include <malloc.h>
+
 #include <chrono>
 
 #include "platform/files/DamagedInstallation.h"
@@ -80,6 +82,10 @@ void AtlasShelf::work() {
     } catch (...) {
       job->cut.set_exception(std::current_exception());
     }
+    // What reading left free in the allocator's arenas (the decoder's and the description's
+    // buffers) goes back to the system: atlases are read ahead while a screen stands, at the
+    // program's memory peaks.
+    malloc_trim(0);
   }
 }
 

@@ -32,6 +32,12 @@ std::unordered_set<BitmapData*>& withSmallCopies() {
   return holders;
 }
 
+// The packed bitmaps holding a texture.
+std::unordered_set<BitmapData*>& withTextureCopies() {
+  static std::unordered_set<BitmapData*> holders;
+  return holders;
+}
+
 SDL_Surface* newSurface(int width, int height) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 0), std::max(height, 0), 32,
                                                   SDL_PIXELFORMAT_ARGB8888);
@@ -66,6 +72,7 @@ BitmapData::BitmapData(PackedPixels packed)
 BitmapData::~BitmapData() {
   liveBitmaps().erase(this);
   withSmallCopies().erase(this);
+  withTextureCopies().erase(this);
   // The view of a texture's pixels goes before the texture.
   SDL_FreeSurface(surface_);
   destroyTextures();
@@ -189,15 +196,24 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
 
 SDL_Texture* BitmapData::texture(SDL_Renderer* renderer) {
   if (textureRenderer_ != renderer) dropTextures();
+  textureUsedInFrame_ = frame_;
   if (texture_ != nullptr && (sharesTexturePixels_ || textureVersion_ == version_)) return texture_;
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  // A texture holds the whole picture anyway.
-  ownSurface();
-  SDL_RendererInfo info;
-  const bool software =
-      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  texture_ = software ? moveIntoTexture(renderer) : nullptr;
-  if (texture_ == nullptr) texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+  if (packed_) {
+    // Packed pixels stay packed: the texture gets a copy, let go once the picture goes without it
+    // (a picture scaled in and then shown at its size). The packed rows often share an atlas's
+    // store, which unpacking would not free.
+    SDL_Surface* copy = surfaceCopy();
+    texture_ = copy != nullptr ? SDL_CreateTextureFromSurface(renderer, copy) : nullptr;
+    SDL_FreeSurface(copy);
+    withTextureCopies().insert(this);
+  } else {
+    SDL_RendererInfo info;
+    const bool software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    texture_ = software ? moveIntoTexture(renderer) : nullptr;
+    if (texture_ == nullptr) texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+  }
   if (texture_ != nullptr) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
   textureRenderer_ = renderer;
   textureVersion_ = version_;
@@ -311,6 +327,17 @@ void BitmapData::endFrame() {
     std::erase_if(bitmap.scaled_,
                   [](const ScaledCopy& copy) { return isSmall(copy.width, copy.height); });
     it = holders.erase(it);
+  }
+  auto& textured = withTextureCopies();
+  for (auto it = textured.begin(); it != textured.end();) {
+    BitmapData& bitmap = **it;
+    const bool copied = bitmap.packed_ && bitmap.texture_ != nullptr;
+    if (copied && frame_ - bitmap.textureUsedInFrame_ < UNUSED_TEXTURE_FRAMES) {
+      ++it;
+      continue;
+    }
+    if (copied) bitmap.destroyTextures();
+    it = textured.erase(it);
   }
   ++frame_;
 }

@@ -25,7 +25,8 @@ class PictureScaler;
 // SDL's software renderer keeps a texture as pixels in memory: there the bitmap's pixels move into
 // their texture instead of being held twice, and a change shows without copying them again.
 // Pictures that are only shown (atlas tiles) are kept packed, without their clear margins, until
-// something writes to them or needs them whole.
+// something writes to them or needs them whole; a texture of theirs holds a copy for as long as it
+// is drawn from.
 class BitmapData {
  public:
   // `fillARGB` is the initial colour of every pixel; an opaque bitmap forces its alpha to 0xFF.
@@ -64,6 +65,10 @@ class BitmapData {
 
   // The texture of the current pixels on `renderer`, made or refreshed when needed.
   SDL_Texture* texture(SDL_Renderer* renderer);
+  bool holdsTexture() const { return texture_ != nullptr; }
+  // A packed picture's texture holds a copy of its pixels: it goes after this many frames drawn
+  // without it.
+  static constexpr std::uint64_t UNUSED_TEXTURE_FRAMES = 30;
   // The pixels at exactly width x height: its own, or a copy scaled once, packed, and kept for the
   // next frames that ask for that size (software drawing then copies instead of scaling every
   // frame). Null for an empty size.
@@ -83,7 +88,8 @@ class BitmapData {
   static constexpr long SMALL_COPY_PIXELS = 512 * 512;
   // The frame being drawn shows this bitmap.
   void noteShown() { shownInFrame_ = frame_; }
-  // After each frame drawn: the small copies of the pictures it did not show go.
+  // After each frame drawn: the small copies of the pictures it did not show go, and so do the
+  // packed pictures' textures unused for UNUSED_TEXTURE_FRAMES.
   static void endFrame();
 
   // Never the same for two bitmaps, even after one is gone: tells pictures apart across frames.
@@ -135,6 +141,7 @@ class BitmapData {
   SDL_Renderer* textureRenderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::uint64_t textureVersion_ = 0;
+  std::uint64_t textureUsedInFrame_ = 0;
   // surface_ is a view of texture_'s pixels.
   bool sharesTexturePixels_ = false;
   struct ScaledCopy {

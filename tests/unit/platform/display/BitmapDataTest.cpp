@@ -178,6 +178,35 @@ TEST(BitmapData, OnTheSoftwareRendererChangesShowAndThePixelsOutliveTheTexture) 
   SDL_FreeSurface(screen);
 }
 
+TEST(BitmapData, APackedPicturesTextureGoesWhenUnusedWhereAWrittenOnesHoldsItsPixels) {
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+  ASSERT_NE(renderer, nullptr);
+  {
+    const std::uint32_t pixels[16] = {0, 0xFF112233, 0xFF112233, 0};
+    const auto packed = fl::BitmapData::fromPacked(fl::PackedPixels::copied(pixels, 4, 4));
+    fl::BitmapData written(4, 4, false, 0xFF445566);
+    EXPECT_EQ(drawnPixel(renderer, packed->texture(renderer), 1, 0), 0x112233u);
+    EXPECT_EQ(drawnPixel(renderer, written.texture(renderer), 1, 0), 0x445566u);
+    // The frame that drew them ends, then all but one of the frames without them.
+    for (std::uint64_t frame = 0; frame < fl::BitmapData::UNUSED_TEXTURE_FRAMES; ++frame) {
+      fl::BitmapData::endFrame();
+    }
+    EXPECT_TRUE(packed->holdsTexture()) << "gone while it may still be drawn from";
+    fl::BitmapData::endFrame();
+    EXPECT_FALSE(packed->holdsTexture());
+    EXPECT_TRUE(written.holdsTexture());
+    EXPECT_EQ(packed->getPixel32(1, 0), 0xFF112233u);
+    EXPECT_EQ(written.getPixel32(1, 0), 0xFF445566u);
+    // Made again when drawn; a change to the pixels shows.
+    EXPECT_EQ(drawnPixel(renderer, packed->texture(renderer), 2, 0), 0x112233u);
+    packed->setPixel32(2, 0, 0xFF778899);
+    EXPECT_EQ(drawnPixel(renderer, packed->texture(renderer), 2, 0), 0x778899u);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(screen);
+}
+
 TEST(BitmapData, SmallScaledCopiesLastOnlyWhileEachFrameShowsTheirPicture) {
   fl::BitmapData frame(100, 100, true, 0xFF00FF00), scenery(400, 300, true, 0xFF0000FF);
   ASSERT_NE(frame.pixelsSized(150, 150, true), nullptr);
