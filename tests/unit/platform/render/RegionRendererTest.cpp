@@ -203,15 +203,22 @@ TEST(RegionRenderer, RegionsMatchAFullRedraw) {
   }
 }
 
+// Scenery shown at one and a half times its size: a large scaled copy.
+std::shared_ptr<fl::Bitmap> stripedScenery() {
+  auto data = std::make_shared<fl::BitmapData>(600, 400, true, 0x80FF8000);
+  for (int x = 0; x < 600; x += 7) data->fillRect({double(x), 0, 3, 400}, 0xFF2040C0);
+  auto scenery = std::make_shared<fl::Bitmap>(data, fl::PixelSnapping::AUTO, true);
+  scenery->setScaleX(1.5);
+  scenery->setScaleY(1.5);
+  return scenery;
+}
+
 TEST(RegionRenderer, ScenerySlidingInHasItsCopyMadeAheadAndLooksAsIfMadeAtOnce) {
   std::shared_ptr<fl::BitmapData> shots[2];
   for (const bool fromOutside : {true, false}) {
     HeadlessRun run;
-    auto data = std::make_shared<fl::BitmapData>(600, 400, true, 0x80FF8000);
-    for (int x = 0; x < 600; x += 7) data->fillRect({double(x), 0, 3, 400}, 0xFF2040C0);
-    auto scenery = std::make_shared<fl::Bitmap>(data, fl::PixelSnapping::AUTO, true);
-    scenery->setScaleX(1.5);
-    scenery->setScaleY(1.5);
+    const auto scenery = stripedScenery();
+    const auto& data = scenery->bitmapData();
     scenery->setX(fromOutside ? -1000 : 50);
     run.app().root()->addChild(scenery);
     // Sliding as the scenery does, so that frames are drawn.
@@ -233,12 +240,9 @@ TEST(RegionRenderer, ABackstagePictureIsNeitherDrawnNorHitButHasItsCopyMadeAhead
   std::shared_ptr<fl::BitmapData> shots[2];
   for (const bool backstage : {true, false}) {
     HeadlessRun run;
-    auto data = std::make_shared<fl::BitmapData>(600, 400, true, 0x80FF8000);
-    for (int x = 0; x < 600; x += 7) data->fillRect({double(x), 0, 3, 400}, 0xFF2040C0);
+    const auto scenery = stripedScenery();
+    const auto& data = scenery->bitmapData();
     auto holder = std::make_shared<fl::Sprite>();
-    auto scenery = std::make_shared<fl::Bitmap>(data, fl::PixelSnapping::AUTO, true);
-    scenery->setScaleX(1.5);
-    scenery->setScaleY(1.5);
     scenery->setX(50);
     holder->addChild(scenery);
     holder->setBackstage(backstage);
