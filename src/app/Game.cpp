@@ -159,14 +159,13 @@ void Game::createTheme(const std::string& requested) {
     // Its scenery was scaled to the screen backstage, over the frames before this one.
     theme_ = std::exchange(nextTheme_, nullptr);
     theme_->setBackstage(false);
-    preparedTheme_.clear();
   } else {
     // What was read or made for another theme goes first.
     if (preparedTheme_ != id) dropNextTheme();
-    preparedTheme_.clear();
     theme_ = themes::ThemeFactory::create(id);
     if (theme_) addChildAt(theme_, 0);
   }
+  preparedTheme_.clear();
   if (theme_) sndMan_->load(theme_->music(), core::assets::MUSIC_FOLDER);
   restartMusic();
 }
